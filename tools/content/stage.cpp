@@ -17,7 +17,8 @@ Stage::Stage(std::string name, std::string sourceFolder, std::string outputFolde
 std::vector<std::string> Stage::Sources(std::string_view folder, std::string_view extension) const {
   std::vector<std::string> sources;
   std::error_code missingFolder;
-  for (const fs::path file : fs::recursive_directory_iterator(SourcePath(folder), missingFolder)) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourcePath(folder), missingFolder)) {
+    const fs::path& file = entry.path();
     if (file.extension() == extension) sources.push_back(file.lexically_relative(sourceFolder));
   }
   std::ranges::sort(sources);

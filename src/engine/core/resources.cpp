@@ -29,7 +29,8 @@ std::string DefaultFolder() { return fs::read_symlink("/proc/self/exe").parent_p
 bool Mount(const std::string& folder) {
   filesByKind.clear();
   std::error_code missingFolder;
-  for (const fs::path manifest : fs::directory_iterator(folder, missingFolder)) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, missingFolder)) {
+    const fs::path& manifest = entry.path();
     if (manifest.extension() != ".manifest") continue;
     for (const std::string& line : Split(ReadFile(manifest), '\n')) {
       const std::vector<std::string> cells = Split(line, '\t');
