@@ -17,7 +17,7 @@ const NamedStage kStages[] = {
     {"tables", nullptr},
     {"art", nullptr},
     {"sounds", nullptr},
-    {"scenes", nullptr},
+    {"scenes", content::CompileScenes},
 };
 
 bool Run(const NamedStage& named, const std::string& source, const std::string& output) {
