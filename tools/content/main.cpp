@@ -14,7 +14,7 @@ struct NamedStage {
 };
 
 const NamedStage kStages[] = {
-    {"tables", nullptr},
+    {"tables", content::CompileTables},
     {"art", nullptr},
     {"sounds", nullptr},
     {"scenes", nullptr},
