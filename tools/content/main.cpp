@@ -15,7 +15,7 @@ struct NamedStage {
 
 const NamedStage kStages[] = {
     {"tables", content::CompileTables},
-    {"art", nullptr},
+    {"art", content::CompileArt},
     {"sounds", nullptr},
     {"scenes", nullptr},
 };
