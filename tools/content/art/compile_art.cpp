@@ -3,7 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <numeric>
+#include <array>
+#include <tuple>
 
 #include "content/art/atlas_packer.h"
 #include "content/art/palette.h"
