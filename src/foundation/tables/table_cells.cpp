@@ -129,8 +129,9 @@ void CheckTextCell(std::string_view text) {
 }
 
 void CheckDerivedCell(std::string_view text) {
-  if (!text.empty())
+  if (!text.empty()) {
     engine::Fail("this column is filled from the text column before it when loading; leave its cells empty");
+  }
 }
 
 }  // namespace game

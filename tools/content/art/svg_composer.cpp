@@ -55,7 +55,7 @@ std::string SvgComposer::Compose(const std::string& source) {
     const Part& part = LoadPart(uses[i]);
     defs += part.body;
     for (const std::string& use : part.uses) {
-      if (use != source && std::ranges::count(uses, use) == 0) uses.push_back(use);
+      if (std::ranges::count(uses, use) == 0) uses.push_back(use);
     }
   }
 
@@ -71,8 +71,9 @@ const SvgComposer::Scanned& SvgComposer::Scan(const std::string& source) {
   const std::string file = FileName(source);
   Scanned result{.text = palette.Fill(stage.ReadSource(source), file)};
   result.tags = ScanXml(result.text, file);
-  if (result.tags.front().name != "svg")
+  if (result.tags.front().name != "svg") {
     Refuse(source, result.text, result.tags.front().begin, "the root is not <svg>");
+  }
   for (const XmlTag& tag : result.tags) {
     if (const XmlAttribute* id = tag.Find("id")) result.ids.emplace(id->value);
   }
@@ -138,8 +139,9 @@ void SvgComposer::RenameReference(const std::string& source, const Scanned& file
     edits.push_back({at, target.size(), fmt::format("#{}{}", prefix, id)});
     return;
   }
-  if (!Scan(part).ids.contains(id))
+  if (!Scan(part).ids.contains(id)) {
     Refuse(source, file.text, at, fmt::format("{} has no element {}", ResourceName(part), id));
+  }
   edits.push_back({at, target.size(), fmt::format("#{}{}", PrefixOf(part), id)});
   if (std::ranges::count(uses, part) == 0) uses.push_back(part);
 }

@@ -64,8 +64,9 @@ class XmlScanner {
         tag.kind = XmlTag::Kind::Empty;
         break;
       }
-      if (tag.kind == XmlTag::Kind::Close || !spaced)
+      if (tag.kind == XmlTag::Kind::Close || !spaced) {
         Refuse(at, fmt::format("unexpected '{}' in <{}>", text[at], tag.name));
+      }
       ReadAttribute(tag);
     }
     tag.end = at;

@@ -56,8 +56,9 @@ class TableCompiler {
     const std::string& cell = record.cells[0];
     if (!type.numberedKeys) {
       const auto [first, isNew] = textKeyLines.emplace(cell, record.line);
-      if (!isNew)
+      if (!isNew) {
         Refuse(record.line, fmt::format("the key \"{}\" is given twice, first on line {}", cell, first->second));
+      }
       return;
     }
     // A key that is no number is reported when the row is encoded.
