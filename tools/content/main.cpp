@@ -14,8 +14,8 @@ struct NamedStage {
 };
 
 const NamedStage kStages[] = {
-    {"tables", nullptr},
-    {"art", nullptr},
+    {"tables", content::CompileTables},
+    {"art", content::CompileArt},
     {"sounds", nullptr},
     {"scenes", content::CompileScenes},
 };
