@@ -19,6 +19,10 @@ constexpr std::string_view kOffscreenDriver = "offscreen";
 /// Of the desktop's usable height, for a window whose size nobody asked for.
 constexpr float kDesktopShare = 0.9f;
 
+constexpr std::string_view kNoGl =
+    "this system offers no OpenGL ES 3.0 context ({}): update the graphics driver, or install Mesa's "
+    "(libgles2 and libgl1-mesa-dri)";
+
 bool windowOpen = false;
 
 /// SDL's last error, on one line.
@@ -38,6 +42,23 @@ int EsMajorVersion() {
   constexpr std::string_view kPrefix = "OpenGL ES ";
   if (!version || std::strncmp(version, kPrefix.data(), kPrefix.size()) != 0) return 0;
   return std::atoi(version + kPrefix.size());
+}
+
+/// Loads GL once and keeps it, with SDL's video, for the program's life: loading the driver again for every window
+/// is slow, and a driver unloaded leaves behind what it never freed. Empty, or what went wrong.
+std::string KeepGlLoaded() {
+  static bool loaded = false;
+  if (loaded) return {};
+  // SDL picks its way to GL (GLX or EGL) when it loads the library, so the ES profile must be asked for first.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  if (SDL_GL_LoadLibrary(nullptr) != 0) return fmt::format(fmt::runtime(kNoGl), SdlError());
+  // A hold on the video subsystem of its own, never released, so that closing the last window keeps the library.
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  loaded = true;
+  return {};
 }
 
 }  // namespace
@@ -80,17 +101,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     return nullptr;
   }
   opened->hidden = offscreen;
-  error = opened->Create(options);
+  error = KeepGlLoaded();
+  if (error.empty()) error = opened->Create(options);
   if (!error.empty()) return nullptr;
   return opened;
 }
 
 std::string Window::Create(const WindowOptions& options) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-
   const glm::ivec2 size = FirstSize(options);
   canvasSize = CanvasSizeFor(Vec2(size));
   // No high-DPI flag: window points and drawable pixels stay the same, so events need no scaling.
@@ -99,9 +116,6 @@ std::string Window::Create(const WindowOptions& options) {
       SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
   if (!window) return fmt::format("cannot open a window ({}): run the game in a desktop session", SdlError());
 
-  constexpr std::string_view kNoGl =
-      "this system offers no OpenGL ES 3.0 context ({}): update the graphics driver, or install Mesa's "
-      "(libgles2 and libgl1-mesa-dri)";
   context = SDL_GL_CreateContext(window);
   if (!context) return fmt::format(fmt::runtime(kNoGl), SdlError());
   gpu::ContextMade();

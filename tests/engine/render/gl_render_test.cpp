@@ -280,6 +280,18 @@ TEST_F(GlTest, ReadPixelsSavesAsAPngThatReadsBackTheSame) {
   EXPECT_THROW(render::PngSize("no picture"), Error);
 }
 
+TEST_F(GlTest, ATextureUploadsAgainIntoANewWindowsContext) {
+  const Texture blue(Image::Filled({1, 1}, kBlue));
+  DrawList list;
+  list.Add(Box({{-100.f, -100.f}, {100.f, 100.f}}, &blue));
+  ExpectColour(Frame(list, Canvas()).At(270, 480), kBlue, "the first window");
+  // The old context's texture names mean nothing in the new one, where the same numbers go to other textures.
+  window.reset();
+  window = Window::Open({.size = {540, 960}, .hidden = true}, openError);
+  ASSERT_NE(window, nullptr) << openError;
+  ExpectColour(Frame(list, Canvas()).At(270, 480), kBlue, "the next window");
+}
+
 TEST(WindowOpenTest, NoDisplayIsOneLineThatSaysWhatToDo) {
   const char* before = std::getenv("SDL_VIDEODRIVER");
   const std::string kept = before ? before : "";
