@@ -14,10 +14,10 @@ struct NamedStage {
 };
 
 const NamedStage kStages[] = {
-    {"tables", nullptr},
-    {"art", nullptr},
+    {"tables", content::CompileTables},
+    {"art", content::CompileArt},
     {"sounds", nullptr},
-    {"scenes", nullptr},
+    {"scenes", content::CompileScenes},
 };
 
 bool Run(const NamedStage& named, const std::string& source, const std::string& output) {

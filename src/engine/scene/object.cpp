@@ -50,6 +50,7 @@ void Object::Show() {
     if (!behaviour.IsAlive()) continue;
     if (!behaviour.created) {
       behaviour.created = true;
+      SceneTree::Get().Register(behaviour);
       Guard([&] { behaviour.OnCreate(); });
     }
     if (behaviour.enabled && !behaviour.shown && activeInHierarchy && behaviour.IsAlive()) {
@@ -186,9 +187,10 @@ void Object::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
   Behaviour& added = *behaviour;
   added.owner = this;
   behaviours.push_back(std::move(behaviour));
-  SceneTree::Get().Register(added);
   if (!activeInHierarchy) return;
   added.created = true;
+  // Only created behaviours are known to the tree, so a tree built and dropped unseen leaves nothing behind.
+  SceneTree::Get().Register(added);
   Guard([&] { added.OnCreate(); });
   if (activeInHierarchy && added.enabled && added.IsAlive() && !added.shown) {
     added.shown = true;

@@ -1,0 +1,121 @@
+#include "app/game.h"
+
+#include <SDL.h>
+
+#include <chrono>
+
+#include "engine/core/error.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/window.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/loop.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
+#include "platform/preferences/preferences.h"
+
+namespace app {
+namespace {
+
+using engine::render::Camera;
+using engine::render::DrawList;
+
+constexpr engine::Color kBars = engine::Color::FromHex(0x14112a);
+
+}  // namespace
+
+std::unique_ptr<Game> Game::Start(const Settings& settings, std::string& error) {
+  std::unique_ptr<Game> game(new Game);
+  if (!game->Open(settings, error)) return nullptr;
+  return game;
+}
+
+bool Game::Open(const Settings& given, std::string& error) {
+  settings = given;
+  if (settings.dataFolder.empty()) {
+    const std::optional<std::string> folder = DefaultDataFolder();
+    if (!folder) {
+      error = "no home folder is known: name a data folder with --data-dir";
+      return false;
+    }
+    settings.dataFolder = *folder;
+  }
+  if (const std::optional<std::string> problem = PrepareDataFolder(settings.dataFolder)) {
+    error = *problem;
+    return false;
+  }
+  const std::string content = engine::resources::DefaultFolder();
+  if (!engine::resources::Mount(content) || !engine::resources::Has("scene", kStartScene)) {
+    error = fmt::format("the game's content is missing from {}: build it with ./play", content);
+    return false;
+  }
+  engine::rng::Seed(settings.seed ? settings.seed : std::random_device{}());
+  platform::preferences::Open(settings.dataFolder);
+
+  engine::render::WindowOptions options{.size = {settings.width, settings.height}, .hidden = settings.hidden};
+  window = engine::render::Window::Open(options, error);
+  if (!window) return false;
+
+  InstallSteps();
+  engine::scenes::SetBuilder(&engine::BuildScene);
+  engine::SceneTree::Get().LoadNow(kStartScene);
+  return true;
+}
+
+Game::~Game() {
+  engine::loop::Quit();
+  platform::preferences::Flush();
+  engine::SceneTree::Get().Reset();
+  window.reset();
+}
+
+void Game::InstallSteps() {
+  using engine::loop::Phase;
+  engine::loop::AddStep(Phase::Input, "input", [this] {
+    engine::input::Poll(*window);
+    if (engine::input::QuitRequested()) quitRequested = true;
+  });
+  engine::loop::AddStep(Phase::Draw, "draw", [this] {
+    const engine::render::SceneCamera* camera = engine::render::MainCamera();
+    window->BeginFrame(camera ? camera->background : kBars);
+    DrawList world;
+    engine::render::CollectDrawables(world);
+    const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
+    window->Draw(world, Camera::World({eye.x, eye.y}, camera ? camera->orthographicSize : 5.f, window->CanvasSize()));
+  });
+}
+
+void Game::Step(bool draw) {
+  engine::loop::Step(draw);
+  platform::preferences::Tick();
+}
+
+bool Game::PressKey(const std::string& name) { return engine::input::InjectKey(name); }
+
+void Game::RunWindowed() {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+  while (!quitRequested) {
+    const Clock::time_point now = Clock::now();
+    const double seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
+    if (engine::loop::CatchUp(seconds) > 0) {
+      platform::preferences::Tick();
+      window->Present();
+    } else {
+      SDL_Delay(1);
+    }
+  }
+}
+
+bool Game::Shot(const std::string& path) {
+  engine::loop::Step(true);
+  return engine::render::SavePng(window->ReadPixels(), path);
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+// The running game: its data folder, content, window and first scene, stepped frame by frame. The program and the
+// test driver both run it; only the driver steps it faster than real time.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/settings.h"
+
+namespace engine::render {
+class Window;
+}
+
+namespace app {
+
+class Game {
+ public:
+  /// Null when the game cannot start; then `error` is one line that says what to do.
+  static std::unique_ptr<Game> Start(const Settings& settings, std::string& error);
+  ~Game();
+
+  /// One frame of 1/60 s; drawing only when asked.
+  void Step(bool draw);
+  /// Runs until the window is closed, in real time.
+  void RunWindowed();
+  /// Writes what the screen shows now as a PNG; false when it cannot.
+  bool Shot(const std::string& path);
+  /// Presses a development key for one frame; false for an unknown name.
+  bool PressKey(const std::string& name);
+
+  engine::render::Window& Window() { return *window; }
+  bool QuitRequested() const { return quitRequested; }
+  void RequestQuit() { quitRequested = true; }
+
+ private:
+  Game() = default;
+  bool Open(const Settings& settings, std::string& error);
+  void InstallSteps();
+
+  Settings settings;
+  std::unique_ptr<engine::render::Window> window;
+  bool quitRequested = false;
+  bool drawing = false;
+};
+
+/// The first scene the game shows.
+inline constexpr const char* kStartScene = "Start";
+
+}  // namespace app

@@ -1,0 +1,35 @@
+// What the game is started with: its command-line options, shared by the game and the test driver.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Settings {
+  /// Where the player's data lives: `$XDG_DATA_HOME/hordefall` unless given.
+  std::string dataFolder;
+  /// The game server; empty starts the local server inside the game.
+  std::string server;
+  /// The window's first size in pixels, portrait; 0 fits the desktop.
+  int width = 0;
+  int height = 0;
+  /// Lets game code see a hardware keyboard.
+  bool devKeys = false;
+  /// The random seed; 0 takes one from the system.
+  std::uint64_t seed = 0;
+  /// No window on the screen: the driver's offscreen frame.
+  bool hidden = false;
+};
+
+/// The default data folder, or an error text when no home is known.
+std::optional<std::string> DefaultDataFolder();
+
+/// Reads "540x960"; false for anything else.
+bool ParseSize(const std::string& text, int& width, int& height);
+
+/// Makes the folder (owner-only) and proves it writable. An error text says what to do.
+std::optional<std::string> PrepareDataFolder(const std::string& folder);
+
+}  // namespace app

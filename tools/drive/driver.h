@@ -1,0 +1,68 @@
+// The test driver: runs the real game with no window on the screen, as fast as it can, under a script of commands.
+// Whole-game tests use it as their fixture.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/game.h"
+
+namespace drive {
+
+struct Options {
+  std::uint64_t seed = 1;
+  /// Empty: a temporary folder, removed at the end.
+  std::string dataFolder;
+  std::string server;
+  int width = 540;
+  int height = 960;
+  /// "new" or "veteran".
+  std::string account = "new";
+};
+
+/// One command's outcome: what it printed for the script's reader, or why it failed.
+struct Outcome {
+  bool ok = true;
+  std::string output;
+  std::string error;
+};
+
+class Driver {
+ public:
+  /// Null when the game cannot start; `error` says why.
+  static std::unique_ptr<Driver> Open(const Options& options, std::string& error);
+  ~Driver();
+
+  /// Runs one line of a script. Blank lines and lines starting with '#' do nothing.
+  Outcome Run(std::string_view line);
+  /// Runs every line, stopping at the first failure, which names its line. Printed output goes to `print`.
+  bool RunScript(std::string_view script, const std::function<void(const std::string&)>& print, std::string& error);
+
+  /// Frames of the player's time, also while the game is paused.
+  void Frames(int count);
+  void Seconds(float seconds);
+  /// The one line of JSON that `state` prints.
+  std::string State() const;
+  app::Game& Game() { return *game; }
+
+ private:
+  Driver() = default;
+
+  Outcome Wait(const std::vector<std::string>& words);
+  Outcome Until(const std::vector<std::string>& words);
+  Outcome Key(const std::vector<std::string>& words);
+  Outcome Clock(const std::vector<std::string>& words);
+  Outcome Shot(const std::vector<std::string>& words);
+
+  std::unique_ptr<app::Game> game;
+  std::string temporaryFolder;
+};
+
+/// The moment the simulated wall clock starts from, so that every run meets the same dates.
+inline constexpr std::int64_t kStartMs = 1'772'445'600'000;  // Monday 2 March 2026, 10:00 UTC
+
+}  // namespace drive

@@ -1,0 +1,62 @@
+// hordefall-drive: runs the game with no window, as fast as it can, under a script; see the README.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <iterator>
+
+#include "drive/driver.h"
+#include "engine/core/error.h"
+#include "engine/core/files.h"
+
+int main(int argc, char** argv) {
+  drive::Options options;
+  std::string size = "540x960";
+  std::string script;
+
+  CLI::App command("Runs Hordefall with no window under a script of commands.", "hordefall-drive");
+  command.add_option("--seed", options.seed, "The random seed")->capture_default_str();
+  command.add_option("--data-dir", options.dataFolder, "The player's data folder; a temporary one by default");
+  command.add_option("--server", options.server, "The game server; the local one by default");
+  command.add_option("--size", size, "The frame, as WIDTHxHEIGHT")->capture_default_str();
+  command.add_option("--account", options.account, "A new account, or a prepared veteran one")
+      ->check(CLI::IsMember({"new", "veteran"}))
+      ->capture_default_str();
+  command.add_option("script", script, "The script; standard input when none is named");
+  try {
+    command.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << command.help();
+    return 0;
+  } catch (const CLI::ParseError& error) {
+    fmt::print(stderr, "hordefall-drive: {}; see hordefall-drive --help\n", error.what());
+    return 2;
+  }
+  if (!app::ParseSize(size, options.width, options.height)) {
+    fmt::print(stderr, "hordefall-drive: --size takes WIDTHxHEIGHT, such as 540x960\n");
+    return 2;
+  }
+
+  std::string text;
+  if (script.empty()) {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+  } else if (const std::optional<std::string> read = engine::TryReadFile(script)) {
+    text = *read;
+  } else {
+    fmt::print(stderr, "hordefall-drive: cannot read the script {}\n", script);
+    return 2;
+  }
+
+  std::string error;
+  std::unique_ptr<drive::Driver> driver = drive::Driver::Open(options, error);
+  if (!driver) {
+    fmt::print(stderr, "hordefall-drive: {}\n", error);
+    return 1;
+  }
+  const bool ran = driver->RunScript(
+      text, [](const std::string& line) { fmt::print("{}\n", line), std::fflush(stdout); }, error);
+  if (!ran) fmt::print(stderr, "hordefall-drive: {}\n", error);
+  const bool clean = engine::ErrorCount() == 0;
+  if (ran && !clean) fmt::print(stderr, "hordefall-drive: the game logged {} engine errors\n", engine::ErrorCount());
+  return ran && clean ? 0 : 1;
+}
