@@ -74,4 +74,17 @@ Vec2 Input::KeyboardStick() const {
   return Normalize(Vec2{std::clamp(stick.x, -1.f, 1.f), std::clamp(stick.y, -1.f, 1.f)});
 }
 
+Input& input::State() {
+  static Input state;
+  return state;
+}
+
+bool input::InjectKey(std::string_view name) {
+  const int key = Input::KeyCode(name);
+  if (key == 0) return false;
+  State().PressKey(key);
+  State().ReleaseKey(key);
+  return true;
+}
+
 }  // namespace engine

@@ -13,6 +13,10 @@
 
 namespace engine {
 
+namespace render {
+class Window;
+}
+
 class Input {
  public:
   /// SDL's keycode (SDL_Keycode) of a key name as SDL spells it: "A", "Left", "Escape", "Space". 0 for none.
@@ -76,4 +80,17 @@ class Input {
   bool resized = false;
 };
 
+/// The game's one input state and what the frame and the test driver do with it.
+namespace input {
+
+Input& State();
+/// Starts the frame's input: forgets the last frame's presses, then reads SDL's waiting events through the window's
+/// letterbox.
+void Poll(const render::Window& window);
+inline bool QuitRequested() { return State().QuitRequested(); }
+/// A development key pressed and released within this frame, as the driver's `key` gives it. False for a name SDL
+/// does not know.
+bool InjectKey(std::string_view name);
+
+}  // namespace input
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
+#include "engine/render/window.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,11 @@ void Apply(Input& input, const SDL_Event& event, const render::Letterbox& letter
 void Input::Poll(const render::Letterbox& letterbox) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Apply(*this, event, letterbox);
+}
+
+void input::Poll(const render::Window& window) {
+  State().BeginFrame();
+  State().Poll(window.Layout());
 }
 
 }  // namespace engine

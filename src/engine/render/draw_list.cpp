@@ -28,8 +28,8 @@ std::array<float, 4> UvCuts(float from, float to, float before, float after) {
 
 }  // namespace
 
-Quad Quad::Of(const Sprite& sprite) {
-  return {.texture = sprite.texture.Get(), .local = sprite.PixelRect(), .uv = sprite.uv};
+Quad Quad::Of(const Sprite& sprite, int cell) {
+  return {.texture = sprite.texture.Get(), .local = sprite.PixelRect(), .uv = sprite.CellUv(cell)};
 }
 
 void DrawList::Clear() {

@@ -36,8 +36,8 @@ struct Quad {
   /// In the camera's units: a scroll view's window.
   Rect clip = kNoClip;
 
-  /// The sprite at its own size around its pivot (one unit a pixel), before placement.
-  static Quad Of(const Sprite& sprite);
+  /// The sprite, or one cell of a sheet, at its own size around its pivot (one unit a pixel), before placement.
+  static Quad Of(const Sprite& sprite, int cell = 0);
 };
 
 /// One copy of an instanced batch's mesh.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 
 namespace engine::render {
 namespace {
@@ -78,14 +79,18 @@ glm::ivec2 PngSize(std::string_view bytes) {
   return {word(kWidthAt), word(kWidthAt + 4)};
 }
 
-void SavePng(const Image& image, const std::string& path) {
+bool SavePng(const Image& image, const std::string& path) {
   StartImageLoaders();
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.size.x,
                                                            image.size.y, 32, image.size.x * 4, SDL_PIXELFORMAT_RGBA32));
-  if (!surface) Fail("cannot save \"{}\": {}", path, SDL_GetError());
+  std::error_code failure;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder);
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) Fail("cannot save \"{}\": {}", path, IMG_GetError());
+  if (!folder.empty()) std::filesystem::create_directories(folder, failure);
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    LogWarning(fmt::format("cannot save \"{}\": {}", path, IMG_GetError()));
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine::render

@@ -30,7 +30,7 @@ struct Image {
 Image DecodePng(std::string_view bytes);
 /// The size written in a PNG's header, without decoding it. Throws for bytes that are no PNG.
 glm::ivec2 PngSize(std::string_view bytes);
-/// Creates missing folders. Throws on failure.
-void SavePng(const Image& image, const std::string& path);
+/// Creates missing folders. False, with a warning in the log that says why, when the file cannot be written.
+[[nodiscard]] bool SavePng(const Image& image, const std::string& path);
 
 }  // namespace engine::render

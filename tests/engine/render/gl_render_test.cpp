@@ -270,7 +270,7 @@ TEST_F(GlTest, ReadPixelsSavesAsAPngThatReadsBackTheSame) {
   list.Add(quad);
   const Image shot = Frame(list, Canvas());
   const std::string path = ::testing::TempDir() + "hordefall-shot-" + std::to_string(getpid()) + "/shot.png";
-  render::SavePng(shot, path);
+  ASSERT_TRUE(render::SavePng(shot, path));
   const std::string bytes = ReadFile(path);
   std::filesystem::remove_all(std::filesystem::path(path).parent_path());
   const Image read = render::DecodePng(bytes);
@@ -278,6 +278,7 @@ TEST_F(GlTest, ReadPixelsSavesAsAPngThatReadsBackTheSame) {
   EXPECT_TRUE(read.pixels == shot.pixels);
   EXPECT_EQ(render::PngSize(bytes), shot.size);
   EXPECT_THROW(render::PngSize("no picture"), Error);
+  EXPECT_FALSE(render::SavePng(shot, "/proc/hordefall/shot.png"));
 }
 
 TEST_F(GlTest, ATextureUploadsAgainIntoANewWindowsContext) {

@@ -67,6 +67,13 @@ TEST(InputTest, KeysByNameOrCodeAndRepeatedPressesAreNoNewPress) {
   EXPECT_FALSE(input.KeyUp("Space"));
 }
 
+TEST(InputTest, AnInjectedKeyIsATapWithinTheFrame) {
+  input::State() = Input{};
+  EXPECT_TRUE(input::InjectKey("F1"));
+  EXPECT_TRUE(input::State().KeyDown("F1") && input::State().KeyUp("F1") && !input::State().KeyHeld("F1"));
+  EXPECT_FALSE(input::InjectKey("no such key"));
+}
+
 TEST(InputTest, ArrowsAndWasdPushTheStickOfLengthOneAtMost) {
   struct Case {
     std::vector<SDL_Keycode> held;

@@ -51,6 +51,11 @@ TEST_F(SpriteTest, AQuadOfASpriteCarriesItsTextureUvAndPixelRect) {
   EXPECT_EQ(quad.texture, dot.texture.Get());
   EXPECT_EQ(quad.uv, dot.uv);
   EXPECT_EQ(quad.local, dot.PixelRect());
+  // A sheet's quad is one cell: its uv and its rectangle agree.
+  const Sprite& sheet = GetSprite("Test/Sheet");
+  const render::Quad cell = render::Quad::Of(sheet, 1);
+  EXPECT_EQ(cell.uv, sheet.CellUv(1));
+  EXPECT_EQ(cell.local.Size(), Vec2(16.f, 16.f));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ std::string Index() {
 /// One folder a process, since tests run side by side; removed when the process ends.
 struct ContentFolder {
   ContentFolder() {
-    render::SavePng(Atlas(), path + "/atlas/test.png");
+    EXPECT_TRUE(render::SavePng(Atlas(), path + "/atlas/test.png"));
     WriteFile(path + "/sprites/index.bin", Index());
     WriteFile(path + "/art.manifest", "atlas\ttest\tatlas/test.png\nsprites\tindex\tsprites/index.bin\n");
   }
