@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <random>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
