@@ -70,6 +70,7 @@ bool Game::Open(const Settings& given, std::string& error) {
 
 Game::~Game() {
   engine::loop::Quit();
+  for (const int step : steps) engine::loop::RemoveStep(step);
   platform::preferences::Flush();
   engine::SceneTree::Get().Reset();
   window.reset();
@@ -77,18 +78,18 @@ Game::~Game() {
 
 void Game::InstallSteps() {
   using engine::loop::Phase;
-  engine::loop::AddStep(Phase::Input, "input", [this] {
+  steps.push_back(engine::loop::AddStep(Phase::Input, "input", [this] {
     engine::input::Poll(*window);
     if (engine::input::QuitRequested()) quitRequested = true;
-  });
-  engine::loop::AddStep(Phase::Draw, "draw", [this] {
+  }));
+  steps.push_back(engine::loop::AddStep(Phase::Draw, "draw", [this] {
     const engine::render::SceneCamera* camera = engine::render::MainCamera();
     window->BeginFrame(camera ? camera->background : kBars);
     DrawList world;
     engine::render::CollectDrawables(world);
     const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
     window->Draw(world, Camera::World({eye.x, eye.y}, camera ? camera->orthographicSize : 5.f, window->CanvasSize()));
-  });
+  }));
 }
 
 void Game::Step(bool draw) {

@@ -122,8 +122,9 @@ Outcome Driver::Wait(const std::vector<std::string>& words) {
 }
 
 Outcome Driver::Until(const std::vector<std::string>& words) {
-  const std::optional<float> limit =
-      words.size() == 2 ? std::optional(kUntilSeconds) : words.size() == 3 ? drive::Seconds(words[2]) : std::nullopt;
+  const std::optional<float> limit = words.size() == 2   ? std::optional(kUntilSeconds)
+                                     : words.size() == 3 ? drive::Seconds(words[2])
+                                                         : std::nullopt;
   if (!limit) return Failed("usage: until NAME [SECONDS]");
   const std::string& name = words[1];
   const auto reached = [&] {
