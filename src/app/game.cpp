@@ -18,6 +18,8 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "platform/preferences/preferences.h"
 
 namespace app {
@@ -62,6 +64,7 @@ bool Game::Open(const Settings& given, std::string& error) {
   window = engine::render::Window::Open(options, error);
   if (!window) return false;
 
+  engine::ui::Canvas::SetFrameSize(window->CanvasSize());
   InstallSteps();
   engine::scenes::SetBuilder(&engine::BuildScene);
   engine::SceneTree::Get().LoadNow(kStartScene);
@@ -81,14 +84,18 @@ void Game::InstallSteps() {
   steps.push_back(engine::loop::AddStep(Phase::Input, "input", [this] {
     engine::input::Poll(*window);
     if (engine::input::QuitRequested()) quitRequested = true;
+    engine::ui::ProcessPointer(engine::input::State());
   }));
   steps.push_back(engine::loop::AddStep(Phase::Draw, "draw", [this] {
     const engine::render::SceneCamera* camera = engine::render::MainCamera();
     window->BeginFrame(camera ? camera->background : kBars);
     DrawList world;
-    engine::render::CollectDrawables(world);
+    engine::ui::DrawWorld(world);
     const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
     window->Draw(world, Camera::World({eye.x, eye.y}, camera ? camera->orthographicSize : 5.f, window->CanvasSize()));
+    DrawList interface;
+    engine::ui::DrawInterface(interface);
+    window->Draw(interface, Camera::Interface(window->CanvasSize()));
   }));
 }
 

@@ -82,8 +82,10 @@ Input& input::State() {
 bool input::InjectKey(std::string_view name) {
   const int key = Input::KeyCode(name);
   if (key == 0) return false;
-  State().PressKey(key);
-  State().ReleaseKey(key);
+  Inject([key](Input& state) {
+    state.PressKey(key);
+    state.ReleaseKey(key);
+  });
   return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -88,9 +89,12 @@ Input& State();
 /// letterbox.
 void Poll(const render::Window& window);
 inline bool QuitRequested() { return State().QuitRequested(); }
-/// A development key pressed and released within this frame, as the driver's `key` gives it. False for a name SDL
-/// does not know.
+/// A development key pressed and released within the next frame, as the driver's `key` gives it. False for a name
+/// SDL does not know.
 bool InjectKey(std::string_view name);
+/// Runs on the input state at the start of the next frame, after the last frame's presses are forgotten: how the
+/// test driver touches the screen.
+void Inject(std::function<void(Input&)> action);
 
 }  // namespace input
 }  // namespace engine

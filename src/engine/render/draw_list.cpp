@@ -67,6 +67,17 @@ void DrawList::AddNineSlice(const Quad& quad, const Sprite& sprite, float border
   AddNineSlice(quad, sprite.border, sprite.size, borderScale);
 }
 
+void DrawList::Restyle(int firstItem, float order, const Rect& clip, float alpha) {
+  for (std::size_t i = static_cast<std::size_t>(firstItem); i < items.size(); ++i) {
+    DrawItem& item = items[i];
+    item.order = order;
+    item.clip = item.clip.Intersection(clip);
+    if (alpha == 1.f) continue;
+    for (int quad = item.first; quad < item.first + item.count; ++quad)
+      quads[static_cast<std::size_t>(quad)].color.a *= alpha;
+  }
+}
+
 void DrawList::AddInstanced(const InstancedBatch& batch, std::span<const SpriteInstance> instances) {
   const Affine mesh = Spanning(batch.mesh);
   const DrawItem item{batch.order, batch.texture, batch.material, batch.clip};

@@ -97,6 +97,11 @@ class DrawList {
   /// Any number of instances, as one item: they draw together, between the items of lower and higher order.
   void AddInstanced(const InstancedBatch& batch, std::span<const SpriteInstance> instances);
 
+  /// For a container that draws others: the items from `firstItem` on take this order, are clipped to `clip` as
+  /// well, and have their alpha scaled.
+  void Restyle(int firstItem, float order, const Rect& clip, float alpha);
+  int ItemCount() const { return static_cast<int>(items.size()); }
+
   const std::vector<DrawItem>& Items() const { return items; }
   const std::vector<QuadInstance>& Quads() const { return quads; }
 
