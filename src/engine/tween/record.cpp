@@ -117,6 +117,7 @@ void Record::Restart(bool includeDelay) {
 
 void Record::Rewind() {
   if (state == State::Dead) return;
+  ++epoch;
   state = State::Playing;
   started = false;
   entered = false;
@@ -159,6 +160,7 @@ void Record::SeekLocal(float local) {
     return;
   }
   if (!begun) Begin();
+  ++epoch;
   state = State::Playing;
   PlaceAt(local - delay);
   if (loops >= 0 && local >= FullLength()) state = State::Finished;

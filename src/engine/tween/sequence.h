@@ -10,8 +10,9 @@
 //
 // A tween goes in before it has begun, with its options already set: its place on the timeline comes from its delay,
 // duration and loops at that moment. Speed-based and endless tweens cannot go in. Each item begins when the timeline
-// reaches it, reading its start value then, so that it goes on from where the ones before it left off. A new loop of
-// the sequence rewinds every item; the way back of a yoyo shows the values again but runs no callbacks.
+// reaches it, reading its start value then, so that it goes on from where the ones before it left off. Items follow
+// the sequence's clock, not their own real time. A new loop of the sequence rewinds every item; the way back of a
+// yoyo, a `Goto` and a `Kill(true)` show the items' values but run none of their callbacks.
 #pragma once
 
 #include "engine/tween/tween.h"

@@ -10,6 +10,9 @@
 //
 // A handle is weak. Once its tween has ended, every call on it does nothing and it reads as not playing. Callbacks
 // may kill, restart or re-aim this tween or any other.
+//
+// The loop runs the tweens in `loop::Phase::Tweens`. Their step is added there lazily, when the first tween is made,
+// so nothing needs to set it up.
 #pragma once
 
 #include <memory>

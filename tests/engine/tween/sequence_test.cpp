@@ -94,6 +94,31 @@ TEST_F(TweenTest, AYoyoSequenceShowsItsValuesBackWithoutCallbacks) {
   EXPECT_THAT(log, ElementsAre("callback", "done"));
 }
 
+TEST_F(TweenTest, AnItemMayRestartOrKillItsSequence) {
+  Transform& t = Place("t");
+  Sequence sequence;
+  int runs = 0;
+  sequence = tween::NewSequence()
+                 .Append(tween::MoveX(t, 1.f, 0.25f)
+                             .OnComplete(&owner,
+                                         [&] {
+                                           log.push_back("a");
+                                           if (++runs == 1) sequence.Restart();
+                                         }))
+                 .Append(tween::MoveY(t, 1.f, 0.25f)
+                             .OnUpdate(&owner,
+                                       [&] {
+                                         if (t.Position().y > 0.5f) sequence.Kill();
+                                       }))
+                 .OnComplete(Note("done"));
+  Frames(15);
+  EXPECT_EQ(t.Position().x, 0.f);
+  Frames(30);
+  EXPECT_THAT(log, ElementsAre("a", "a"));
+  EXPECT_FALSE(sequence.IsAlive());
+  EXPECT_LT(t.Position().y, 1.f);
+}
+
 TEST_F(TweenTest, EmptyAndKilledSequences) {
   Transform& t = Place("t");
   tween::NewSequence().OnComplete(Note("empty"));

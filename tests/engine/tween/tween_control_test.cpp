@@ -6,19 +6,39 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST_F(TweenTest, AKillInsideItsOwnUpdateAtTheLastStepNeverCompletes) {
-  Transform& t = Place("t");
-  Tween move;
-  move = tween::MoveX(t, 1.f, 0.1f)
-             .OnUpdate(&owner,
-                       [&] {
-                         if (t.Position().x == 1.f) move.Kill();
-                       })
-             .OnComplete(Note("done"));
-  Frames(10);
-  EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(move.IsAlive());
-  EXPECT_EQ(t.Position().x, 1.f);
+TEST_F(TweenTest, AKillInsideItsOwnCallbacksAtTheLastStepNeverCompletes) {
+  enum class Hook { Start, Update, StepComplete };
+  struct Case {
+    Hook killIn;
+    int steps;
+  };
+  for (const Case c : {Case{Hook::Start, 0}, Case{Hook::Update, 1}, Case{Hook::StepComplete, 2}}) {
+    SCOPED_TRACE(static_cast<int>(c.killIn));
+    log.clear();
+    Transform& t = Place("t");
+    Tween move;
+    const auto lastLoop = [&] { return move.CompletedLoops() == 1; };
+    move = tween::MoveX(t, 1.f, 0.1f)
+               .Loops(2)
+               .OnStart(&owner,
+                        [&] {
+                          if (c.killIn == Hook::Start) move.Kill();
+                        })
+               .OnUpdate(&owner,
+                         [&] {
+                           if (c.killIn == Hook::Update && lastLoop() && t.Position().x == 1.f) move.Kill();
+                         })
+               .OnStepComplete(&owner,
+                               [&] {
+                                 log.push_back("step");
+                                 if (c.killIn == Hook::StepComplete && lastLoop()) move.Kill();
+                               })
+               .OnComplete(Note("done"));
+    Frames(20);
+    EXPECT_FALSE(move.IsAlive());
+    EXPECT_EQ(Count(log), c.steps);
+    EXPECT_THAT(log, ::testing::Each("step"));
+  }
 }
 
 TEST_F(TweenTest, KillingItselfOrALaterTweenInsideACompletionIsSafe) {

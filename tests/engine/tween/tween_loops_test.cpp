@@ -62,11 +62,14 @@ TEST_F(TweenTest, AnEndlessLoopNeverCompletesAndTurnsPast360) {
   EXPECT_FALSE(spin.IsAlive());
 }
 
-TEST_F(TweenTest, EndlessLoopsOfNoLengthTakeOneLoopAStep) {
+TEST_F(TweenTest, LoopsShorterThanAFrameKeepTimeAndLoopsOfNoLengthTakeAStepEach) {
   Transform& t = Place("t");
-  tween::MoveX(t, 1.f, 0.f).Loops(-1).OnStepComplete(Note("lap"));
-  Frames(3);
-  EXPECT_EQ(log.size(), 3u);
+  int shortLaps = 0, emptyLaps = 0;
+  tween::MoveX(t, 1.f, 0.01f).Loops(-1).OnStepComplete(&owner, [&] { ++shortLaps; });
+  tween::MoveY(t, 1.f, 0.f).Loops(-1).OnStepComplete(&owner, [&] { ++emptyLaps; });
+  Frames(60);
+  EXPECT_NEAR(shortLaps, 100, 1);
+  EXPECT_EQ(emptyLaps, 60);
 }
 
 }  // namespace
