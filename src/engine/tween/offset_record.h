@@ -19,7 +19,7 @@ class OffsetRecord : public Record {
   using Writer = void (*)(Transform&, const T&);
 
   OffsetRecord(Object& object, Reader read, Writer write, float duration)
-      : Record(object.Life(), &object, duration), object(object), reader(read), writer(write) {
+      : Record(object.Life(), object.Life(), duration), object(object), reader(read), writer(write) {
     ease = engine::Ease::Linear;
   }
 

@@ -19,7 +19,11 @@ Vec2 CatmullRom(const Vec2& p0, const Vec2& p1, const Vec2& p2, const Vec2& p3, 
 }  // namespace
 
 PathRecord::PathRecord(Object& object, std::vector<Vec2> points, float duration, PathCurve curve, Space space)
-    : Record(object.Life(), &object, duration), object(object), curve(curve), space(space), points(std::move(points)) {}
+    : Record(object.Life(), object.Life(), duration),
+      object(object),
+      curve(curve),
+      space(space),
+      points(std::move(points)) {}
 
 Vec2 PathRecord::Read() const {
   const Transform& transform = object->transform();

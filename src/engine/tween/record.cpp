@@ -4,7 +4,7 @@
 
 namespace engine::tween_detail {
 
-Record::Record(Liveness anchor, const Tracked* target, float duration)
+Record::Record(Liveness anchor, Liveness target, float duration)
     : duration(std::max(duration, 0.f)), anchor(anchor), target(target) {}
 
 void Record::Call(const Action& action) {
@@ -31,8 +31,10 @@ void Record::Die() {
 }
 
 void Record::Advance(float dt) {
-  if (state != State::Playing || paused) return;
+  if (state != State::Playing) return;
+  // Also when paused, so that a paused tween of a destroyed object does not linger.
   if (!TargetAlive()) return Die();
+  if (paused) return;
   const std::uint32_t mark = epoch;
   dt = std::max(dt, 0.f);
   if (delayElapsed < delay) {

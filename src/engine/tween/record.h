@@ -30,8 +30,8 @@ class Record : public Tracked {
   };
 
   /// `anchor` is the life that ends it silently (its target object or its owner); `target` is what `KillTarget`
-  /// finds it by, null for none.
-  Record(Liveness anchor, const Tracked* target, float duration);
+  /// finds it by, empty for none.
+  Record(Liveness anchor, Liveness target, float duration);
   Record(const Record&) = delete;
   Record& operator=(const Record&) = delete;
 
@@ -50,7 +50,7 @@ class Record : public Tracked {
 
   /// A sequence has no anchor of its own: its items keep it.
   bool TargetAlive() const { return (anchor == Liveness{} || anchor.IsAlive()) && ChildrenAlive(); }
-  bool Matches(const Tracked& what) const { return target == &what && anchor.IsAlive(); }
+  bool Matches(const Tracked& what) const { return target != Liveness{} && target == what.Life(); }
   int LoopCount() const { return loops < 0 ? -1 : std::max(loops, 1); }
   /// Delay and every loop, for a finite tween of known duration.
   float FullLength() const { return delay + duration * static_cast<float>(LoopCount()); }
@@ -122,7 +122,7 @@ class Record : public Tracked {
   void Begin();
 
   Liveness anchor;
-  const Tracked* target;
+  Liveness target;
 
  private:
   /// Completes after the last step; a restart inside the completion keeps it alive.

@@ -4,7 +4,7 @@
 
 namespace engine::tween_detail {
 
-SequenceRecord::SequenceRecord() : Record({}, nullptr, 0.f) { ease = engine::Ease::Linear; }
+SequenceRecord::SequenceRecord() : Record({}, {}, 0.f) { ease = engine::Ease::Linear; }
 
 void SequenceRecord::Place(Item item) {
   lastStart = item.start;

@@ -27,6 +27,21 @@ Vec2 WorldPosition(const Transform& t) { return XY(t.Position()); }
 void SetWorldPosition(Transform& t, const Vec2& v) { t.SetPosition(v); }
 Vec2 LocalPosition(const Transform& t) { return XY(t.LocalPosition()); }
 void SetLocalPosition(Transform& t, const Vec2& v) { t.SetLocalPosition(v); }
+/// One axis of the position, leaving the other where it is.
+template <int kAxis, Space kSpace>
+float AxisOf(const Transform& t) {
+  return (kSpace == Space::World ? WorldPosition(t) : LocalPosition(t))[kAxis];
+}
+template <int kAxis, Space kSpace>
+void SetAxis(Transform& t, const float& value) {
+  Vec2 position = kSpace == Space::World ? WorldPosition(t) : LocalPosition(t);
+  position[kAxis] = value;
+  if constexpr (kSpace == Space::World) {
+    SetWorldPosition(t, position);
+  } else {
+    SetLocalPosition(t, position);
+  }
+}
 float LocalRotation(const Transform& t) { return t.LocalRotation(); }
 void SetLocalRotation(Transform& t, const float& degrees) { t.SetLocalRotation(degrees); }
 Vec2 LocalScale(const Transform& t) { return XY(t.LocalScale()); }
@@ -43,39 +58,19 @@ TweenOf<Vec2> MoveLocal(Transform& transform, const Vec2& end, float duration) {
 }
 
 TweenOf<float> MoveX(Transform& transform, float end, float duration) {
-  return Make<float>(
-      transform, [](const Transform& t) { return t.Position().x; },
-      [](Transform& t, const float& x) {
-        t.SetPosition(Vec2{x, t.Position().y});
-      },
-      end, duration);
+  return Make(transform, &AxisOf<0, Space::World>, &SetAxis<0, Space::World>, end, duration);
 }
 
 TweenOf<float> MoveY(Transform& transform, float end, float duration) {
-  return Make<float>(
-      transform, [](const Transform& t) { return t.Position().y; },
-      [](Transform& t, const float& y) {
-        t.SetPosition(Vec2{t.Position().x, y});
-      },
-      end, duration);
+  return Make(transform, &AxisOf<1, Space::World>, &SetAxis<1, Space::World>, end, duration);
 }
 
 TweenOf<float> MoveLocalX(Transform& transform, float end, float duration) {
-  return Make<float>(
-      transform, [](const Transform& t) { return t.LocalPosition().x; },
-      [](Transform& t, const float& x) {
-        t.SetLocalPosition(Vec2{x, t.LocalPosition().y});
-      },
-      end, duration);
+  return Make(transform, &AxisOf<0, Space::Local>, &SetAxis<0, Space::Local>, end, duration);
 }
 
 TweenOf<float> MoveLocalY(Transform& transform, float end, float duration) {
-  return Make<float>(
-      transform, [](const Transform& t) { return t.LocalPosition().y; },
-      [](Transform& t, const float& y) {
-        t.SetLocalPosition(Vec2{t.LocalPosition().x, y});
-      },
-      end, duration);
+  return Make(transform, &AxisOf<1, Space::Local>, &SetAxis<1, Space::Local>, end, duration);
 }
 
 TweenOf<Vec2> MoveBy(Transform& transform, const Vec2& offset, float duration) {

@@ -14,7 +14,7 @@ namespace engine::tween_detail {
 template <class T>
 class ValueRecord : public Record {
  public:
-  ValueRecord(Liveness anchor, const Tracked* target, const T& end, float duration, bool additive)
+  ValueRecord(Liveness anchor, Liveness target, const T& end, float duration, bool additive)
       : Record(anchor, target, duration), to(end), additive(additive) {}
 
   void SetFrom(const T& start) {
@@ -71,7 +71,10 @@ class TransformValue final : public ValueRecord<T> {
   using Writer = void (*)(Transform&, const T&);
 
   TransformValue(Object& object, Reader read, Writer write, const T& end, float duration, bool additive)
-      : ValueRecord<T>(object.Life(), &object, end, duration, additive), object(object), reader(read), writer(write) {}
+      : ValueRecord<T>(object.Life(), object.Life(), end, duration, additive),
+        object(object),
+        reader(read),
+        writer(write) {}
 
  private:
   T Read() const override { return reader(object->transform()); }
@@ -86,7 +89,7 @@ class TransformValue final : public ValueRecord<T> {
 template <class T>
 class FunctionValue final : public ValueRecord<T> {
  public:
-  FunctionValue(Liveness owner, const Tracked* target, std::function<T()> get, std::function<void(const T&)> set,
+  FunctionValue(Liveness owner, Liveness target, std::function<T()> get, std::function<void(const T&)> set,
                 const T& end, float duration)
       : ValueRecord<T>(owner, target, end, duration, false), get(std::move(get)), set(std::move(set)) {}
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace tween_detail {
 
 template <TweenValue T>
-TweenOf<T> MakeValue(Liveness owner, const Tracked* target, std::function<T()> get, std::function<void(const T&)> set,
+TweenOf<T> MakeValue(Liveness owner, Liveness target, std::function<T()> get, std::function<void(const T&)> set,
                      const T& end, float duration) {
   return TweenOf<T>(
       Tweener::Get().Make<FunctionValue<T>>(owner, target, std::move(get), std::move(set), end, duration));
@@ -24,10 +24,10 @@ void ChangeEnd(Record& record, const T& end, bool fromCurrent) {
   static_cast<ValueRecord<T>&>(record).ChangeEnd(end, fromCurrent);
 }
 
-#define HORDEFALL_TWEEN_VALUE(T)                                                                                       \
-  template TweenOf<T> MakeValue(Liveness, const Tracked*, std::function<T()>, std::function<void(const T&)>, const T&, \
-                                float);                                                                                \
-  template void SetFrom(Record&, const T&);                                                                            \
+#define HORDEFALL_TWEEN_VALUE(T)                                                                                 \
+  template TweenOf<T> MakeValue(Liveness, Liveness, std::function<T()>, std::function<void(const T&)>, const T&, \
+                                float);                                                                          \
+  template void SetFrom(Record&, const T&);                                                                      \
   template void ChangeEnd(Record&, const T&, bool);
 
 HORDEFALL_TWEEN_VALUE(float)

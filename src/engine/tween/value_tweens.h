@@ -19,9 +19,10 @@ namespace engine {
 namespace tween_detail {
 
 template <TweenValue T>
-TweenOf<T> MakeValue(Liveness owner, const Tracked* target, std::function<T()> get, std::function<void(const T&)> set,
+TweenOf<T> MakeValue(Liveness owner, Liveness target, std::function<T()> get, std::function<void(const T&)> set,
                      const T& end, float duration);
 
+// As with `Callback`, the owner's pointer is only followed while the tween's anchor, the owner's life, holds.
 template <class Owner, class Get>
 auto BindGetter(Owner* owner, Get get) {
   if constexpr (std::is_member_function_pointer_v<Get>) {
@@ -53,7 +54,7 @@ template <class Owner, class Get, class Set, class T = tween_detail::GotValue<Ow
 requires std::derived_from<Owner, Tracked> && TweenValue<T> TweenOf<T> To(Owner* owner, Get get, Set set,
                                                                           const std::type_identity_t<T>& end,
                                                                           float duration) {
-  return tween_detail::MakeValue<T>(owner->Life(), nullptr, tween_detail::BindGetter(owner, std::move(get)),
+  return tween_detail::MakeValue<T>(owner->Life(), Liveness{}, tween_detail::BindGetter(owner, std::move(get)),
                                     tween_detail::BindSetter<T>(owner, std::move(set)), end, duration);
 }
 
@@ -62,7 +63,7 @@ template <class Owner, class Member, class T>
 requires std::derived_from<Owner, Tracked> && std::derived_from<Owner, Member> && TweenValue<T> TweenOf<T> To(
     Owner* owner, T Member::*member, const std::type_identity_t<T>& end, float duration) {
   return tween_detail::MakeValue<T>(
-      owner->Life(), owner, [owner, member] { return owner->*member; },
+      owner->Life(), owner->Life(), [owner, member] { return owner->*member; },
       [owner, member](const T& value) { owner->*member = value; }, end, duration);
 }
 
@@ -73,7 +74,7 @@ requires std::derived_from<Target, Fadable> && std::derived_from<Target, Tracked
                                                                                                       float duration) {
   Fadable* fadable = &target;
   return tween_detail::MakeValue<float>(
-      target.Life(), &target, [fadable] { return fadable->Alpha(); },
+      target.Life(), target.Life(), [fadable] { return fadable->Alpha(); },
       [fadable](const float& alpha) { fadable->SetAlpha(alpha); }, end, duration);
 }
 

@@ -100,10 +100,7 @@ TEST_F(TweenTest, ARestartInsideItsOwnUpdateStopsThatStep) {
              .OnComplete(Note("done"));
   Frames(15);
   EXPECT_EQ(t.Position().x, 0.f);
-  Frames(29);
-  EXPECT_TRUE(log.empty());
-  Frames(1);
-  EXPECT_THAT(log, ElementsAre("done"));
+  ExpectAtFrame(30, {"done"});
 }
 
 TEST_F(TweenTest, ReAimingInsideAnUpdateGoesOnFromTheCurrentValue) {
@@ -122,10 +119,7 @@ TEST_F(TweenTest, ReAimingInsideAnUpdateGoesOnFromTheCurrentValue) {
   EXPECT_GT(t.Position().x, reAimedAt.x);
   EXPECT_GT(t.Position().y, 0.f);
   EXPECT_LT(t.Position().y, 0.2f);
-  Frames(28);
-  EXPECT_TRUE(log.empty());
-  Frames(1);
-  EXPECT_THAT(log, ElementsAre("done"));
+  ExpectAtFrame(29, {"done"});
   EXPECT_EQ(At(t), Vec2(2.f, 1.f));
 }
 

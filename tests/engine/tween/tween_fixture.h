@@ -46,6 +46,16 @@ class TweenTest : public SceneTest {
     return transform;
   }
   static Vec2 At(const Transform& transform) { return XY(transform.Position()); }
+  /// Runs `frames` frames and checks that the journal gains `lines` at the last of them and nothing before.
+  void ExpectAtFrame(int frames, const std::vector<std::string>& lines) {
+    const std::vector<std::string> before = log;
+    Frames(frames - 1);
+    EXPECT_EQ(log, before) << "too early";
+    Frames(1);
+    std::vector<std::string> expected = before;
+    expected.insert(expected.end(), lines.begin(), lines.end());
+    EXPECT_EQ(log, expected);
+  }
 
   Tracked owner;
   std::vector<std::string> log;

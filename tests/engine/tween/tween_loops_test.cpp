@@ -22,10 +22,7 @@ TEST_F(TweenTest, EachLoopTypeEndsExactlyOnItsLastFrame) {
     log.clear();
     Transform& t = Place("t");
     tween::MoveX(t, 1.f, 0.1f).Loops(c.loops, c.type).OnComplete(Note("done"));
-    Frames(c.frames - 1);
-    EXPECT_TRUE(log.empty());
-    Frames(1);
-    EXPECT_THAT(log, ElementsAre("done"));
+    ExpectAtFrame(c.frames, {"done"});
     EXPECT_EQ(t.Position().x, c.end);
   }
 }

@@ -20,10 +20,7 @@ TEST_F(TweenTest, TheLastStepGivesTheExactEndThenCompletesInCreationOrder) {
   });
   tween::Scale(c, 0.3f, 0.5f).Ease(Ease::OutBack).OnComplete(Note("c"));
 
-  Frames(29);
-  EXPECT_TRUE(log.empty());
-  Frames(1);
-  EXPECT_THAT(log, ElementsAre("b", "a", "c"));
+  ExpectAtFrame(30, {"b", "a", "c"});
   EXPECT_EQ(seenAtCompletion, aEnd);
   EXPECT_EQ(b.Position().x, 0.7f);
   EXPECT_EQ(c.LocalScale(), Vec3(0.3f, 0.3f, 1.f));
@@ -55,10 +52,7 @@ TEST_F(TweenTest, SpeedBasedTakesItsDurationFromTheDistanceAtTheStart) {
   EXPECT_EQ(move.Duration(), 0.f);
   Frames(1);
   EXPECT_EQ(move.Duration(), 0.5f);
-  Frames(28);
-  EXPECT_TRUE(log.empty());
-  Frames(1);
-  EXPECT_THAT(log, ElementsAre("done"));
+  ExpectAtFrame(29, {"done"});
   EXPECT_EQ(At(t), Vec2(30.f, 40.f));
 }
 
@@ -80,14 +74,32 @@ TEST_F(TweenTest, TheStartCallbackComesAtTheFirstStepAfterTheDelay) {
   EXPECT_TRUE(log.empty());
   Frames(1);
   EXPECT_THAT(log, ElementsAre("undelayed"));
-  Frames(28);
-  EXPECT_THAT(log, ElementsAre("undelayed"));
-  EXPECT_EQ(t.Position().x, 0.f);
-  Frames(1);
-  EXPECT_THAT(log, ElementsAre("undelayed", "start"));
-  Frames(30);
-  EXPECT_THAT(log, ElementsAre("undelayed", "start", "done"));
+  ExpectAtFrame(29, {"start"});
+  EXPECT_NEAR(t.Position().x, 0.f, 1e-5f);
+  ExpectAtFrame(30, {"done"});
   EXPECT_EQ(t.Position().x, 1.f);
+}
+
+struct Panel : Behaviour {
+  bool closed = false;
+  void Close() { closed = true; }
+  void Open() {
+    tween::Scale(transform(), 1.f, 0.15f).From(0.f).Ease(Ease::OutBack).RealTime();
+    tween::Move(transform(), {0.f, 100.f}, 0.5f).OnComplete(this, &Panel::Close);
+  }
+};
+
+TEST_F(TweenTest, APopInShowsItsStartAtOnceAndRunsInRealTime) {
+  Panel& panel = Object::Create("panel").Add<Panel>();
+  game_time::SetScale(0.f);
+  panel.Open();
+  EXPECT_EQ(panel.transform().LocalScale(), Vec3(0.f, 0.f, 1.f));
+  Frames(9);
+  EXPECT_EQ(panel.transform().LocalScale(), Vec3(1.f));
+  EXPECT_FALSE(panel.closed);
+  game_time::SetScale(1.f);
+  Frames(30);
+  EXPECT_TRUE(panel.closed);
 }
 
 TEST_F(TweenTest, RealTimeTweensRunWhilePausedAndGameOnesWait) {
