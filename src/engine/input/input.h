@@ -88,6 +88,8 @@ Input& State();
 /// Starts the frame's input: forgets the last frame's presses, then reads SDL's waiting events through the window's
 /// letterbox.
 void Poll(const render::Window& window);
+/// The first half of `Poll`: forgets the last frame's presses and applies what was injected since.
+void StartFrame();
 inline bool QuitRequested() { return State().QuitRequested(); }
 /// A development key pressed and released within the next frame, as the driver's `key` gives it. False for a name
 /// SDL does not know.

@@ -80,9 +80,13 @@ std::vector<std::function<void(Input&)>>& Injected() {
 
 void input::Inject(std::function<void(Input&)> action) { Injected().push_back(std::move(action)); }
 
-void input::Poll(const render::Window& window) {
+void input::StartFrame() {
   State().BeginFrame();
   for (const auto& action : std::exchange(Injected(), {})) action(State());
+}
+
+void input::Poll(const render::Window& window) {
+  StartFrame();
   State().Poll(window.Layout());
 }
 
