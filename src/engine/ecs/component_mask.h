@@ -25,6 +25,18 @@ class ComponentMask {
     return wrong == 0;
   }
 
+  /// The one word in which both masks have all their bits, or -1.
+  static int CommonWord(const ComponentMask& a, const ComponentMask& b) {
+    int found = -1;
+    for (int w = 0; w < kWords; ++w) {
+      if ((a.words[w] | b.words[w]) == 0) continue;
+      if (found >= 0) return -1;
+      found = w;
+    }
+    return found;
+  }
+  std::uint64_t Word(int w) const { return words[w]; }
+
   /// Calls `visit(ComponentId)` for each set bit, lowest first.
   template <class Visit>
   void ForEach(Visit&& visit) const {

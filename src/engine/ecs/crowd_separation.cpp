@@ -39,14 +39,8 @@ void CrowdSeparation::Pass() {
   for (int i = 0; i < count; ++i) grid.Insert(i, gathered[i].position);
   grid.Build();
   // The grid holds the positions at the start of the pass; the margin finds neighbours that moved closer since.
-  const float margin = largestHalfSize * 0.5f;
-  for (int i = 0; i < count; ++i) {
-    const Body& body = gathered[i];
-    const float reach = std::max(body.half.x, body.half.y) + largestHalfSize + margin;
-    grid.ForEach(gathered[i].position, reach, [&](int other, Vec2) {
-      if (other > i) Settle(i, other);
-    });
-  }
+  const float reach = largestHalfSize * 2.5f;
+  grid.ForEachPair(reach, [this](int first, int second) { Settle(first, second); });
 }
 
 void CrowdSeparation::Settle(int first, int second) {

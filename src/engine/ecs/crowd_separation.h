@@ -15,8 +15,8 @@
 namespace engine::ecs {
 
 /// Moves entities with a `Translation`, a `PhysicsCollider` and a `PhysicsMass` in x and y out of each other's boxes
-/// (scaled by `NonUniformScale`), along the axis of least overlap. Pairs are settled one after another in query order,
-/// so the result is the same on every run.
+/// (scaled by `NonUniformScale`), along the axis of least overlap. Pairs are settled one after another in the order of
+/// the grid, so the result is the same on every run.
 ///
 /// A crowd that presses on one point passes the pressure inwards, layer by layer; settling each frame from scratch
 /// would leave the inner layers sunk into each other. So each body carries part of last frame's push into the next,

@@ -221,28 +221,39 @@ T& World::Set(Entity entity, T value) {
 template <class... Passed, class Function>
 void World::Rows(detail::TypeList<Passed...>, const QueryShape& shape, const PoolBase& driver, int begin, int end,
                  Function& function) {
-  // Copies, so that the compiler may keep them in registers across the calls.
-  const ComponentMask all = shape.all;
-  const ComponentMask none = shape.none;
   const std::tuple<Pool<Passed>*...> columns{ColumnOf<Passed>()...};
-  std::apply(
-      [&](Pool<Passed>*... column) {
-        for (int row = begin; row < end; ++row) {
-          // Indexed afresh each time: the function may add entities, which may move these arrays.
-          const std::uint32_t index = driver.Members()[row];
-          const Slot& slot = slots[index];
-          if (!slot.mask.Matches(all, none)) continue;
-          const Entity entity{index, slot.version};
-          if constexpr (std::is_invocable_v<Function&, Entity, Passed&...>) {
-            function(entity, ValueIn<Passed>(column, index)...);
-          } else {
-            static_assert(std::is_invocable_v<Function&, Passed&...>,
-                          "a query's function takes (Entity, components...) or (components...)");
-            function(ValueIn<Passed>(column, index)...);
+  const auto visitRows = [&](auto matches) {
+    std::apply(
+        [&](Pool<Passed>*... column) {
+          for (int row = begin; row < end; ++row) {
+            // Indexed afresh each time: the function may add entities, which may move these arrays.
+            const std::uint32_t index = driver.Members()[row];
+            const Slot& slot = slots[index];
+            if (!matches(slot.mask)) continue;
+            const Entity entity{index, slot.version};
+            if constexpr (std::is_invocable_v<Function&, Entity, Passed&...>) {
+              function(entity, ValueIn<Passed>(column, index)...);
+            } else {
+              static_assert(std::is_invocable_v<Function&, Passed&...>,
+                            "a query's function takes (Entity, components...) or (components...)");
+              function(ValueIn<Passed>(column, index)...);
+            }
           }
-        }
-      },
-      columns);
+        },
+        columns);
+  };
+  // Most queries name types of one word of the mask; then one word per entity is tested, not all.
+  if (const int word = ComponentMask::CommonWord(shape.all, shape.none); word >= 0) {
+    const std::uint64_t all = shape.all.Word(word);
+    const std::uint64_t none = shape.none.Word(word);
+    visitRows(
+        [=](const ComponentMask& mask) { return (((mask.Word(word) & all) ^ all) | (mask.Word(word) & none)) == 0; });
+  } else {
+    // Copies, so that the compiler may keep them in registers across the calls.
+    const ComponentMask all = shape.all;
+    const ComponentMask none = shape.none;
+    visitRows([&](const ComponentMask& mask) { return mask.Matches(all, none); });
+  }
 }
 
 template <class... Terms, class Function>

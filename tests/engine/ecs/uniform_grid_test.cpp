@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/error.h"
@@ -68,6 +71,34 @@ TEST(EcsUniformGrid, QueriesMatchThePlainLoopInResultAndOrder) {
       ASSERT_EQ(hits, PlainLoop(points, indices, center, radius)) << "query " << query;
       ASSERT_TRUE(std::is_sorted(candidates.begin(), candidates.end()));
     }
+  }
+}
+
+TEST(EcsUniformGrid, EachNearPairComesOnce) {
+  Random random(23);
+  std::vector<Vec2> points;
+  for (int i = 0; i < 700; ++i) points.push_back({random.Float(-6.f, 6.f), random.Float(-6.f, 6.f)});
+  points[1] = points[0];
+  UniformGrid grid;
+  for (int i = 0; i < Count(points); ++i) grid.Insert(i, points[i]);
+  grid.Build();
+  for (const float reach : {0.f, 0.5f, 1.f, 2.5f}) {
+    SCOPED_TRACE(reach);
+    std::set<std::pair<int, int>> expected;
+    for (int i = 0; i < Count(points); ++i) {
+      for (int j = i + 1; j < Count(points); ++j) {
+        const Vec2 apart = glm::abs(points[i] - points[j]);
+        if (apart.x <= reach && apart.y <= reach) expected.insert({i, j});
+      }
+    }
+    std::set<std::pair<int, int>> found;
+    int visits = 0;
+    grid.ForEachPair(reach, [&](int first, int second) {
+      found.insert({std::min(first, second), std::max(first, second)});
+      ++visits;
+    });
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(visits, Count(expected));
   }
 }
 
