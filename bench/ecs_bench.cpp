@@ -19,13 +19,28 @@ struct Velocity {
 };
 struct MonsterTag {};
 
-void EcsIterate(benchmark::State& state) {
-  World world;
+struct Crowd {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> velocities;
+};
+
+Crowd RandomCrowd() {
   Random random(3);
+  Crowd crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    crowd.positions.push_back({random.Float(-10.f, 10.f), random.Float(-10.f, 10.f), 0.f});
+    crowd.velocities.push_back({random.Float(-1.f, 1.f), random.Float(-1.f, 1.f), 0.f});
+  }
+  return crowd;
+}
+
+void EcsIterate(benchmark::State& state) {
+  const Crowd crowd = RandomCrowd();
+  World world;
   for (int i = 0; i < kCrowd; ++i) {
     const Entity entity = world.Create();
-    world.Add<Translation>(entity, {{random.Float(-10.f, 10.f), random.Float(-10.f, 10.f), 0.f}});
-    world.Add<Velocity>(entity, {{random.Float(-1.f, 1.f), random.Float(-1.f, 1.f), 0.f}});
+    world.Add<Translation>(entity, {crowd.positions[i]});
+    world.Add<Velocity>(entity, {crowd.velocities[i]});
     world.Add<MonsterTag>(entity);
   }
   for (auto _ : state) {
@@ -38,15 +53,9 @@ void EcsIterate(benchmark::State& state) {
 BENCHMARK(EcsIterate);
 
 void ArrayIterate(benchmark::State& state) {
-  Random random(3);
-  std::vector<Vec3> positions;
-  std::vector<Vec3> velocities;
-  for (int i = 0; i < kCrowd; ++i) {
-    positions.push_back({random.Float(-10.f, 10.f), random.Float(-10.f, 10.f), 0.f});
-    velocities.push_back({random.Float(-1.f, 1.f), random.Float(-1.f, 1.f), 0.f});
-  }
+  Crowd crowd = RandomCrowd();
   for (auto _ : state) {
-    for (int i = 0; i < kCrowd; ++i) positions[i] += velocities[i] * kStep;
+    for (int i = 0; i < kCrowd; ++i) crowd.positions[i] += crowd.velocities[i] * kStep;
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(state.iterations() * kCrowd);

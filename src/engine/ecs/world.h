@@ -26,11 +26,13 @@ inline constexpr int kDefaultGrain = 256;
 
 /// Order: `Each` visits entities in the order they received the query's first listed component (or `With` type), so
 /// put a rare one first; `EachEntity` and a query that needs nothing visit them in creation order. Destroying and
-/// removing never reorder the rest. What joins while a query runs (a new entity, a component just added) waits for
-/// the query's next run; what leaves is not visited any more.
+/// removing never reorder the rest. While a query runs, changes count at once for the entities still ahead of it,
+/// but one that joins its order meanwhile (a new entity, or one just given the first listed component) waits for the
+/// next run.
 ///
-/// References: a component reference (from `Get`, `Add` or a query) stays good until `Update` ends, however many
-/// entities come and go meanwhile; after `Remove` or `Destroy` it points at a value that nobody sees.
+/// References: a component reference (from `Get`, `Add` or a query) stays good while its entity keeps the component,
+/// however many entities come and go. After `Remove` or `Destroy` it points at a value that nobody sees, until
+/// `Update` ends and the place may be reused.
 ///
 /// Direct calls act at once, also inside a query's function. Inside `ParallelEach` only reads and in-place writes
 /// are allowed: creating, destroying, adding a type an entity lacks, removing, and the command buffer fail there.

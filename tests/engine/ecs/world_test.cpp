@@ -23,6 +23,16 @@ struct Health {
 struct MonsterTag {};
 struct Frozen {};
 
+/// Entities with a `Health` of 0, 1, 2...
+std::vector<Entity> CreateCounted(World& world, int count) {
+  std::vector<Entity> entities;
+  for (int i = 0; i < count; ++i) {
+    entities.push_back(world.Create());
+    world.Add<Health>(entities.back(), {.points = i});
+  }
+  return entities;
+}
+
 TEST(EcsWorld, StaleHandlesFindNothing) {
   World world;
   const Entity first = world.Create();
@@ -146,11 +156,7 @@ TEST(EcsWorld, QueriesMatchAllOfAndNoneOf) {
 
 TEST(EcsWorld, IterationOrderIsStableAcrossDestroyAndReuse) {
   World world;
-  std::vector<Entity> entities;
-  for (int i = 0; i < 6; ++i) {
-    entities.push_back(world.Create());
-    world.Add<Health>(entities.back(), {.points = i});
-  }
+  const std::vector<Entity> entities = CreateCounted(world, 6);
   world.Destroy(entities[1]);
   world.Destroy(entities[4]);
   world.Update(0.f);
@@ -171,11 +177,7 @@ TEST(EcsWorld, IterationOrderIsStableAcrossDestroyAndReuse) {
 
 TEST(EcsWorld, ChangesInsideAQueryAreSafe) {
   World world;
-  std::vector<Entity> entities;
-  for (int i = 0; i < 300; ++i) {
-    entities.push_back(world.Create());
-    world.Add<Health>(entities.back(), {.points = i});
-  }
+  const std::vector<Entity> entities = CreateCounted(world, 300);
   int visits = 0;
   world.Each<Health>([&](Entity entity, Health& health) {
     ++visits;
@@ -222,7 +224,7 @@ TEST(EcsWorld, ParallelEachGivesTheSerialResult) {
 
 TEST(EcsWorld, ParallelEachRefusesStructuralChanges) {
   World world;
-  for (int i = 0; i < 10; ++i) world.Add<Health>(world.Create());
+  CreateCounted(world, 10);
   EXPECT_THROW(world.ParallelEach<Health>([&](Entity entity, Health&) { world.Add<Frozen>(entity); }), Error);
   EXPECT_THROW(world.ParallelEach<Health>([&](Health&) { world.Commands().Create(); }), Error);
   // In-place writes are fine, and the world is usable again after.
