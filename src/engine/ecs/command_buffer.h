@@ -14,7 +14,8 @@ namespace engine::ecs {
 class World;
 
 /// Commands play in the order recorded. A created or instantiated entity is a placeholder until then; at playback
-/// every placeholder becomes its entity, also inside components (see `HoldsEntities`), wherever it was stored.
+/// every placeholder becomes its entity in the commands and in the components of the world (see `HoldsEntities`); one
+/// kept outside the world, say in a system's field, stays a placeholder and finds nothing.
 /// Commands on an entity that is gone by then (or null) do nothing; so does instantiating one. Main thread only.
 class CommandBuffer {
  public:
