@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/render/drawable.h"
 #include "engine/render/material.h"
+#include "engine/tween/fadable.h"
 
 namespace engine::render {
 struct Sprite;
@@ -15,7 +16,7 @@ bool ReadEnum(std::string_view name, Material& material);
 
 namespace engine::ui {
 
-class Graphic : public render::Drawable {
+class Graphic : public render::Drawable, public Fadable {
  public:
   Color color{};
   /// Touches stop here, even where it is transparent.
@@ -27,7 +28,8 @@ class Graphic : public render::Drawable {
   Rect Area() const;
   /// Whether a point of the canvas falls on it.
   bool Contains(Vec2 canvasPoint) const;
-  void SetAlpha(float alpha) { color.a = alpha; }
+  float Alpha() const override { return color.a; }
+  void SetAlpha(float alpha) override { color.a = alpha; }
 };
 
 enum class ImageType { Simple, Sliced, Filled };
