@@ -65,6 +65,7 @@ bool Game::Open(const Settings& given, std::string& error) {
   if (!window) return false;
 
   engine::ui::Canvas::SetFrameSize(window->CanvasSize());
+  engine::input::EnableDevKeys(settings.devKeys);
   InstallSteps();
   engine::scenes::SetBuilder(&engine::BuildScene);
   engine::SceneTree::Get().LoadNow(kStartScene);

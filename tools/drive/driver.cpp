@@ -76,6 +76,7 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
                          .server = options.server,
                          .width = options.width,
                          .height = options.height,
+                         .devKeys = true,
                          .seed = options.seed,
                          .hidden = true};
   if (settings.dataFolder.empty()) {

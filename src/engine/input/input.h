@@ -88,6 +88,10 @@ Input& State();
 /// Starts the frame's input: forgets the last frame's presses, then reads SDL's waiting events through the window's
 /// letterbox.
 void Poll(const render::Window& window);
+/// Game code reads the hardware keyboard only through these, and only when development keys are on (`--dev-keys`,
+/// and always in the test driver); the joystick's arrows and W, A, S, D work regardless.
+void EnableDevKeys(bool enabled);
+bool DevKeyDown(std::string_view name);
 /// The first half of `Poll`: forgets the last frame's presses and applies what was injected since.
 void StartFrame();
 inline bool QuitRequested() { return State().QuitRequested(); }
