@@ -37,9 +37,10 @@ struct Mixer {
   std::array<std::uint64_t, kEffectChannels> startedAt{};
   std::uint64_t plays = 0;
 
-  /// The channel of the track that plays; the other one may still be fading out.
+  /// The channel of the track that plays; the other one may still be fading out. What each holds, by name.
   int musicChannel = 0;
-  std::array<Mix_Chunk*, kMusicChannels> musicChunks{};
+  std::array<std::string, kMusicChannels> musicOnChannel;
+  /// Empty once stopped, while its channel fades out.
   std::string music;
 };
 
@@ -66,8 +67,8 @@ void ApplyMusicVolume() {
   Mixer& mixer = State();
   if (!mixer.open) return;
   const int level = mixer.musicMuted ? 0 : Level(mixer.musicVolume);
-  for (Mix_Chunk* chunk : mixer.musicChunks) {
-    if (chunk) Mix_VolumeChunk(chunk, level);
+  for (const std::string& name : mixer.musicOnChannel) {
+    if (Mix_Chunk* chunk = mixer.sounds.Loaded(name)) Mix_VolumeChunk(chunk, level);
   }
 }
 
@@ -117,7 +118,7 @@ void Close() {
   if (!mixer.open) return;
   Mix_HaltChannel(-1);
   mixer.sounds.Clear();
-  mixer.musicChunks = {};
+  mixer.musicOnChannel = {};
   mixer.music.clear();
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -145,7 +146,7 @@ void PlayMusic(std::string_view name) {
   if (!chunk) return;
   if (Mix_Playing(mixer.musicChannel)) Mix_FadeOutChannel(mixer.musicChannel, kMusicFadeMs);
   mixer.musicChannel = (mixer.musicChannel + 1) % kMusicChannels;
-  mixer.musicChunks[mixer.musicChannel] = chunk;
+  mixer.musicOnChannel[mixer.musicChannel] = name;
   ApplyMusicVolume();
   // A fade in rises to the channel's volume, so that stays full; the level is the sound's.
   Mix_Volume(mixer.musicChannel, MIX_MAX_VOLUME);

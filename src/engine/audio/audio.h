@@ -36,8 +36,8 @@ void StopMusic();
 /// The track that plays, or empty.
 const std::string& Music();
 
-// Volumes are 0..1 and apply at once, also to what plays. Muting keeps the volume for when it is undone; muted
-// music goes on silently, so that it is in its place when heard again.
+// Volumes are 0..1 and apply at once, also to what plays. Muting keeps the volume for when it is undone. Effects
+// started while muted are skipped; muted music goes on silently, so that it is in its place when heard again.
 void SetEffectsVolume(float volume);
 float EffectsVolume();
 void SetMusicVolume(float volume);

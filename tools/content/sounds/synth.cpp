@@ -134,7 +134,7 @@ class Oscillator {
     phase += step;
     if (phase >= 1.) {
       phase = Wrap(phase);
-      held = noise.Float(-1.f, 1.f);
+      heldNoise = noise.Float(-1.f, 1.f);
     }
     return value;
   }
@@ -163,7 +163,7 @@ class Oscillator {
       case Wave::Noise: break;
     }
     // Noise without a pitch is white; with one, it holds each value for a cycle, for a grainier colour.
-    return voice.pitch ? held : noise.Float(-1.f, 1.f);
+    return voice.pitch ? heldNoise : noise.Float(-1.f, 1.f);
   }
 
   const Voice& voice;
@@ -171,7 +171,7 @@ class Oscillator {
   double seconds;
   double base = 0.;
   double phase = 0.;
-  double held = 0.;
+  double heldNoise = 0.;
 };
 
 }  // namespace
