@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <random>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -17,6 +18,8 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "platform/preferences/preferences.h"
 
 namespace app {
@@ -61,6 +64,7 @@ bool Game::Open(const Settings& given, std::string& error) {
   window = engine::render::Window::Open(options, error);
   if (!window) return false;
 
+  engine::ui::Canvas::SetFrameSize(window->CanvasSize());
   InstallSteps();
   engine::scenes::SetBuilder(&engine::BuildScene);
   engine::SceneTree::Get().LoadNow(kStartScene);
@@ -69,6 +73,7 @@ bool Game::Open(const Settings& given, std::string& error) {
 
 Game::~Game() {
   engine::loop::Quit();
+  for (const int step : steps) engine::loop::RemoveStep(step);
   platform::preferences::Flush();
   engine::SceneTree::Get().Reset();
   window.reset();
@@ -76,18 +81,22 @@ Game::~Game() {
 
 void Game::InstallSteps() {
   using engine::loop::Phase;
-  engine::loop::AddStep(Phase::Input, "input", [this] {
+  steps.push_back(engine::loop::AddStep(Phase::Input, "input", [this] {
     engine::input::Poll(*window);
     if (engine::input::QuitRequested()) quitRequested = true;
-  });
-  engine::loop::AddStep(Phase::Draw, "draw", [this] {
+    engine::ui::ProcessPointer(engine::input::State());
+  }));
+  steps.push_back(engine::loop::AddStep(Phase::Draw, "draw", [this] {
     const engine::render::SceneCamera* camera = engine::render::MainCamera();
     window->BeginFrame(camera ? camera->background : kBars);
     DrawList world;
-    engine::render::CollectDrawables(world);
+    engine::ui::DrawWorld(world);
     const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
     window->Draw(world, Camera::World({eye.x, eye.y}, camera ? camera->orthographicSize : 5.f, window->CanvasSize()));
-  });
+    DrawList interface;
+    engine::ui::DrawInterface(interface);
+    window->Draw(interface, Camera::Interface(window->CanvasSize()));
+  }));
 }
 
 void Game::Step(bool draw) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/settings.h"
 
@@ -39,6 +40,7 @@ class Game {
 
   Settings settings;
   std::unique_ptr<engine::render::Window> window;
+  std::vector<int> steps;
   bool quitRequested = false;
   bool drawing = false;
 };

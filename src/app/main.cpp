@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/render/window.h"
+
 #include "app/game.h"
 
 int main(int argc, char** argv) {
@@ -28,9 +30,14 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "hordefall: {}; see hordefall --help\n", error.what());
     return 2;
   }
-  if (!size.empty() && !app::ParseSize(size, settings.width, settings.height)) {
-    fmt::print(stderr, "hordefall: --size takes WIDTHxHEIGHT, such as 540x960\n");
-    return 2;
+  if (!size.empty()) {
+    const std::optional<glm::ivec2> parsed = engine::render::ParseSize(size);
+    if (!parsed) {
+      fmt::print(stderr, "hordefall: --size takes WIDTHxHEIGHT, such as 540x960\n");
+      return 2;
+    }
+    settings.width = parsed->x;
+    settings.height = parsed->y;
   }
 
   std::string error;

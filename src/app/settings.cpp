@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
 
 #include "engine/core/files.h"
 #include "fmt/core.h"
@@ -15,15 +14,6 @@ std::optional<std::string> DefaultDataFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::string(data) + "/hordefall";
   if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/hordefall";
   return std::nullopt;
-}
-
-bool ParseSize(const std::string& text, int& width, int& height) {
-  static const std::regex kSize("([1-9][0-9]{1,4})x([1-9][0-9]{1,4})");
-  std::smatch parts;
-  if (!std::regex_match(text, parts, kSize)) return false;
-  width = std::stoi(parts[1]);
-  height = std::stoi(parts[2]);
-  return true;
 }
 
 std::optional<std::string> PrepareDataFolder(const std::string& folder) {

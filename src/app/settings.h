@@ -26,9 +26,6 @@ struct Settings {
 /// The default data folder, or an error text when no home is known.
 std::optional<std::string> DefaultDataFolder();
 
-/// Reads "540x960"; false for anything else.
-bool ParseSize(const std::string& text, int& width, int& height);
-
 /// Makes the folder (owner-only) and proves it writable. An error text says what to do.
 std::optional<std::string> PrepareDataFolder(const std::string& folder);
 

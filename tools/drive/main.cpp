@@ -3,7 +3,9 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+
 #include <iterator>
+#include "engine/render/window.h"
 
 #include "drive/driver.h"
 #include "engine/core/error.h"
@@ -32,9 +34,14 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "hordefall-drive: {}; see hordefall-drive --help\n", error.what());
     return 2;
   }
-  if (!app::ParseSize(size, options.width, options.height)) {
-    fmt::print(stderr, "hordefall-drive: --size takes WIDTHxHEIGHT, such as 540x960\n");
-    return 2;
+  {
+    const std::optional<glm::ivec2> parsed = engine::render::ParseSize(size);
+    if (!parsed) {
+      fmt::print(stderr, "hordefall-drive: --size takes WIDTHxHEIGHT, such as 540x960\n");
+      return 2;
+    }
+    options.width = parsed->x;
+    options.height = parsed->y;
   }
 
   std::string text;

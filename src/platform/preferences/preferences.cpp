@@ -43,8 +43,8 @@ void SetAside(const std::string& path, const std::string& reason) {
   for (int n = 2; std::filesystem::exists(aside); ++n) aside = path + ".damaged" + std::to_string(n);
   std::error_code ignored;
   std::filesystem::rename(path, aside, ignored);
-  engine::LogWarning(fmt::format("the preferences were damaged ({}); they are kept as {} and defaults are used",
-                                 reason, aside));
+  engine::LogWarning(
+      fmt::format("the preferences were damaged ({}); they are kept as {} and defaults are used", reason, aside));
 }
 
 void Read(Store& store) {

@@ -18,11 +18,12 @@ class ComposeTest : public ::testing::Test {
     templates[name] = ParseYaml(yaml, "content/templates/" + name + ".yaml");
   }
   Node Run(const std::string& yaml) {
-    return Compose(ParseYaml(yaml, "content/scenes/Test.yaml"), [this](const Node& at, std::string_view name) -> const Node& {
-      const auto found = templates.find(std::string(name));
-      if (found == templates.end()) at.Refuse("no template");
-      return found->second;
-    });
+    return Compose(ParseYaml(yaml, "content/scenes/Test.yaml"),
+                   [this](const Node& at, std::string_view name) -> const Node& {
+                     const auto found = templates.find(std::string(name));
+                     if (found == templates.end()) at.Refuse("no template");
+                     return found->second;
+                   });
   }
   std::map<std::string, Node> templates;
 };

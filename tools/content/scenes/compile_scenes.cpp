@@ -45,7 +45,8 @@ class SceneCompiler {
   }
 
   Node ComposeObject(const Node& document) {
-    return Compose(document, [this](const Node& at, std::string_view name) -> const Node& { return Template(at, name); });
+    return Compose(document,
+                   [this](const Node& at, std::string_view name) -> const Node& { return Template(at, name); });
   }
 
   Node ComposeScene(const Node& document) {

@@ -30,8 +30,8 @@ void LayOver(Node& base, const Node& over) {
 
 void Substitute(Node& node, int index) {
   if (node.IsScalar()) {
-    node.text = engine::Replace(engine::Replace(node.text, "{i}", std::to_string(index)), "{n}",
-                                std::to_string(index + 1));
+    node.text =
+        engine::Replace(engine::Replace(node.text, "{i}", std::to_string(index)), "{n}", std::to_string(index + 1));
   }
   for (Node& item : node.items) Substitute(item, index);
 }

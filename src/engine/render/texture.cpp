@@ -1,0 +1,76 @@
+#include "engine/render/texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+#include "engine/core/error.h"
+#include "engine/core/resources.h"
+#include "engine/render/gpu_context.h"
+
+namespace engine::render {
+namespace {
+
+constexpr std::string_view kAtlasKind = "atlas";
+
+// Filtering blends neighbours, which is right only for colours already weighted by their alpha.
+std::vector<std::uint8_t> Premultiplied(const Image& image) {
+  std::vector<std::uint8_t> pixels = image.pixels;
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    const unsigned alpha = pixels[i + 3];
+    for (std::size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127) / 255);
+  }
+  return pixels;
+}
+
+}  // namespace
+
+Texture::Texture(Image image) : size(image.size), kept(std::move(image)) {}
+
+Texture::Texture(AtlasKey, std::string_view name) : name(name), size(PngSize(resources::Read(kAtlasKind, name))) {}
+
+std::unique_ptr<Texture> Texture::FromAtlas(std::string_view name) {
+  return std::make_unique<Texture>(AtlasKey{}, name);
+}
+
+Texture::~Texture() {
+  if (handle != 0 && generation == gpu::Generation() && gpu::HasContext()) glDeleteTextures(1, &handle);
+}
+
+unsigned Texture::Handle() const {
+  if (generation != gpu::Generation() || handle == 0) {
+    if (!gpu::HasContext()) Fail("texture \"{}\" is drawn with no window open", name);
+    if (kept) {
+      Upload(*kept);
+    } else {
+      // Atlases are large and read once a context, so their pixels are not kept.
+      Upload(DecodePng(resources::Read(kAtlasKind, name)));
+    }
+  }
+  return handle;
+}
+
+void Texture::Upload(const Image& image) const {
+  if (image.size != size) Fail("atlas \"{}\" changed its size from {}x{}", name, size.x, size.y);
+  handle = 0;
+  glGenTextures(1, &handle);
+  generation = gpu::Generation();
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(image).data());
+  // The art is rasterised at the size it is drawn, so there are no mipmaps. Repeating on both axes lets a negative u
+  // mirror and a sheet's v count down from the top.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+Ref<Texture> GetAtlas(std::string_view name) {
+  // Never freed: textures outlive every scene, and their destructors must not run after the last window.
+  static auto* atlases = new std::map<std::string, std::unique_ptr<Texture>, std::less<>>;
+  if (const auto known = atlases->find(name); known != atlases->end()) return known->second.get();
+  return atlases->emplace(std::string(name), Texture::FromAtlas(name)).first->second.get();
+}
+
+}  // namespace engine::render

@@ -1,0 +1,54 @@
+// A picture to draw, sampled with premultiplied alpha. It reaches the GPU on first draw, so that sprites can be looked
+// up (for their sizes and borders) with no window open, and again once a new window has replaced the old one's context.
+#pragma once
+
+#include <glm/ext/vector_int2.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.h"
+#include "engine/render/image.h"
+
+namespace engine::render {
+
+class Texture : public Tracked {
+ public:
+  /// From pixels with straight alpha; they are kept, to upload again into a later context.
+  explicit Texture(Image image);
+  /// A resource of kind "atlas" (a PNG). Its size is read at once, its pixels when it is first drawn.
+  static std::unique_ptr<Texture> FromAtlas(std::string_view name);
+
+  /// Only `FromAtlas` can name the key; the constructor is public for `make_unique`.
+  class AtlasKey {
+    friend class Texture;
+    explicit AtlasKey() = default;
+  };
+  Texture(AtlasKey, std::string_view name);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture() override;
+
+  /// Pixels.
+  glm::ivec2 Size() const { return size; }
+  /// The atlas's name, or empty.
+  const std::string& Name() const { return name; }
+
+  /// The GL name, uploading first if the current context has none. Only with a window open.
+  unsigned Handle() const;
+
+ private:
+  void Upload(const Image& image) const;
+
+  std::string name;
+  glm::ivec2 size{};
+  std::optional<Image> kept;
+  mutable unsigned handle = 0;
+  mutable int generation = -1;
+};
+
+/// The atlas of that name, loaded once and kept for the program's life. Throws when the content has none.
+Ref<Texture> GetAtlas(std::string_view name);
+
+}  // namespace engine::render

@@ -1,0 +1,62 @@
+// Sprites as the index describes them: atlas rectangles counted from the top become uv counted from the bottom.
+#include <gtest/gtest.h>
+
+#include "engine/core/error.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "test_content.h"
+
+namespace engine::testing {
+namespace {
+
+using render::GetSprite;
+using render::Sprite;
+
+class SpriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override { MountTestContent(); }
+};
+
+TEST_F(SpriteTest, IndexEntriesBecomeUvSizePivotBorderAndCells) {
+  const Sprite& dot = GetSprite("Test/Dot");
+  EXPECT_EQ(dot.texture->Size(), glm::ivec2(64, 32));
+  EXPECT_EQ(dot.size, Vec2(16.f, 16.f));
+  // The top-left corner of a 64x32 atlas: the upper half in v.
+  EXPECT_EQ(dot.uv, (Rect{{0.f, 0.5f}, {0.25f, 1.f}}));
+  EXPECT_EQ(dot.pivot, Vec2(0.5f, 0.5f));
+  EXPECT_FALSE(dot.IsSliced());
+  EXPECT_EQ(dot.PixelRect(), (Rect{{-8.f, -8.f}, {8.f, 8.f}}));
+
+  const Sprite& panel = GetSprite("Test/Panel");
+  EXPECT_EQ(panel.uv, (Rect{{0.f, 0.f}, {0.375f, 0.5f}}));
+  EXPECT_EQ(panel.border, Vec4(4.f));
+  EXPECT_EQ(panel.PixelRect(), (Rect{{0.f, 0.f}, {24.f, 16.f}}));
+
+  const Sprite& sheet = GetSprite("Test/Sheet");
+  EXPECT_EQ(sheet.CellCount(), 2);
+  EXPECT_EQ(sheet.CellSize(), Vec2(16.f, 16.f));
+  EXPECT_EQ(sheet.CellUv(1), (Rect{{0.5f, 0.5f}, {0.75f, 1.f}}));
+  EXPECT_THROW(sheet.CellUv(2), Error);
+}
+
+TEST_F(SpriteTest, MissingSpritesAreNullOrAnEngineError) {
+  EXPECT_EQ(render::FindSprite("Test/Nothing"), nullptr);
+  EXPECT_EQ(render::FindSprite("Test/Dot"), &GetSprite("Test/Dot"));
+  EXPECT_THROW(GetSprite("Test/Nothing"), Error);
+}
+
+TEST_F(SpriteTest, AQuadOfASpriteCarriesItsTextureUvAndPixelRect) {
+  const Sprite& dot = GetSprite("Test/Dot");
+  const render::Quad quad = render::Quad::Of(dot);
+  EXPECT_EQ(quad.texture, dot.texture.Get());
+  EXPECT_EQ(quad.uv, dot.uv);
+  EXPECT_EQ(quad.local, dot.PixelRect());
+  // A sheet's quad is one cell: its uv and its rectangle agree.
+  const Sprite& sheet = GetSprite("Test/Sheet");
+  const render::Quad cell = render::Quad::Of(sheet, 1);
+  EXPECT_EQ(cell.uv, sheet.CellUv(1));
+  EXPECT_EQ(cell.local.Size(), Vec2(16.f, 16.f));
+}
+
+}  // namespace
+}  // namespace engine::testing
