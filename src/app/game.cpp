@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/audio/audio.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -64,6 +65,8 @@ bool Game::Open(const Settings& given, std::string& error) {
   window = engine::render::Window::Open(options, error);
   if (!window) return false;
 
+  // Without a sound device the game plays on in silence.
+  engine::audio::Open();
   engine::ui::Canvas::SetFrameSize(window->CanvasSize());
   engine::input::EnableDevKeys(settings.devKeys);
   InstallSteps();
@@ -77,6 +80,7 @@ Game::~Game() {
   for (const int step : steps) engine::loop::RemoveStep(step);
   platform::preferences::Flush();
   engine::SceneTree::Get().Reset();
+  engine::audio::Close();
   window.reset();
 }
 
