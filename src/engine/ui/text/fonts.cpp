@@ -8,6 +8,7 @@
 #include <cstring>
 #include <glm/common.hpp>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/error.h"
 
@@ -41,31 +42,33 @@ render::Image WhiteImage(glm::ivec2 size) { return render::Image::Filled(size, {
 
 /// The inked part of a rendered glyph, with its clear border, placed from the pen at `pen` in the surface.
 std::optional<GlyphBitmap> Crop(SDL_Surface& surface, glm::ivec2 pen) {
-  if (SDL_LockSurface(&surface) != 0) return std::nullopt;
-  const SDL_PixelFormat& format = *surface.format;
-  const auto alpha = [&](int x, int y) -> std::uint8_t {
-    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-    std::uint32_t pixel = 0;
-    std::memcpy(&pixel, row + x * format.BytesPerPixel, std::min<int>(format.BytesPerPixel, 4));
-    return static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
-  };
+  if (surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) return std::nullopt;
+  const std::uint32_t mask = surface.format->Amask;
+  const int shift = surface.format->Ashift;
+  std::vector<std::uint8_t> alpha(static_cast<std::size_t>(surface.w) * surface.h);
   glm::ivec2 low{surface.w, surface.h}, high{-1, -1};
   for (int y = 0; y < surface.h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
     for (int x = 0; x < surface.w; ++x) {
-      if (alpha(x, y) == 0) continue;
+      std::uint32_t pixel = 0;
+      std::memcpy(&pixel, row + x * 4, 4);
+      const auto a = static_cast<std::uint8_t>((pixel & mask) >> shift);
+      alpha[static_cast<std::size_t>(y) * surface.w + x] = a;
+      if (a == 0) continue;
       low = glm::min(low, glm::ivec2(x, y));
       high = glm::max(high, glm::ivec2(x, y));
     }
   }
-  std::optional<GlyphBitmap> bitmap;
-  if (high.x >= 0) {
-    bitmap.emplace(WhiteImage(high - low + 3), low - 1 - pen);
-    for (int y = low.y; y <= high.y; ++y) {
-      for (int x = low.x; x <= high.x; ++x)
-        bitmap->image.Set(x - low.x + 1, y - low.y + 1, {255, 255, 255, alpha(x, y)});
+  SDL_UnlockSurface(&surface);
+  if (high.x < 0) return std::nullopt;
+  GlyphBitmap bitmap{WhiteImage(high - low + 3), low - 1 - pen};
+  const int width = bitmap.image.size.x;
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const std::size_t to = (static_cast<std::size_t>(y - low.y + 1) * width + (x - low.x + 1)) * 4 + 3;
+      bitmap.image.pixels[to] = alpha[static_cast<std::size_t>(y) * surface.w + x];
     }
   }
-  SDL_UnlockSurface(&surface);
   return bitmap;
 }
 

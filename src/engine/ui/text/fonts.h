@@ -2,7 +2,7 @@
 // face draws a character, advances, kerning, line heights) from a copy of each face at a large reference size with no
 // hinting, so that metrics scale linearly and a layout comes out the same in every window; and it rasterises glyphs
 // at the size they appear on screen. A missing font is reported once; its characters then come from the fallback or
-// draw as a box, and nothing here throws for any character.
+// draw as a box, and nothing here throws for any character. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -36,7 +36,7 @@ struct GlyphBitmap {
 };
 
 /// Rasterised sizes are kept in quarter pixels, and no larger than this; bigger text is stretched.
-inline constexpr float kLargestRasterPixels = 400.f;
+inline constexpr float kLargestRasterPixels = 256.f;
 
 class Fonts {
  public:

@@ -46,8 +46,9 @@ class QuadWriter {
     const int outline = style.outlineWidth > 0.f ? std::clamp(static_cast<int>(std::lround(style.outlineWidth * scale)),
                                                               1, kWidestOutlinePixels)
                                                  : 0;
-    if (style.shadowOffset != Vec2(0.f) && style.shadowColor.a > 0.f) {
-      Add({style.shadowColor, outline, Snap(style.shadowOffset)});
+    const Vec2 shadow = style.shadowOffset;
+    if (shadow != Vec2(0.f) && std::isfinite(shadow.x) && std::isfinite(shadow.y) && style.shadowColor.a > 0.f) {
+      Add({style.shadowColor, outline, Snap(shadow)});
     }
     if (outline > 0 && style.outlineColor.a > 0.f) Add({style.outlineColor, outline});
     Add({kWhite, 0, {}, true});

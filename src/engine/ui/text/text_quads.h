@@ -8,7 +8,8 @@
 
 namespace engine::ui {
 
-/// Window pixels per canvas unit, as the window last set it (`Letterbox::Scale`): 0.5 at 540 wide, 1 at 1080.
+/// Window pixels per canvas unit, as the game last set it from `Letterbox::Scale`: 0.5 at 540 wide, 1 at 1080; 1
+/// until it is set.
 float TextPixelScale();
 void SetTextPixelScale(float pixelsPerUnit);
 
@@ -20,8 +21,9 @@ struct TextDraw {
   Color tint{};
   float order = 0.f;
   Rect clip = render::kNoClip;
-  /// Glyphs are rasterised at the layout's size times this, and placed on whole pixels when the placement only
-  /// moves, so that text stays sharp in every window.
+  /// Window pixels per unit of the box's space: the interface's scale for text drawn at its own size. Glyphs are
+  /// rasterised at the layout's size times this, and put on whole pixels when the placement only moves, so that
+  /// text stays sharp in every window. A placement that scales stretches the glyphs instead of rasterising anew.
   float pixelScale = TextPixelScale();
 };
 

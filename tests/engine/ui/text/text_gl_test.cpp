@@ -102,6 +102,24 @@ TEST_F(TextGlTest, TheOutlineSurroundsTheFillAndEachLayerIsOneDrawCall) {
   EXPECT_GT(fillRuns, 40);
 }
 
+TEST_F(TextGlTest, GlyphsAddedAfterAPageWasDrawnReachTheGpu) {
+  const TextStyle style{.size = 80.f, .outlineWidth = 0.f};
+  render::DrawList list;
+  Add(list, TextLayout("Lv", style, {300.f, 100.f}), {-250.f, 0.f});
+  Frame(list, kBlack);
+  // New glyphs land on the page that is already on the GPU, and only their rows are sent again.
+  Add(list, TextLayout("升级", style, {300.f, 100.f}), {250.f, 0.f});
+  const Image image = Frame(list, kBlack);
+  int left = 0, right = 0;
+  for (int y = 440; y < 520; ++y) {
+    for (int x = 0; x < image.size.x; ++x) {
+      if (Near(image.At(x, y), kWhite, 8)) ++(x < 270 ? left : right);
+    }
+  }
+  EXPECT_GT(left, 50);
+  EXPECT_GT(right, 50);
+}
+
 // Writes a sheet of samples in each window size the game is played at, to look at by eye: HORDEFALL_TEXT_SAMPLE names
 // a folder.
 TEST_F(TextGlTest, SampleSheet) {
