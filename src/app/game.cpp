@@ -21,6 +21,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text/text_quads.h"
 #include "platform/preferences/preferences.h"
 
 namespace app {
@@ -98,6 +99,7 @@ void Game::InstallSteps() {
     engine::ui::DrawWorld(world);
     const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
     window->Draw(world, Camera::World({eye.x, eye.y}, camera ? camera->orthographicSize : 5.f, window->CanvasSize()));
+    engine::ui::SetTextPixelScale(window->Layout().Scale());
     DrawList interface;
     engine::ui::DrawInterface(interface);
     window->Draw(interface, Camera::Interface(window->CanvasSize()));
