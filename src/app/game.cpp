@@ -5,6 +5,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/audio/audio.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -18,6 +19,8 @@
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer.h"
 #include "platform/preferences/preferences.h"
 
 namespace app {
@@ -62,6 +65,10 @@ bool Game::Open(const Settings& given, std::string& error) {
   window = engine::render::Window::Open(options, error);
   if (!window) return false;
 
+  // Without a sound device the game plays on in silence.
+  engine::audio::Open();
+  engine::ui::Canvas::SetFrameSize(window->CanvasSize());
+  engine::input::EnableDevKeys(settings.devKeys);
   InstallSteps();
   engine::scenes::SetBuilder(&engine::BuildScene);
   engine::SceneTree::Get().LoadNow(kStartScene);
@@ -73,6 +80,7 @@ Game::~Game() {
   for (const int step : steps) engine::loop::RemoveStep(step);
   platform::preferences::Flush();
   engine::SceneTree::Get().Reset();
+  engine::audio::Close();
   window.reset();
 }
 
@@ -81,14 +89,18 @@ void Game::InstallSteps() {
   steps.push_back(engine::loop::AddStep(Phase::Input, "input", [this] {
     engine::input::Poll(*window);
     if (engine::input::QuitRequested()) quitRequested = true;
+    engine::ui::ProcessPointer(engine::input::State());
   }));
   steps.push_back(engine::loop::AddStep(Phase::Draw, "draw", [this] {
     const engine::render::SceneCamera* camera = engine::render::MainCamera();
     window->BeginFrame(camera ? camera->background : kBars);
     DrawList world;
-    engine::render::CollectDrawables(world);
+    engine::ui::DrawWorld(world);
     const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
     window->Draw(world, Camera::World({eye.x, eye.y}, camera ? camera->orthographicSize : 5.f, window->CanvasSize()));
+    DrawList interface;
+    engine::ui::DrawInterface(interface);
+    window->Draw(interface, Camera::Interface(window->CanvasSize()));
   }));
 }
 

@@ -16,7 +16,7 @@ struct NamedStage {
 const NamedStage kStages[] = {
     {"tables", content::CompileTables},
     {"art", content::CompileArt},
-    {"sounds", nullptr},
+    {"sounds", content::CompileSounds},
     {"scenes", content::CompileScenes},
 };
 

@@ -10,9 +10,15 @@
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/pointer.h"
 
 namespace drive {
 namespace {
@@ -35,6 +41,28 @@ std::optional<float> Seconds(const std::string& text) {
   return seconds;
 }
 
+/// The middle of a shown object's rectangle, in canvas units.
+std::optional<engine::Vec2> TapPoint(const std::string& name) {
+  engine::Object* object = engine::scenes::Find(name);
+  if (!object) return std::nullopt;
+  engine::Vec2 corners[4];
+  object->transform().WorldCorners(corners);
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+/// Who takes a touch at that point instead of the named object: empty when the object (or a child, or the
+/// handler that its own touches reach) takes it.
+std::string TakerAt(engine::Vec2 at, const std::string& name) {
+  engine::Object* wanted = engine::scenes::Find(name);
+  engine::ui::Graphic* hit = engine::ui::Raycast(at);
+  if (!hit) return "nothing";
+  engine::Object& touched = hit->object();
+  if (&touched == wanted || touched.IsChildOf(*wanted)) return {};
+  const engine::ui::PointerHandler* handler = engine::ui::HandlerFor(*hit);
+  if (handler && &handler->object() == wanted) return {};
+  return touched.Path();
+}
+
 int FramesOf(float seconds) { return static_cast<int>(std::lround(seconds / engine::game_time::kFrameSeconds)); }
 
 }  // namespace
@@ -48,6 +76,7 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
                          .server = options.server,
                          .width = options.width,
                          .height = options.height,
+                         .devKeys = true,
                          .seed = options.seed,
                          .hidden = true};
   if (settings.dataFolder.empty()) {
@@ -59,6 +88,7 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     driver->temporaryFolder = settings.dataFolder = pattern;
   }
   engine::wall_clock::Simulate(kStartMs);
+  driver->monkeyRandom = engine::Random(options.seed);
   driver->game = app::Game::Start(settings, error);
   if (!driver->game) return nullptr;
   return driver;
@@ -87,6 +117,10 @@ Outcome Driver::Run(std::string_view line) {
   if (command == "key") return Key(words);
   if (command == "clock") return Clock(words);
   if (command == "shot") return Shot(words);
+  if (command == "tap") return Tap(words);
+  if (command == "drag") return Drag(words);
+  if (command == "stick") return Stick(words);
+  if (command == "monkey") return Monkey(words);
   if (command == "state") {
     if (words.size() != 1) return Failed("usage: state");
     return {.output = State()};
@@ -160,9 +194,92 @@ Outcome Driver::Shot(const std::vector<std::string>& words) {
   return {};
 }
 
+void Driver::Touch(engine::Vec2 at, engine::Vec2 travel, int frames) {
+  engine::input::Inject([at](engine::Input& input) { input.PressPointer(at); });
+  game->Step(false);
+  for (int i = 1; i <= frames; ++i) {
+    const engine::Vec2 to = at + travel * (static_cast<float>(i) / static_cast<float>(frames));
+    engine::input::Inject([to](engine::Input& input) { input.MovePointer(to); });
+    game->Step(false);
+  }
+  engine::input::Inject([](engine::Input& input) { input.ReleasePointer(); });
+  game->Step(false);
+}
+
+Outcome Driver::Tap(const std::vector<std::string>& words) {
+  if (words.size() != 2) return Failed("usage: tap NAME");
+  const std::optional<engine::Vec2> at = TapPoint(words[1]);
+  if (!at) return Failed(fmt::format("\"{}\" is not shown", words[1]));
+  if (const std::string taker = TakerAt(*at, words[1]); !taker.empty()) {
+    return Failed(fmt::format("{} takes the tap meant for \"{}\"", taker, words[1]));
+  }
+  Touch(*at, {}, 0);
+  return {};
+}
+
+Outcome Driver::Drag(const std::vector<std::string>& words) {
+  const std::optional<float> dx = words.size() == 4 ? engine::TryParseFloat(words[2]) : std::nullopt;
+  const std::optional<float> dy = words.size() == 4 ? engine::TryParseFloat(words[3]) : std::nullopt;
+  if (!dx || !dy) return Failed("usage: drag NAME DX DY");
+  const std::optional<engine::Vec2> at = TapPoint(words[1]);
+  if (!at) return Failed(fmt::format("\"{}\" is not shown", words[1]));
+  if (const std::string taker = TakerAt(*at, words[1]); !taker.empty()) {
+    return Failed(fmt::format("{} takes the drag meant for \"{}\"", taker, words[1]));
+  }
+  constexpr int kDragFrames = 12;
+  Touch(*at, {*dx, *dy}, kDragFrames);
+  return {};
+}
+
+Outcome Driver::Stick(const std::vector<std::string>& words) {
+  const std::optional<float> x = words.size() == 3 ? engine::TryParseFloat(words[1]) : std::nullopt;
+  const std::optional<float> y = words.size() == 3 ? engine::TryParseFloat(words[2]) : std::nullopt;
+  if (!x || !y || std::abs(*x) > 1.f || std::abs(*y) > 1.f) return Failed("usage: stick X Y, each -1 to 1");
+  engine::ui::Joystick* stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+  if (!stick) return Failed("there is no joystick on the screen");
+  stick->Hold({*x, *y});
+  Frames(1);
+  return {};
+}
+
+Outcome Driver::Monkey(const std::vector<std::string>& words) {
+  const std::optional<int> taps = words.size() == 2 ? engine::TryParseInt(words[1]) : std::nullopt;
+  if (!taps || *taps < 0) return Failed("usage: monkey TAPS");
+  const engine::Vec2 half = engine::ui::Canvas::FrameSize() * 0.5f;
+  for (int i = 0; i < *taps && !game->QuitRequested(); ++i) {
+    const int choice = monkeyRandom.Int(0, 100);
+    const std::vector<std::string> buttons = TappableButtons();
+    const engine::Vec2 anywhere{monkeyRandom.Float(-half.x, half.x), monkeyRandom.Float(-half.y, half.y)};
+    if (choice < 65 && !buttons.empty()) {
+      const std::optional<engine::Vec2> at = TapPoint(monkeyRandom.Pick(buttons));
+      if (at) Touch(*at, {}, 0);
+    } else if (choice < 85) {
+      Touch(anywhere, {}, 0);
+    } else if (choice < 95) {
+      Touch(anywhere, {monkeyRandom.Float(-400.f, 400.f), monkeyRandom.Float(-400.f, 400.f)}, 8);
+    } else {
+      Seconds(monkeyRandom.Float(0.1f, 1.f));
+    }
+    Frames(2);
+  }
+  return {};
+}
+
+std::vector<std::string> Driver::TappableButtons() {
+  std::vector<std::string> paths;
+  for (const engine::Ref<engine::ui::Button>& button : engine::scenes::FindAllBehaviours<engine::ui::Button>()) {
+    if (!button->IsInteractable()) continue;
+    const std::string path = button->object().Path();
+    const std::optional<engine::Vec2> at = TapPoint(path);
+    if (at && TakerAt(*at, path).empty()) paths.push_back(path);
+  }
+  return paths;
+}
+
 std::string Driver::State() const {
   nlohmann::json state;
   state["scene"] = engine::scenes::Current().Name();
+  state["buttons"] = TappableButtons();
   return state.dump();
 }
 

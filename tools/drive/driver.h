@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/game.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
 
 namespace drive {
 
@@ -47,6 +49,8 @@ class Driver {
   void Seconds(float seconds);
   /// The one line of JSON that `state` prints.
   std::string State() const;
+  /// The paths of the buttons that a tap would work now.
+  static std::vector<std::string> TappableButtons();
   app::Game& Game() { return *game; }
 
  private:
@@ -57,8 +61,15 @@ class Driver {
   Outcome Key(const std::vector<std::string>& words);
   Outcome Clock(const std::vector<std::string>& words);
   Outcome Shot(const std::vector<std::string>& words);
+  Outcome Tap(const std::vector<std::string>& words);
+  Outcome Drag(const std::vector<std::string>& words);
+  Outcome Stick(const std::vector<std::string>& words);
+  Outcome Monkey(const std::vector<std::string>& words);
+  /// Presses at a canvas point and releases `frames` later, moving by `travel` on the way.
+  void Touch(engine::Vec2 at, engine::Vec2 travel, int frames);
 
   std::unique_ptr<app::Game> game;
+  engine::Random monkeyRandom;
   std::string temporaryFolder;
 };
 

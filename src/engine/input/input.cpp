@@ -79,11 +79,21 @@ Input& input::State() {
   return state;
 }
 
+namespace {
+bool devKeys = false;
+}  // namespace
+
+void input::EnableDevKeys(bool enabled) { devKeys = enabled; }
+
+bool input::DevKeyDown(std::string_view name) { return devKeys && State().KeyDown(name); }
+
 bool input::InjectKey(std::string_view name) {
   const int key = Input::KeyCode(name);
   if (key == 0) return false;
-  State().PressKey(key);
-  State().ReleaseKey(key);
+  Inject([key](Input& state) {
+    state.PressKey(key);
+    state.ReleaseKey(key);
+  });
   return true;
 }
 

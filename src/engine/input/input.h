@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -87,10 +88,19 @@ Input& State();
 /// Starts the frame's input: forgets the last frame's presses, then reads SDL's waiting events through the window's
 /// letterbox.
 void Poll(const render::Window& window);
+/// Game code reads the hardware keyboard only through these, and only when development keys are on (`--dev-keys`,
+/// and always in the test driver); the joystick's arrows and W, A, S, D work regardless.
+void EnableDevKeys(bool enabled);
+bool DevKeyDown(std::string_view name);
+/// The first half of `Poll`: forgets the last frame's presses and applies what was injected since.
+void StartFrame();
 inline bool QuitRequested() { return State().QuitRequested(); }
-/// A development key pressed and released within this frame, as the driver's `key` gives it. False for a name SDL
-/// does not know.
+/// A development key pressed and released within the next frame, as the driver's `key` gives it. False for a name
+/// SDL does not know.
 bool InjectKey(std::string_view name);
+/// Runs on the input state at the start of the next frame, after the last frame's presses are forgotten: how the
+/// test driver touches the screen.
+void Inject(std::function<void(Input&)> action);
 
 }  // namespace input
 }  // namespace engine

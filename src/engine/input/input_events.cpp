@@ -2,6 +2,9 @@
 #include <SDL.h>
 
 #include "engine/input/input.h"
+
+#include <utility>
+#include <vector>
 #include "engine/render/window.h"
 
 namespace engine {
@@ -66,8 +69,24 @@ void Input::Poll(const render::Letterbox& letterbox) {
   while (SDL_PollEvent(&event)) Apply(*this, event, letterbox);
 }
 
-void input::Poll(const render::Window& window) {
+namespace {
+
+std::vector<std::function<void(Input&)>>& Injected() {
+  static std::vector<std::function<void(Input&)>> injected;
+  return injected;
+}
+
+}  // namespace
+
+void input::Inject(std::function<void(Input&)> action) { Injected().push_back(std::move(action)); }
+
+void input::StartFrame() {
   State().BeginFrame();
+  for (const auto& action : std::exchange(Injected(), {})) action(State());
+}
+
+void input::Poll(const render::Window& window) {
+  StartFrame();
   State().Poll(window.Layout());
 }
 

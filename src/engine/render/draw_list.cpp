@@ -67,6 +67,26 @@ void DrawList::AddNineSlice(const Quad& quad, const Sprite& sprite, float border
   AddNineSlice(quad, sprite.border, sprite.size, borderScale);
 }
 
+void DrawList::AddCorners(const Quad& style, const Vec2 (&corners)[4]) {
+  if (style.color.a <= 0.f) return;
+  const Affine shape{corners[1] - corners[0], corners[2] - corners[0], corners[0]};
+  Append({style.order, style.texture, style.material, style.clip}, style.placement * shape, UvVector(style.uv),
+         style.color);
+  const Vec2 twist = style.placement.Direction(corners[3] - corners[1] - corners[2] + corners[0]);
+  quads.back().twist = twist;
+}
+
+void DrawList::Restyle(int firstItem, float order, const Rect& clip, float alpha) {
+  for (std::size_t i = static_cast<std::size_t>(firstItem); i < items.size(); ++i) {
+    DrawItem& item = items[i];
+    item.order = order;
+    item.clip = item.clip.Intersection(clip);
+    if (alpha == 1.f) continue;
+    for (int quad = item.first; quad < item.first + item.count; ++quad)
+      quads[static_cast<std::size_t>(quad)].color.a *= alpha;
+  }
+}
+
 void DrawList::AddInstanced(const InstancedBatch& batch, std::span<const SpriteInstance> instances) {
   const Affine mesh = Spanning(batch.mesh);
   const DrawItem item{batch.order, batch.texture, batch.material, batch.clip};

@@ -59,13 +59,15 @@ struct InstancedBatch {
   Rect clip = kNoClip;
 };
 
-/// One quad as the GPU reads it: the corner (s, t) in 0..1 lands at (row0 . (s, t, 1), row1 . (s, t, 1)) and samples
-/// uv.zw + (s, t) * uv.xy.
+/// One quad as the GPU reads it: the corner (s, t) in 0..1 lands at (row0 . (s, t, 1), row1 . (s, t, 1)) plus
+/// s t `twist`, and samples uv.zw + (s, t) * uv.xy. Without a twist it is a parallelogram; with one, any four
+/// corners, and a triangle when two of them meet.
 struct QuadInstance {
   Vec3 row0{};
   Vec3 row1{};
   Vec4 uv{};
   Color color{};
+  Vec2 twist{};
 };
 
 /// A run of quads that share texture, material and clip: one draw call once it has been merged.
@@ -94,8 +96,16 @@ class DrawList {
   /// Borders wider than the quad shrink in proportion.
   void AddNineSlice(const Quad& quad, const Vec4& border, Vec2 sourceSize, float borderScale = 1.f);
   void AddNineSlice(const Quad& quad, const Sprite& sprite, float borderScale = 1.f);
+  /// A quad of any four corners (lower left, lower right, upper left, upper right); a triangle when the last two
+  /// are the same point. For meshes that are not rectangles, such as a frame around a hole.
+  void AddCorners(const Quad& style, const Vec2 (&corners)[4]);
   /// Any number of instances, as one item: they draw together, between the items of lower and higher order.
   void AddInstanced(const InstancedBatch& batch, std::span<const SpriteInstance> instances);
+
+  /// For a container that draws others: the items from `firstItem` on take this order, are clipped to `clip` as
+  /// well, and have their alpha scaled.
+  void Restyle(int firstItem, float order, const Rect& clip, float alpha);
+  int ItemCount() const { return static_cast<int>(items.size()); }
 
   const std::vector<DrawItem>& Items() const { return items; }
   const std::vector<QuadInstance>& Quads() const { return quads; }

@@ -29,12 +29,6 @@ void SpriteRenderer::Draw(DrawList& list) {
   list.Add(quad);
 }
 
-void CollectDrawables(DrawList& list) {
-  for (const Ref<Drawable>& drawable : scenes::FindAllBehaviours<Drawable>()) {
-    if (drawable->IsActive()) drawable->Draw(list);
-  }
-}
-
 SceneCamera* MainCamera() { return scenes::FindBehaviour<SceneCamera>(); }
 
 }  // namespace engine::render

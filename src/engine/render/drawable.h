@@ -39,8 +39,6 @@ class SpriteRenderer : public Drawable {
   void Draw(DrawList& list) override;
 };
 
-/// Adds the quads of every shown drawable of the loaded scenes, in tree order.
-void CollectDrawables(DrawList& list);
 /// The first shown scene camera, or null.
 SceneCamera* MainCamera();
 

@@ -13,6 +13,8 @@ constexpr std::array<MaterialInfo, static_cast<std::size_t>(Material::Count)> kM
     // Rec. 601 luma: the weights the eye gives red, green and blue.
     {"grey", Blend::Premultiplied, "colour = vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), texel.a) * tint;"},
     {"fill", Blend::Premultiplied, "colour = tint * texel.a;"},
+    {"masked", Blend::Premultiplied,
+     "colour = vec4(vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114)) * 0.45), texel.a) * tint;"},
 }};
 
 }  // namespace

@@ -16,6 +16,8 @@ enum class Material : std::uint8_t {
   Grey,
   /// The tint alone, in the texture's shape: a plain rectangle without a texture, a silhouette with one.
   Fill,
+  /// Grey and darkened: what cannot be reached yet, such as a chapter ahead of the player.
+  Masked,
   Count,
 };
 

@@ -24,13 +24,14 @@ layout(location = 0) in vec3 row0;
 layout(location = 1) in vec3 row1;
 layout(location = 2) in vec4 uvRect;
 layout(location = 3) in vec4 quadTint;
+layout(location = 4) in vec2 twist;
 uniform vec3 toClip0;
 uniform vec3 toClip1;
 out vec2 uv;
 out vec4 tint;
 void main() {
   vec3 corner = vec3(float(gl_VertexID & 1), float(gl_VertexID >> 1), 1.0);
-  vec3 point = vec3(dot(row0, corner), dot(row1, corner), 1.0);
+  vec3 point = vec3(vec2(dot(row0, corner), dot(row1, corner)) + twist * (corner.x * corner.y), 1.0);
   gl_Position = vec4(dot(toClip0, point), dot(toClip1, point), 0.0, 1.0);
   vec2 up = uvRect.zw + corner.xy * uvRect.xy;
   // Pictures upload with their top row at t = 0.
@@ -96,7 +97,7 @@ void SetBlend(Blend blend) {
   }
 }
 
-/// The stream's layout in the shader: four attributes of one quad each.
+/// The stream's layout in the shader: five attributes of one quad each.
 void PointAttributes(int firstQuad) {
   constexpr GLsizei kStride = sizeof(QuadInstance);
   const auto at = [&](std::size_t offset) {
@@ -106,11 +107,12 @@ void PointAttributes(int firstQuad) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, at(offsetof(QuadInstance, row1)));
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(QuadInstance, uv)));
   glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(QuadInstance, color)));
+  glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, kStride, at(offsetof(QuadInstance, twist)));
 }
 
 }  // namespace
 
-static_assert(sizeof(QuadInstance) == 14 * sizeof(float), "the stream is read as packed floats");
+static_assert(sizeof(QuadInstance) == 16 * sizeof(float), "the stream is read as packed floats");
 
 Renderer::Renderer() : white(std::make_unique<Texture>(Image::Filled({1, 1}, {255, 255, 255, 255}))) {
   for (std::size_t i = 0; i < programs.size(); ++i) {
@@ -125,7 +127,7 @@ Renderer::Renderer() : white(std::make_unique<Texture>(Image::Filled({1, 1}, {25
   glGenBuffers(1, &streamBuffer);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-  for (GLuint attribute = 0; attribute < 4; ++attribute) {
+  for (GLuint attribute = 0; attribute < 5; ++attribute) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribDivisor(attribute, 1);
   }

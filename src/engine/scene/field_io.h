@@ -13,6 +13,7 @@
 #include "engine/core/math.h"
 #include "engine/core/node.h"
 #include "engine/core/ref.h"
+#include "engine/core/strings.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 
@@ -102,6 +103,13 @@ void ReadValue(const Node& node, T& value, Binder& binder) {
   if constexpr (std::is_same_v<T, bool>) {
     value = node.AsBool();
   } else if constexpr (std::is_enum_v<T>) {
+    // An enumeration may be named, where its namespace offers `ReadEnum(text, value)`.
+    if constexpr (requires { ReadEnum(node.text, value); }) {
+      if (!TryParseInt(node.AsText())) {
+        if (!ReadEnum(node.text, value)) node.Refuse(fmt::format("no such choice \"{}\"", node.text));
+        return;
+      }
+    }
     value = static_cast<T>(node.AsInt());
   } else if constexpr (std::is_integral_v<T>) {
     value = static_cast<T>(node.AsInt());

@@ -105,6 +105,23 @@ TEST_F(GlTest, AQuadLandsWhereTheWorldCameraPutsIt) {
   ExpectColour(image.At(static_cast<int>(centre.x), static_cast<int>(centre.y)), kRed, "where the camera says");
 }
 
+TEST_F(GlTest, FreeCornersDrawATriangleAndATrapezium) {
+  DrawList list;
+  // Canvas units, centre origin; the window has half a pixel a unit, rows from the top.
+  const Vec2 triangle[4] = {{-400.f, -400.f}, {0.f, -400.f}, {-400.f, 0.f}, {-400.f, 0.f}};
+  list.AddCorners({.color = {1.f, 0.f, 0.f, 1.f}}, triangle);
+  const Vec2 trapezium[4] = {{100.f, -400.f}, {500.f, -400.f}, {200.f, 0.f}, {400.f, 0.f}};
+  list.AddCorners({.color = {0.f, 1.f, 0.f, 1.f}}, trapezium);
+  const Image image = Frame(list, Canvas());
+  // The triangle fills the corner by its right angle and leaves the far side of its long edge.
+  ExpectColour(image.At(270 - 190, 480 + 190), kRed, "inside the right angle");
+  ExpectColour(image.At(270 - 30, 480 + 30), kBlack, "beyond the long edge");
+  // The trapezium is wide at its foot and narrow at its head.
+  ExpectColour(image.At(270 + 60, 480 + 195), kGreen, "foot, left");
+  ExpectColour(image.At(270 + 60, 480 + 5), kBlack, "head, left of it");
+  ExpectColour(image.At(270 + 150, 480 + 5), kGreen, "head, middle");
+}
+
 TEST_F(GlTest, RunningUBackwardsOrBelowZeroMirrors) {
   const std::unique_ptr<Texture> halves = Halves({8, 1}, kRed, kBlue);
   // Canvas -200..200 across is pixel columns 170..370; its quarters are at 220 and 320.

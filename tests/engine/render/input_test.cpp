@@ -67,11 +67,15 @@ TEST(InputTest, KeysByNameOrCodeAndRepeatedPressesAreNoNewPress) {
   EXPECT_FALSE(input.KeyUp("Space"));
 }
 
-TEST(InputTest, AnInjectedKeyIsATapWithinTheFrame) {
+TEST(InputTest, AnInjectedKeyIsATapWithinTheNextFrame) {
   input::State() = Input{};
   EXPECT_TRUE(input::InjectKey("F1"));
+  EXPECT_FALSE(input::State().KeyDown("F1"));
+  input::StartFrame();
   EXPECT_TRUE(input::State().KeyDown("F1") && input::State().KeyUp("F1") && !input::State().KeyHeld("F1"));
   EXPECT_FALSE(input::InjectKey("no such key"));
+  input::StartFrame();
+  EXPECT_FALSE(input::State().KeyDown("F1"));
 }
 
 TEST(InputTest, ArrowsAndWasdPushTheStickOfLengthOneAtMost) {

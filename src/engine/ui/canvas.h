@@ -1,0 +1,56 @@
+// The interface's roots and containers: a canvas is drawn in tree order with the interface camera; a group fades
+// and locks what is below it; a mask clips its subtree, for drawing and for touches alike.
+#pragma once
+
+#include "engine/core/fields.h"
+#include "engine/core/math.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine::render {
+class DrawList;
+}
+
+namespace engine::ui {
+
+/// The root of an interface: 1080 units wide, as tall as the frame, y up, the origin in the middle.
+class Canvas : public Behaviour {
+ public:
+  /// Higher canvases draw over lower ones and take touches first.
+  int sortingOrder = 0;
+  FIELDS(sortingOrder)
+
+  /// The canvas size of the frame, which the game sets when its window opens.
+  static Vec2 FrameSize();
+  static void SetFrameSize(Vec2 size);
+
+ protected:
+  void OnCreate() override;
+};
+
+/// Fades its subtree and can keep it from taking touches.
+class CanvasGroup : public Behaviour {
+ public:
+  float alpha = 1.f;
+  /// Buttons below work.
+  bool interactable = true;
+  /// Graphics below can be hit at all.
+  bool blocksRaycasts = true;
+  FIELDS(alpha, interactable, blocksRaycasts)
+};
+
+/// Clips its subtree to its own rectangle.
+class RectMask : public Behaviour {};
+
+/// Adds the interface of every shown canvas, lowest sorting order first, and leaves the rest for the world.
+void DrawInterface(render::DrawList& list);
+/// The world's drawables: those under no canvas.
+void DrawWorld(render::DrawList& list);
+
+/// The group alpha and interactability that the ancestors of an object give it.
+float GroupAlpha(const Object& object);
+bool GroupInteractable(const Object& object);
+bool GroupBlocksRaycasts(const Object& object);
+/// The clip in canvas units that the masks above an object give it; the whole plane when there is none.
+Rect ClipOf(const Object& object);
+
+}  // namespace engine::ui

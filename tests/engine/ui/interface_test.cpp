@@ -1,0 +1,173 @@
+// Touches on the interface, and what layouts and scroll views compute.
+#include <gmock/gmock.h>
+
+#include "../scene/scene_fixture.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
+
+namespace engine::ui {
+namespace {
+
+using ::engine::testing::SceneTest;
+
+class InterfaceTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    SceneTest::SetUp();
+    Canvas::SetFrameSize({1080.f, 1920.f});
+    canvas = &Object::Create("Canvas");
+    canvas->Add<Canvas>();
+  }
+
+  /// A rectangle of `size` at `position` (its centre), with an image.
+  static Object& Box(std::string name, Object& parent, Vec2 position, Vec2 size) {
+    Object& box = Object::Create(std::move(name), &parent);
+    RectLayout& rect = box.transform().Layout();
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    box.Add<Image>();
+    return box;
+  }
+
+  static void Tap(Vec2 at) {
+    Input input;
+    input.PressPointer(at);
+    ProcessPointer(input);
+    input.BeginFrame();
+    input.ReleasePointer();
+    ProcessPointer(input);
+  }
+
+  static void Drag(Vec2 from, Vec2 by) {
+    Input input;
+    input.PressPointer(from);
+    ProcessPointer(input);
+    for (int i = 1; i <= 10; ++i) {
+      input.BeginFrame();
+      input.MovePointer(from + by * (static_cast<float>(i) / 10.f));
+      ProcessPointer(input);
+    }
+    input.BeginFrame();
+    input.ReleasePointer();
+    ProcessPointer(input);
+  }
+
+  Object* canvas = nullptr;
+};
+
+TEST_F(InterfaceTest, TheTopmostGraphicTakesATouchAndItBubblesToTheButtonAbove) {
+  Object& button = Box("Start", *canvas, {0.f, 0.f}, {400.f, 200.f});
+  int clicks = 0;
+  button.Add<Button>().onClick.Add(Callback<>::Unowned([&] { ++clicks; }));
+  Box("Label", button, {0.f, 0.f}, {200.f, 100.f});
+  Tap({0.f, 0.f});
+  EXPECT_EQ(clicks, 1);
+
+  // A later sibling covers it, even a transparent one.
+  Object& cover = Box("Cover", *canvas, {100.f, 0.f}, {200.f, 200.f});
+  cover.Require<Image>().color.a = 0.f;
+  Tap({150.f, 0.f});
+  EXPECT_EQ(clicks, 1);
+  Tap({-150.f, 0.f});
+  EXPECT_EQ(clicks, 2);
+
+  // Scale 0 takes no touch, and a disabled button swallows it without acting.
+  cover.transform().SetLocalScale(0.f);
+  button.Require<Button>().SetInteractable(false);
+  Tap({150.f, 0.f});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(Raycast({150.f, 0.f}), &button.Require<Image>());
+}
+
+TEST_F(InterfaceTest, AMaskClipsTouchesAndAGroupCanLetThemThrough) {
+  Object& window = Box("Window", *canvas, {0.f, 0.f}, {400.f, 400.f});
+  window.Add<RectMask>();
+  Object& inside = Box("Inside", window, {300.f, 0.f}, {400.f, 100.f});
+  EXPECT_EQ(Raycast({100.f, 0.f}), &inside.Require<Image>());
+  EXPECT_EQ(Raycast({300.f, 0.f}), nullptr);
+
+  Object& overlay = Box("Overlay", *canvas, {0.f, 0.f}, {1080.f, 1920.f});
+  EXPECT_EQ(Raycast({100.f, 0.f}), &overlay.Require<Image>());
+  overlay.Add<CanvasGroup>().blocksRaycasts = false;
+  EXPECT_EQ(Raycast({100.f, 0.f}), &inside.Require<Image>());
+}
+
+TEST_F(InterfaceTest, TheEventSystemIsTheOneSwitchOfInterfaceInput) {
+  Object& button = Box("Start", *canvas, {0.f, 0.f}, {400.f, 200.f});
+  int clicks = 0;
+  button.Add<Button>().onClick.Add(Callback<>::Unowned([&] { ++clicks; }));
+  Object& events = Object::Create("EventSystem");
+  events.Add<EventSystem>();
+  events.SetActive(false);
+  Tap({0.f, 0.f});
+  EXPECT_EQ(clicks, 0);
+  events.SetActive(true);
+  Tap({0.f, 0.f});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, LayoutsSkipHiddenChildrenIgnoreScaleAndCanBeReadAtOnce) {
+  Object& row = Box("Row", *canvas, {0.f, 0.f}, {1000.f, 200.f});
+  HorizontalLayout& layout = row.Add<HorizontalLayout>();
+  layout.spacing = 10.f;
+  layout.padding.left = 20.f;
+  layout.childAlignment = {0.f, 0.5f};
+  Object& a = Box("a", row, {}, {100.f, 50.f});
+  Object& hidden = Box("hidden", row, {}, {300.f, 50.f});
+  Object& b = Box("b", row, {}, {200.f, 80.f});
+  hidden.SetActive(false);
+  a.transform().SetLocalScale(3.f);
+  layout.Rebuild();
+  // Positions are the children's centres, from the row's centre.
+  EXPECT_EQ(a.transform().LocalPosition().x, -500.f + 20.f + 50.f);
+  EXPECT_EQ(b.transform().LocalPosition().x, -500.f + 20.f + 100.f + 10.f + 100.f);
+  EXPECT_EQ(b.transform().LocalPosition().y, 0.f);
+
+  Object& grid = Box("Grid", *canvas, {0.f, 0.f}, {1000.f, 0.f});
+  GridLayout& cells = grid.Add<GridLayout>();
+  cells.cellSize = {300.f, 100.f};
+  cells.cellSpacing = {10.f, 20.f};
+  cells.fitContent = true;
+  cells.childAlignment = {0.f, 1.f};
+  for (int i = 0; i < 7; ++i) Box("cell", grid, {}, {1.f, 1.f});
+  cells.Rebuild();
+  EXPECT_EQ(cells.ColumnCount(), 3);
+  EXPECT_EQ(grid.transform().Size().y, 3 * 100.f + 2 * 20.f);
+  EXPECT_EQ(grid.Child(4).transform().LocalPosition(), Vec3(-500.f + 310.f + 150.f, 170.f - 120.f - 50.f, 0.f));
+
+  // A grid too narrow for one cell still has a column.
+  cells.cellSize = {2000.f, 10.f};
+  EXPECT_EQ(cells.ColumnCount(), 1);
+}
+
+TEST_F(InterfaceTest, AScrollViewTakesTheDragFromAButtonInsideIt) {
+  Object& view = Box("View", *canvas, {0.f, 0.f}, {600.f, 800.f});
+  view.Add<RectMask>();
+  Object& content = Object::Create("content", &view);
+  content.transform().Layout().sizeDelta = {600.f, 2000.f};
+  ScrollView& scroll = view.Add<ScrollView>();
+  scroll.content = &content;
+  Object& button = Box("Item", content, {300.f, -100.f}, {400.f, 150.f});
+  int clicks = 0;
+  button.Add<Button>().onClick.Add(Callback<>::Unowned([&] { ++clicks; }));
+  Frames(1);
+  EXPECT_EQ(scroll.VerticalPosition(), 1.f);
+
+  Drag(XY(button.transform().Position()), {0.f, 300.f});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(button.transform().LocalScale(), Vec3(1.f, 1.f, 1.f));
+  Frames(120);
+  EXPECT_LT(scroll.VerticalPosition(), 1.f);
+  EXPECT_GE(scroll.VerticalPosition(), 0.f);
+
+  scroll.SetVerticalPosition(0.f);
+  EXPECT_EQ(content.transform().AnchoredPosition().y, 1200.f);
+}
+
+}  // namespace
+}  // namespace engine::ui
