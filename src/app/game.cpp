@@ -21,6 +21,7 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text/fonts.h"
 #include "engine/ui/text/text_quads.h"
 #include "platform/preferences/preferences.h"
 
@@ -62,6 +63,11 @@ bool Game::Open(const Settings& given, std::string& error) {
   engine::rng::Seed(settings.seed ? settings.seed : std::random_device{}());
   platform::preferences::Open(settings.dataFolder);
 
+  // The fonts come from the system; their absence is told now, not at the first text.
+  if (const std::string& problem = engine::ui::Fonts::Get().Problem(); !problem.empty()) {
+    error = problem;
+    return false;
+  }
   engine::render::WindowOptions options{.size = {settings.width, settings.height}, .hidden = settings.hidden};
   window = engine::render::Window::Open(options, error);
   if (!window) return false;

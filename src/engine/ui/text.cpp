@@ -9,30 +9,6 @@ namespace engine::ui {
 
 REGISTER_BEHAVIOUR(Text);
 
-bool ReadEnum(std::string_view name, FontWeight& weight) {
-  static constexpr std::pair<std::string_view, FontWeight> kNames[] = {
-      {"regular", FontWeight::Regular}, {"bold", FontWeight::Bold}, {"black", FontWeight::Black}};
-  return ReadNamed(name, weight, kNames);
-}
-
-bool ReadEnum(std::string_view name, HorizontalAlign& align) {
-  static constexpr std::pair<std::string_view, HorizontalAlign> kNames[] = {
-      {"left", HorizontalAlign::Left}, {"center", HorizontalAlign::Center}, {"right", HorizontalAlign::Right}};
-  return ReadNamed(name, align, kNames);
-}
-
-bool ReadEnum(std::string_view name, VerticalAlign& align) {
-  static constexpr std::pair<std::string_view, VerticalAlign> kNames[] = {
-      {"top", VerticalAlign::Top}, {"middle", VerticalAlign::Middle}, {"bottom", VerticalAlign::Bottom}};
-  return ReadNamed(name, align, kNames);
-}
-
-bool ReadEnum(std::string_view name, TextOverflow& overflow) {
-  static constexpr std::pair<std::string_view, TextOverflow> kNames[] = {
-      {"overflow", TextOverflow::Overflow}, {"truncate", TextOverflow::Truncate}, {"shrink", TextOverflow::Shrink}};
-  return ReadNamed(name, overflow, kNames);
-}
-
 void Text::SetText(std::string value) { text = std::move(value); }
 
 const TextLayout& Text::Layout() {

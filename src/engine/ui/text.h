@@ -10,11 +10,6 @@
 
 namespace engine::ui {
 
-bool ReadEnum(std::string_view name, FontWeight& weight);
-bool ReadEnum(std::string_view name, HorizontalAlign& align);
-bool ReadEnum(std::string_view name, VerticalAlign& align);
-bool ReadEnum(std::string_view name, TextOverflow& overflow);
-
 class Text : public Graphic {
  public:
   Text() { raycastTarget = false; }
