@@ -23,6 +23,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/text_quads.h"
+#include "engine/ui/world_text.h"
 #include "platform/preferences/preferences.h"
 
 namespace app {
@@ -101,10 +102,12 @@ void Game::InstallSteps() {
   steps.push_back(engine::loop::AddStep(Phase::Draw, "draw", [this] {
     const engine::render::SceneCamera* camera = engine::render::MainCamera();
     window->BeginFrame(camera ? camera->background : kBars);
+    const float orthographicSize = camera ? camera->orthographicSize : 5.f;
+    engine::ui::WorldText::SetCanvasUnitsPerWorldUnit(window->CanvasSize().y / (2.f * orthographicSize));
     DrawList world;
     engine::ui::DrawWorld(world);
     const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
-    window->Draw(world, Camera::World({eye.x, eye.y}, camera ? camera->orthographicSize : 5.f, window->CanvasSize()));
+    window->Draw(world, Camera::World({eye.x, eye.y}, orthographicSize, window->CanvasSize()));
     engine::ui::SetTextPixelScale(window->Layout().Scale());
     DrawList interface;
     engine::ui::DrawInterface(interface);
