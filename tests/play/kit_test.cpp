@@ -47,6 +47,8 @@ TEST_P(KitTest, TheShowcaseDrawsEveryTextAndTakesTaps) {
   if (!keep) std::filesystem::remove(shot);
 
   ASSERT_TRUE(driver->Run("tap Canvas/LevelUp/Body/Reroll").ok);
+  ASSERT_TRUE(driver->Run("drag Canvas/LevelUp/Body/Take 0 300").ok);
+  ASSERT_TRUE(driver->Run("monkey 60").ok);
   EXPECT_FALSE(driver->Run("tap Canvas/Tabs/Battle").ok) << "the pop-up's dimmer covers the tab bar";
   driver.reset();
   EXPECT_EQ(engine::ErrorCount(), 0);

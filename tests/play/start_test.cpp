@@ -8,6 +8,9 @@
 #include "engine/core/files.h"
 #include "engine/core/wall_clock.h"
 #include "engine/render/image.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
 
 namespace {
 
@@ -62,6 +65,21 @@ TEST_F(PlayTest, ABadCommandFailsWithItsLine) {
     EXPECT_FALSE(Run(script, &error)) << script;
     EXPECT_EQ(error, expected);
   }
+}
+
+TEST_F(PlayTest, TheStickHoldsTheJoystickUntilSetBack) {
+  std::string error;
+  EXPECT_FALSE(Run("stick 1 0", &error));
+  EXPECT_EQ(error, "line 1: stick 1 0: there is no joystick on the screen");
+
+  engine::Object& canvas = engine::Object::Create("Canvas");
+  canvas.Add<engine::ui::Canvas>();
+  engine::ui::Joystick& stick = engine::Instantiate("Kit/Joystick", &canvas).Require<engine::ui::Joystick>();
+  ASSERT_TRUE(Run("stick 0.6 -0.8\nwait 0.5"));
+  EXPECT_EQ(stick.Stick(), engine::Vec2(0.6f, -0.8f));
+  ASSERT_TRUE(Run("stick 0 0\nwait 0.1"));
+  EXPECT_FALSE(stick.IsPushed());
+  EXPECT_FALSE(Run("stick 2 0"));
 }
 
 TEST_F(PlayTest, TheClockMovesTheWallClockAndAWaitRunsThePlayersSeconds) {
