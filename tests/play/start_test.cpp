@@ -37,7 +37,7 @@ TEST_F(PlayTest, TheGameStartsOnItsFirstSceneAndDrawsIt) {
   const std::string shot = (std::filesystem::temp_directory_path() / "hordefall-start.png").string();
   ASSERT_TRUE(Run("until Start\nwait 0.5\nstate\nshot " + shot));
   ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(printed[0], R"({"buttons":[],"scene":"Start"})");
+  EXPECT_EQ(printed[0], R"({"buttons":[],"scene":"Start","texts":[]})");
 
   const std::optional<std::string> png = engine::TryReadFile(shot);
   ASSERT_TRUE(png);

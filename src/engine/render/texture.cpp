@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/error.h"
@@ -14,8 +15,10 @@ namespace {
 constexpr std::string_view kAtlasKind = "atlas";
 
 // Filtering blends neighbours, which is right only for colours already weighted by their alpha.
-std::vector<std::uint8_t> Premultiplied(const Image& image) {
-  std::vector<std::uint8_t> pixels = image.pixels;
+std::vector<std::uint8_t> Premultiplied(const Image& image, int firstRow, int endRow) {
+  const std::size_t rowBytes = static_cast<std::size_t>(image.size.x) * 4;
+  std::vector<std::uint8_t> pixels(image.pixels.begin() + firstRow * rowBytes,
+                                   image.pixels.begin() + endRow * rowBytes);
   for (std::size_t i = 0; i < pixels.size(); i += 4) {
     const unsigned alpha = pixels[i + 3];
     for (std::size_t c = 0; c < 3; ++c) pixels[i + c] = static_cast<std::uint8_t>((pixels[i + c] * alpha + 127) / 255);
@@ -37,7 +40,24 @@ Texture::~Texture() {
   if (handle != 0 && generation == gpu::Generation() && gpu::HasContext()) glDeleteTextures(1, &handle);
 }
 
+void Texture::Write(glm::ivec2 at, const Image& patch) {
+  if (!kept) Fail("atlas \"{}\" cannot be written to", name);
+  if (at.x < 0 || at.y < 0 || at.x + patch.size.x > size.x || at.y + patch.size.y > size.y) {
+    Fail("a patch of {}x{} at ({}, {}) leaves a texture of {}x{}", patch.size.x, patch.size.y, at.x, at.y, size.x,
+         size.y);
+  }
+  const std::size_t rowBytes = static_cast<std::size_t>(patch.size.x) * 4;
+  for (int y = 0; y < patch.size.y; ++y) {
+    std::copy_n(patch.pixels.begin() + y * rowBytes, rowBytes,
+                kept->pixels.begin() + ((static_cast<std::size_t>(at.y) + y) * size.x + at.x) * 4);
+  }
+  if (patch.size.y == 0) return;
+  dirtyFirst = dirtyEnd > dirtyFirst ? std::min(dirtyFirst, at.y) : at.y;
+  dirtyEnd = std::max(dirtyEnd, at.y + patch.size.y);
+}
+
 unsigned Texture::Handle() const {
+  if (generation == gpu::Generation() && handle != 0 && dirtyEnd > dirtyFirst) UploadRows(dirtyFirst, dirtyEnd);
   if (generation != gpu::Generation() || handle == 0) {
     if (!gpu::HasContext()) Fail("texture \"{}\" is drawn with no window open", name);
     if (kept) {
@@ -57,13 +77,24 @@ void Texture::Upload(const Image& image) const {
   generation = gpu::Generation();
   glBindTexture(GL_TEXTURE_2D, handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, Premultiplied(image).data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               Premultiplied(image, 0, size.y).data());
+  dirtyFirst = dirtyEnd = 0;
   // The art is rasterised at the size it is drawn, so there are no mipmaps. Repeating on both axes lets a negative u
   // mirror and a sheet's v count down from the top.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+}
+
+void Texture::UploadRows(int first, int end) const {
+  // Whole rows, so that the unpacking needs no row length.
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.x, end - first, GL_RGBA, GL_UNSIGNED_BYTE,
+                  Premultiplied(*kept, first, end).data());
+  dirtyFirst = dirtyEnd = 0;
 }
 
 Ref<Texture> GetAtlas(std::string_view name) {

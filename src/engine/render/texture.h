@@ -35,17 +35,25 @@ class Texture : public Tracked {
   /// The atlas's name, or empty.
   const std::string& Name() const { return name; }
 
+  /// Copies `patch` into the kept pixels with its top-left at `at`; the rows it touched reach the GPU at the next
+  /// draw. For textures made from pixels, such as the glyph pages of text. Throws for a patch that leaves the picture.
+  void Write(glm::ivec2 at, const Image& patch);
+
   /// The GL name, uploading first if the current context has none. Only with a window open.
   unsigned Handle() const;
 
  private:
   void Upload(const Image& image) const;
+  void UploadRows(int first, int end) const;
 
   std::string name;
   glm::ivec2 size{};
   std::optional<Image> kept;
   mutable unsigned handle = 0;
   mutable int generation = -1;
+  /// Rows written since the last upload: `dirtyFirst` up to `dirtyEnd`, from the top.
+  mutable int dirtyFirst = 0;
+  mutable int dirtyEnd = 0;
 };
 
 /// The atlas of that name, loaded once and kept for the program's life. Throws when the content has none.
