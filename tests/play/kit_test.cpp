@@ -1,6 +1,8 @@
 // The interface kit composed into one screen, drawn at the phone sizes the game meets, in both languages.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "drive/driver.h"
@@ -40,7 +42,9 @@ TEST_P(KitTest, TheShowcaseDrawsEveryTextAndTakesTaps) {
   // A folder named in HORDEFALL_SHOTS keeps the pictures for a person to look at.
   const char* keep = std::getenv("HORDEFALL_SHOTS");
   const std::string folder = keep ? keep : std::filesystem::temp_directory_path().string();
-  const std::string shot = fmt::format("{}/{}-{}x{}.png", folder, wanted.scene, wanted.width, wanted.height);
+  // Tests run side by side: a picture nobody keeps gets a name of its own process.
+  const std::string shot = keep ? fmt::format("{}/{}-{}x{}.png", folder, wanted.scene, wanted.width, wanted.height)
+                                : fmt::format("{}/hordefall-kit-{}.png", folder, ::getpid());
   ASSERT_TRUE(driver->Run("shot " + shot).ok);
   const engine::render::Image image = engine::render::DecodePng(engine::ReadFile(shot));
   EXPECT_EQ(image.size, glm::ivec2(wanted.width, wanted.height));

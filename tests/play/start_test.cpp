@@ -1,6 +1,8 @@
 // The whole game, run by the test driver: it starts on its first scene, draws it, and refuses bad scripts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "drive/driver.h"
@@ -37,7 +39,8 @@ class PlayTest : public ::testing::Test {
 };
 
 TEST_F(PlayTest, TheGameStartsOnItsFirstSceneAndDrawsIt) {
-  const std::string shot = (std::filesystem::temp_directory_path() / "hordefall-start.png").string();
+  const std::string shot =
+      (std::filesystem::temp_directory_path() / fmt::format("hordefall-start-{}.png", ::getpid())).string();
   ASSERT_TRUE(Run("until Start\nwait 0.5\nstate\nshot " + shot));
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(printed[0], R"({"buttons":[],"scene":"Start","texts":[]})");
