@@ -1,0 +1,21 @@
+// Mission-point milestones.
+#pragma once
+
+#include <string>
+
+#include "foundation/tables/base_table.h"
+
+namespace game::Template {
+
+struct static_mission_reward {
+  int OrderId = 0;
+  int Type = 0;
+  std::string Point;
+  std::string Reward;
+  int ResetTime = 0;
+  FIELDS(OrderId, Type, Point, Reward, ResetTime)
+
+  static baseTable<static_mission_reward> Tables;
+};
+
+}  // namespace game::Template
