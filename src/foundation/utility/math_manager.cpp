@@ -15,7 +15,7 @@ float MathManager::Cross(engine::Vec2 a, engine::Vec2 b) { return a.x * b.y - a.
 bool MathManager::IsPointInRectangle(engine::Vec2 P, engine::Vec2 A, engine::Vec2 B, engine::Vec2 C, engine::Vec2 D) {
   // Opposite edges must see the point on the same side: B-C against D-A, and A-B against C-D.
   const float acrossBC = Side(P, B, C);
-  const float acrossDA = (A.x - D.x) * (A.y - P.y) - (A.y - D.y) * (A.x - P.x);
+  const float acrossDA = (D.x - A.x) * (D.y - P.y) - (D.y - A.y) * (D.x - P.x);
   return acrossBC * acrossDA > 0.f && Side(P, A, B) * Side(P, C, D) > 0.f;
 }
 
