@@ -27,6 +27,8 @@ struct static_dna_data {
   FIELDS(OrderId, EvolveId, PlayerLevel, Core, Gold, Dna, AttackAdd, HpAdd, BlockAdd, HealAdd, CoreBuff, Name, Desc,
          DnaIcon)
 
+  /// General talents have keys 1 to 200 and core talents 241 to 261; the lookups read exactly those.
+  static constexpr bool kKeysMaySkip = true;
   static baseTable<static_dna_data> Tables;
 };
 
