@@ -8,6 +8,7 @@ namespace game::Template {
 struct static_award_level {
   int OrderId = 0;
   int Level = 0;
+  /// The chest, 1 to 3; its row also gives the patrol income of that tier.
   int Sector = 0;
   int RewardId = 0;
   int RewardId1 = 0;

@@ -11,6 +11,7 @@ struct static_boss_attribute {
   int OrderId = 0;
   std::string CharacterId;
   std::string Name;
+  /// The title of the boss's health bar.
   std::string EnglishName;
   std::string ChineseName;
   int Type = 0;
@@ -23,6 +24,7 @@ struct static_boss_attribute {
   std::string Crit;
   std::string CritDamage;
   std::string React;
+  /// The speed, as decimal text.
   std::string Ms1;
   std::string Ms2;
   std::string Hps;

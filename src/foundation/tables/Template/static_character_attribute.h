@@ -32,11 +32,13 @@ struct static_character_attribute {
   int RedSkill = 0;
   /// Decimal text.
   std::string MoveSpeed;
+  /// The experience of the first battle level.
   int ExpLevel = 0;
   /// Decimal text.
   std::string ExpLevelPlus;
   int CharacterDieSfx = 0;
   int CharacterSpawnSfx = 0;
+  /// The energy that launches the skill; `SkillCost` is not read.
   int SkillRecharge = 0;
   FIELDS(OrderId, CharacterId, Name, ChineseName, StoreId, RaceType, Tier, Hp, Dph, Crit, CritDamage, SkillCost, Weapon,
          Skill, GreenSkill, BlueSkill, PurpleSkill, GoldSkill, RedSkill, MoveSpeed, ExpLevel, ExpLevelPlus,

@@ -22,6 +22,7 @@ struct static_elite_attribute {
   std::string Crit;
   std::string CritDamage;
   std::string React;
+  /// The speed, as decimal text.
   std::string Ms1;
   std::string Ms2;
   std::string Hps;

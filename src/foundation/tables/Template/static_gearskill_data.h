@@ -22,8 +22,7 @@ struct static_gearskill_data {
   FIELDS(OrderId, SkillDesc, SkillShortDESC, SkillLongDESC, SkillType, EffectType, ExtraType1, Param1, Param2, Param3,
          Param4)
 
-  /// Battle abilities have keys from 1, gear skills from 2001; they are read by key alone, so the keys may
-  /// skip.
+  /// Battle abilities have keys from 1, gear skills from 2001; they are read by key alone, so the keys may skip.
   static constexpr bool kKeysMaySkip = true;
   static baseTable<static_gearskill_data> Tables;
 };

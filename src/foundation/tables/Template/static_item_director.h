@@ -10,6 +10,7 @@ namespace game::Template {
 struct static_item_director {
   int OrderId = 0;
   std::string Time;
+  /// Stone1 to Stone4 are the experience of gem kinds 1 to 4.
   int Stone1 = 0;
   int Stone2 = 0;
   int Stone3 = 0;

@@ -10,6 +10,7 @@ namespace game::Template {
 struct static_level_data {
   int OrderId = 0;
   int LevelId = 0;
+  /// 2 a gold level, 3 an elite level.
   int Type = 0;
   int Difficulty = 0;
   std::string GoldNum;
@@ -19,6 +20,7 @@ struct static_level_data {
   int RewardBoss3 = 0;
   int RewardComplete = 0;
   std::string BfEnvironment;
+  /// The chapter of an elite group, as decimal text.
   std::string UnlockLevel;
   std::string UnlockDesc;
   FIELDS(OrderId, LevelId, Type, Difficulty, GoldNum, KillNum, RewardBoss1, RewardBoss2, RewardBoss3, RewardComplete,

@@ -14,8 +14,10 @@ struct static_mission_data {
   int PreTask = 0;
   int NextTask = 0;
   int ShowPriority = 0;
+  /// A text key; the text holds one "%s" for `Target`.
   std::string TaskText;
   std::string DESC;
+  /// 1 daily, 2 weekly, 3 achievement, 4 seven-day task, 5 artifact progress.
   int Type = 0;
   int TargetType = 0;
   std::string Target;

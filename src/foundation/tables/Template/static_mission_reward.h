@@ -10,6 +10,7 @@ namespace game::Template {
 struct static_mission_reward {
   int OrderId = 0;
   int Type = 0;
+  /// The point thresholds of the boxes, parted by '|'; `Reward` holds their groups.
   std::string Point;
   std::string Reward;
   int ResetTime = 0;

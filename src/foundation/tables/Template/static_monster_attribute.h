@@ -23,9 +23,11 @@ struct static_monster_attribute {
   std::string Crit;
   std::string CritDamage;
   std::string React;
+  /// The speed, as decimal text: 20 is one unit a second.
   std::string Ms1;
   std::string Ms2;
   std::string Hps;
+  /// The bullet the monster fires, from 1; 0 for none.
   int PjId = 0;
   int PjATK = 0;
   int PjATKadd = 0;
@@ -33,9 +35,11 @@ struct static_monster_attribute {
   std::string ON;
   int PjReact = 0;
   std::string Skill;
+  /// The first frame of the walk on the sheet, as "column|row".
   std::string MoveKey;
   std::string GoldmoveKey;
   int MoveLen = 0;
+  /// The first frame of the death, as "column|row".
   std::string DeadKey;
   std::string GolddeadKey;
   int DeadLen = 0;
@@ -45,6 +49,7 @@ struct static_monster_attribute {
   int CharacterDieSfx = 0;
   int CharacterSpawnSfx = 0;
   int CharacterMaxlv = 0;
+  /// The chances of gem kinds 0 to 3, parted by '|'.
   std::string Drop;
   std::string Scale;
   FIELDS(OrderId, CharacterId, EnglishName, ChineseName, Type, Ad, LevelAdd, Hp, HpAdd1, HpAdd2, Dph, DphAdd, Crit,

@@ -18,6 +18,7 @@ struct static_product_data {
   std::string ProductDESC;
   int FreeTimes = 0;
   int FreeAdsTimes = 0;
+  /// The price currency: 2 gems, 3 coins, 0 none.
   int CostId = 0;
   int CostNum = 0;
   std::string ShowBasePrice;

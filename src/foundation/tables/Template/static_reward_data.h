@@ -9,8 +9,10 @@ namespace game::Template {
 
 struct static_reward_data {
   int OrderId = 0;
+  /// The group the entry belongs to.
   int RewardId = 0;
   int RewardType = 0;
+  /// 1 an item (`ItemId` its number), 2 an equipment piece, 3 a hero.
   int ItemType = 0;
   std::string ItemId;
   int ItemQuality = 0;

@@ -20,10 +20,14 @@ struct static_weapon_attribute {
   int DphAdd = 0;
   int QuDphAdd = 0;
   int QuDphAddPlus = 0;
+  /// The damage rate, as decimal text.
   std::string DpgRate;
+  /// The damage growth per weapon level, as decimal text.
   std::string DpgMutiply;
+  /// The cooldown in seconds, as decimal text.
   std::string CD;
   std::string ON;
+  /// The speed of a thrown weapon, as decimal text.
   std::string MoveSpeed;
   int ColliderSize = 0;
   std::string Effect;
