@@ -23,7 +23,7 @@ enum class Cells {
 };
 
 struct Reference {
-  /// A trailing '*' matches every table of that prefix.
+  /// '*' stands for any run of characters.
   std::string_view table;
   std::string_view column;
   std::string_view target;
@@ -70,14 +70,10 @@ const Reference kReferences[] = {
     {"static_level_data", "RewardBoss2", "static_reward_data", "RewardId"},
     {"static_level_data", "RewardBoss3", "static_reward_data", "RewardId"},
     {"static_level_data", "RewardComplete", "static_reward_data", "RewardId"},
-    {"static_level_director*", "PathId", "static_path_data", "OrderId", Cells::DigitRuns},
-    {"static_level_director*", "MonsterId", "static_monster_attribute", "OrderId", Cells::DigitRuns},
-    {"static_level_director*", "SpecialMonster", "static_monster_attribute", "OrderId"},
-    {"static_level_director*", "EliteId", "static_elite_attribute", "OrderId"},
-    {"static_3mins_director*", "PathId", "static_path_data", "OrderId", Cells::DigitRuns},
-    {"static_3mins_director*", "MonsterId", "static_monster_attribute", "OrderId", Cells::DigitRuns},
-    {"static_3mins_director*", "SpecialMonster", "static_monster_attribute", "OrderId"},
-    {"static_3mins_director*", "EliteId", "static_elite_attribute", "OrderId"},
+    {"static_*director*", "PathId", "static_path_data", "OrderId", Cells::DigitRuns},
+    {"static_*director*", "MonsterId", "static_monster_attribute", "OrderId", Cells::DigitRuns},
+    {"static_*director*", "SpecialMonster", "static_monster_attribute", "OrderId"},
+    {"static_*director*", "EliteId", "static_elite_attribute", "OrderId"},
     {"static_boss_line", "BossID1", "static_boss_attribute", "OrderId"},
     {"static_boss_line", "BossID2", "static_boss_attribute", "OrderId"},
     {"static_boss_line", "MonsterId", "static_monster_attribute", "OrderId"},
@@ -129,6 +125,17 @@ const std::string& Cell(const TableSource& table, const CsvRecord& row, std::str
   return at < 0 ? kNone : row.cells[static_cast<std::size_t>(at)];
 }
 
+bool Matches(std::string_view pattern, std::string_view name) {
+  const std::size_t star = pattern.find('*');
+  if (star == pattern.npos) return pattern == name;
+  if (!name.starts_with(pattern.substr(0, star))) return false;
+  const std::string_view rest = pattern.substr(star + 1);
+  for (std::size_t at = star; at <= name.size(); ++at) {
+    if (Matches(rest, name.substr(at))) return true;
+  }
+  return false;
+}
+
 std::vector<std::string> Pieces(std::string_view cell, Cells cells) {
   const std::string_view text = engine::Trim(cell);
   if (text.empty() || text == "0") return {};
@@ -173,10 +180,8 @@ class ReferenceChecker {
   }
 
   void Check(const Reference& reference) {
-    const bool prefix = reference.table.ends_with('*');
-    const std::string_view stem = prefix ? reference.table.substr(0, reference.table.size() - 1) : reference.table;
     for (const auto& [name, table] : tables) {
-      if (prefix ? !name.starts_with(stem) : name != stem) continue;
+      if (!Matches(reference.table, name)) continue;
       for (const CsvRecord& row : table.rows) {
         for (const std::string& piece : Pieces(Cell(table, row, reference.column), reference.cells)) {
           if (!Values(reference.target, reference.targetColumn).contains(engine::Trim(piece))) {

@@ -1,13 +1,14 @@
-// The columns of the story wave scripts `static_level_director1` to `static_level_director40`.
+// The columns of the wave scripts: the story levels' `static_level_director1` to `static_level_director40`, and
+// the gold levels' `static_3mins_director1` to `static_3mins_director3`, which add `PaperNum` after `EventWave`.
 #pragma once
 
 #include <string>
 
-#include "foundation/tables/base_table.h"
+#include "foundation/tables/table_columns.h"
 
 namespace game::Template {
 
-/// One step of a story level's wave script; the forty scripts share these columns.
+/// One step of a story level's wave script.
 struct LevelDirectorRow {
   int OrderId = 0;
   /// Not read.
@@ -41,9 +42,27 @@ struct LevelDirectorRow {
   /// The trap kind: 0 none, 1 one trap, 2 five small traps over time, 3 two small traps beside the hero.
   int Property3 = 0;
   int Property4 = 0;
-  FIELDS(OrderId, Time, TimeGive, MonsterTotal, MonsterGive, DirectorTake, PathId, MonsterId, SpecialMonster,
-         SpecialType, SpecialNum, EliteId, EliteNum, EventWave, RogueSpin, MapKind, Property1, MonsterStrength,
-         Property3, Property4)
+  TABLE_COLUMNS(VisitSteps, OrderId, Time, TimeGive, MonsterTotal, MonsterGive, DirectorTake, PathId, MonsterId,
+                SpecialMonster, SpecialType, SpecialNum, EliteId, EliteNum, EventWave)
+  TABLE_COLUMNS(VisitSetting, RogueSpin, MapKind, Property1, MonsterStrength, Property3, Property4)
+  template <class Visitor>
+  void VisitFields(Visitor&& visitor) {
+    VisitSteps(visitor);
+    VisitSetting(visitor);
+  }
+};
+
+/// One step of a gold level's wave script, which the director reads as a story step.
+struct GoldDirectorRow : LevelDirectorRow {
+  /// Not read.
+  int PaperNum = 0;
+  TABLE_COLUMNS(VisitPaper, PaperNum)
+  template <class Visitor>
+  void VisitFields(Visitor&& visitor) {
+    VisitSteps(visitor);
+    VisitPaper(visitor);
+    VisitSetting(visitor);
+  }
 };
 
 }  // namespace game::Template

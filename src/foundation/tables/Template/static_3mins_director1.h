@@ -1,7 +1,7 @@
 // The wave script of gold level 1, one row per step.
 #pragma once
 
-#include "foundation/tables/Template/gold_director_row.h"
+#include "foundation/tables/Template/level_director_row.h"
 #include "foundation/tables/base_table.h"
 
 namespace game::Template {

@@ -3,11 +3,12 @@
 
 #include <string>
 
+#include "foundation/tables/Template/enemy_columns.h"
 #include "foundation/tables/base_table.h"
 
 namespace game::Template {
 
-struct static_monster_attribute {
+struct static_monster_attribute : EnemyColumns<static_monster_attribute> {
   int OrderId = 0;
   std::string CharacterId;
   std::string EnglishName;
@@ -16,46 +17,11 @@ struct static_monster_attribute {
   int Ad = 0;
   std::string LevelAdd;
   int Hp = 0;
+  /// Health gained per monster level.
   int HpAdd1 = 0;
   int HpAdd2 = 0;
   int Dph = 0;
-  int DphAdd = 0;
-  std::string Crit;
-  std::string CritDamage;
-  std::string React;
-  /// The speed, as decimal text: 20 is one unit a second.
-  std::string Ms1;
-  std::string Ms2;
-  std::string Hps;
-  /// The bullet the monster fires, from 1; 0 for none.
-  int PjId = 0;
-  int PjATK = 0;
-  int PjATKadd = 0;
-  std::string PjSpeed;
-  std::string ON;
-  int PjReact = 0;
-  std::string Skill;
-  /// The first frame of the walk on the sheet, as "column|row".
-  std::string MoveKey;
-  std::string GoldmoveKey;
-  int MoveLen = 0;
-  /// The first frame of the death, as "column|row".
-  std::string DeadKey;
-  std::string GolddeadKey;
-  int DeadLen = 0;
-  int EffectType = 0;
-  int OnhitSfx = 0;
-  int MuzzleSfx = 0;
-  int CharacterDieSfx = 0;
-  int CharacterSpawnSfx = 0;
-  int CharacterMaxlv = 0;
-  /// The chances of gem kinds 0 to 3, parted by '|'.
-  std::string Drop;
-  std::string Scale;
-  FIELDS(OrderId, CharacterId, EnglishName, ChineseName, Type, Ad, LevelAdd, Hp, HpAdd1, HpAdd2, Dph, DphAdd, Crit,
-         CritDamage, React, Ms1, Ms2, Hps, PjId, PjATK, PjATKadd, PjSpeed, ON, PjReact, Skill, MoveKey, GoldmoveKey,
-         MoveLen, DeadKey, GolddeadKey, DeadLen, EffectType, OnhitSfx, MuzzleSfx, CharacterDieSfx, CharacterSpawnSfx,
-         CharacterMaxlv, Drop, Scale)
+  TABLE_COLUMNS(VisitHead, OrderId, CharacterId, EnglishName, ChineseName, Type, Ad, LevelAdd, Hp, HpAdd1, HpAdd2, Dph)
 
   static baseTable<static_monster_attribute> Tables;
 };
