@@ -7,7 +7,8 @@
 
 #include "foundation/tables/table_type.h"
 
-/// Registers a row type under its own name, which is its table's name: `REGISTER_TABLE(static_config_value);`.
+/// Registers a row type under its own name, which is its table's name: `REGISTER_TABLE(test_shop_item);`. The game's
+/// own tables register through `GAME_TABLE`, which also puts them on the loading list.
 #define REGISTER_TABLE(Row) \
   [[maybe_unused]] static const bool kTableRegistered_##Row = ::game::RegisterTable(::game::DescribeTable<Row>(#Row))
 

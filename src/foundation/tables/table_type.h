@@ -16,6 +16,8 @@ struct TableType {
   std::vector<std::string> columns;
   /// Whole-number keys must run 1..N in file order: the game's scans rely on it.
   bool numberedKeys = false;
+  /// Whole-number keys must only rise, for a table read by fixed keys alone (a row type's `kKeysMaySkip`).
+  bool keysMaySkip = false;
   /// Takes one cell per column, in column order. Throws an engine error that names the column of a bad cell.
   std::string (*encodeCells)(const std::vector<std::string>& cells) = nullptr;
 };
@@ -42,6 +44,7 @@ std::string EncodeCells(const std::vector<std::string>& cells) {
 template <engine::HasFields Row>
 TableType DescribeTable(std::string_view name) {
   TableType type{.name = std::string(name.substr(name.rfind(':') + 1)), .encodeCells = &EncodeCells<Row>};
+  if constexpr (requires { Row::kKeysMaySkip; }) type.keysMaySkip = Row::kKeysMaySkip;
   Row row{};
   engine::ForEachField(row, [&type]<class Column>(std::string_view column, const Column&) {
     if (type.columns.empty()) type.numberedKeys = TableInteger<Column> || std::is_enum_v<Column>;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/tables/Template/static_config_value.h"
-
 namespace game {
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "content/stage.h"
 #include "content/tables/csv.h"
+#include "content/tables/table_sources.h"
 #include "engine/core/strings.h"
 #include "foundation/tables/table_registry.h"
 
@@ -43,6 +44,7 @@ class TableCompiler {
     CheckKey(record);
     try {
       bytes += type.encodeCells(record.cells);
+      rows.push_back(record);
     } catch (const engine::Error& error) {
       Refuse(record.line, error.what());
     }
@@ -50,6 +52,7 @@ class TableCompiler {
 
   bool Clean() const { return faults == 0; }
   const std::string& Bytes() const { return bytes; }
+  TableSource Source() && { return {.file = std::move(file), .columns = type.columns, .rows = std::move(rows)}; }
 
  private:
   void CheckKey(const CsvRecord& record) {
@@ -67,7 +70,10 @@ class TableCompiler {
     const auto [first, isNew] = numberedKeyLines.emplace(*key, record.line);
     if (!isNew) {
       Refuse(record.line, fmt::format("the key {} is given twice, first on line {}", *key, first->second));
-    } else if (*key != nextKey) {
+    } else if (type.keysMaySkip && *key < nextKey) {
+      Refuse(record.line,
+             fmt::format("the key {} is out of turn: keys rise and this one should be {} or more", *key, nextKey));
+    } else if (!type.keysMaySkip && *key != nextKey) {
       Refuse(record.line,
              fmt::format("the key {} is out of turn: keys run 1, 2, 3... and this one should be {}", *key, nextKey));
     }
@@ -84,13 +90,14 @@ class TableCompiler {
   const game::TableType& type;
   std::string file;
   std::string bytes;
+  std::vector<CsvRecord> rows;
   std::map<std::string, int> textKeyLines;
   std::map<std::int64_t, int> numberedKeyLines;
   std::int64_t nextKey = 1;
   int faults = 0;
 };
 
-void CompileTable(Stage& stage, const std::string& source) {
+void CompileTable(Stage& stage, const std::string& source, TableSources& compiled) {
   const std::string file = fmt::format("content/{}", source);
   const std::string name = ResourceName(source);
   const game::TableType* type = game::FindTable(name);
@@ -102,13 +109,19 @@ void CompileTable(Stage& stage, const std::string& source) {
   table.CheckHeader(records[0]);
   if (!table.Clean()) return;
   for (std::size_t i = 1; i < records.size(); ++i) table.AddRow(records[i]);
-  if (table.Clean()) stage.Emit("Tabs", name, table.Bytes());
+  if (!table.Clean()) return;
+  stage.Emit("Tabs", name, table.Bytes());
+  compiled.emplace(name, std::move(table).Source());
 }
 
 }  // namespace
 
 void CompileTables(Stage& stage) {
-  for (const std::string& source : stage.Sources("tables", ".csv")) stage.Try([&] { CompileTable(stage, source); });
+  TableSources compiled;
+  for (const std::string& source : stage.Sources("tables", ".csv")) {
+    stage.Try([&] { CompileTable(stage, source, compiled); });
+  }
+  CheckTableReferences(stage, compiled);
 }
 
 }  // namespace content

@@ -1,19 +1,21 @@
-// Tuning values that want no table of their own, found by name: the energy cap, the revive price and the like.
+// Global game constants.
+// Rows are found under the decimal text of `OrderId`: row 12 under "12".
 #pragma once
 
 #include <string>
 
-#include "engine/core/fields.h"
+#include "foundation/tables/base_table.h"
 
-namespace game {
+namespace game::Template {
 
 struct static_config_value {
   int OrderId = 0;
-  std::string Key;
-  int Value = 0;
-  /// For the few values that are not numbers; empty otherwise.
-  std::string Text;
-  FIELDS(OrderId, Key, Value, Text)
+  int Id = 0;
+  std::string Value;
+  std::string DESC;
+  FIELDS(OrderId, Id, Value, DESC)
+
+  static configTable<static_config_value> Tables;
 };
 
-}  // namespace game
+}  // namespace game::Template

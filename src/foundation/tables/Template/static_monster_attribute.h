@@ -1,0 +1,29 @@
+// Normal monsters.
+#pragma once
+
+#include <string>
+
+#include "foundation/tables/Template/enemy_columns.h"
+#include "foundation/tables/base_table.h"
+
+namespace game::Template {
+
+struct static_monster_attribute : EnemyColumns<static_monster_attribute> {
+  int OrderId = 0;
+  std::string CharacterId;
+  std::string EnglishName;
+  std::string ChineseName;
+  int Type = 0;
+  int Ad = 0;
+  std::string LevelAdd;
+  int Hp = 0;
+  /// Health gained per monster level.
+  int HpAdd1 = 0;
+  int HpAdd2 = 0;
+  int Dph = 0;
+  TABLE_COLUMNS(VisitHead, OrderId, CharacterId, EnglishName, ChineseName, Type, Ad, LevelAdd, Hp, HpAdd1, HpAdd2, Dph)
+
+  static baseTable<static_monster_attribute> Tables;
+};
+
+}  // namespace game::Template
