@@ -42,7 +42,8 @@ void RunPhase(Phase phase) {
     case Phase::Routines: Routines::Get().Step(game_time::Now(), game_time::RealNow()); break;
     case Phase::LateUpdate: tree.LateUpdate(); break;
     case Phase::Freeing: tree.FreeDestroyed(); break;
-    case Phase::SceneSwitch: tree.SwitchScene(); break;
+    // A scene that cannot be built is an engine error; the frame goes on with what was built of it.
+    case Phase::SceneSwitch: Guard([&] { tree.SwitchScene(); }); break;
     default: break;
   }
   // Steps may add or remove steps.

@@ -104,6 +104,8 @@ Object& Object::AddChild(std::unique_ptr<Object> child, int index) {
   const auto at = index < 0 || index > ChildCount() ? children.end() : children.begin() + index;
   children.insert(at, std::move(child));
   attached.RefreshActivity(activeInHierarchy);
+  // Under a destroyed object it would be freed with it at the frame's end, still counted as alive.
+  if (destroyed) attached.Destroy();
   return attached;
 }
 
@@ -202,8 +204,12 @@ void Object::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
 
 void Object::Destroy() {
   if (destroyed) return;
+  // Marked first, so that a hook can neither show it again nor destroy it a second time.
+  destroyed = true;
+  activeSelf = false;
   // Hooks still see the object whole; only then does it read as absent.
-  RefreshActivityForDestroy();
+  RefreshActivity(false);
+  HideTree();
   VisitTree([](Object& object) {
     object.destroyed = true;
     for (const auto& behaviour : object.behaviours) {
@@ -215,10 +221,13 @@ void Object::Destroy() {
   if (scene || parent) SceneTree::Get().Bury(Detach());
 }
 
-void Object::RefreshActivityForDestroy() {
-  if (!activeInHierarchy) return;
-  activeSelf = false;
-  RefreshActivity(false);
+void Object::HideTree() {
+  // A hook that destroys its own object in the middle of hiding leaves the rest of the tree shown.
+  VisitTree([](Object& object) {
+    object.activeInHierarchy = false;
+    object.Hide();
+    return true;
+  });
 }
 
 void Object::ExpireTree() {
