@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/joystick.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
@@ -109,6 +110,22 @@ TEST_F(InterfaceTest, TheEventSystemIsTheOneSwitchOfInterfaceInput) {
   events.SetActive(true);
   Tap({0.f, 0.f});
   EXPECT_EQ(clicks, 1);
+
+  // A stick held when the switch goes off lets go, so that the hero does not walk on.
+  Joystick& stick = Box("Pad", *canvas, {0.f, -600.f}, {600.f, 400.f}).Add<Joystick>();
+  int rests = 0;
+  stick.onRest.Add(Callback<>::Unowned([&] { ++rests; }));
+  Input input;
+  input.PressPointer({100.f, -600.f});
+  ProcessPointer(input);
+  Frames(1);
+  EXPECT_TRUE(stick.IsPushed());
+  events.SetActive(false);
+  input.BeginFrame();
+  ProcessPointer(input);
+  Frames(2);
+  EXPECT_FALSE(stick.IsPushed());
+  EXPECT_EQ(rests, 1);
 }
 
 TEST_F(InterfaceTest, LayoutsSkipHiddenChildrenIgnoreScaleAndCanBeReadAtOnce) {
