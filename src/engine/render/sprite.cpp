@@ -31,11 +31,14 @@ std::unique_ptr<Sprite> ReadSprite(const Node& entry) {
   return sprite;
 }
 
-// Read once, on first use; content mounted later than a first look-up is still found.
+// Read once a mount, on first use; content mounted later than a first look-up is still found.
 const Sprites& LoadedSprites() {
   static const Sprites kNone;
   static std::optional<Sprites> sprites;
-  if (sprites) return *sprites;
+  static int mounted = 0;
+  if (sprites && mounted == resources::MountCount()) return *sprites;
+  sprites.reset();
+  mounted = resources::MountCount();
   if (!resources::Has("sprites", "index")) return kNone;
   Sprites read;
   for (const Node& entry : LoadDocument("sprites", "index").AsMap()) read.emplace(entry.key, ReadSprite(entry));

@@ -98,8 +98,14 @@ void Texture::UploadRows(int first, int end) const {
 }
 
 Ref<Texture> GetAtlas(std::string_view name) {
-  // Never freed: textures outlive every scene, and their destructors must not run after the last window.
+  // Kept until content is mounted again, which may bring other atlases under the same names, and never freed at
+  // exit: textures outlive every scene, and their destructors must not run after the last window.
   static auto* atlases = new std::map<std::string, std::unique_ptr<Texture>, std::less<>>;
+  static int mounted = resources::MountCount();
+  if (mounted != resources::MountCount()) {
+    atlases->clear();
+    mounted = resources::MountCount();
+  }
   if (const auto known = atlases->find(name); known != atlases->end()) return known->second.get();
   return atlases->emplace(std::string(name), Texture::FromAtlas(name)).first->second.get();
 }

@@ -1,7 +1,11 @@
 // Sprites as the index describes them: atlas rectangles counted from the top become uv counted from the bottom.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/error.h"
+#include "engine/core/resources.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "test_content.h"
@@ -43,6 +47,19 @@ TEST_F(SpriteTest, MissingSpritesAreNullOrAnEngineError) {
   EXPECT_EQ(render::FindSprite("Test/Nothing"), nullptr);
   EXPECT_EQ(render::FindSprite("Test/Dot"), &GetSprite("Test/Dot"));
   EXPECT_THROW(GetSprite("Test/Nothing"), Error);
+}
+
+TEST_F(SpriteTest, AnotherMountReadsItsOwnSprites) {
+  const Ref<const Sprite> before = &GetSprite("Test/Dot");
+  const std::string empty = ::testing::TempDir() + "hordefall-no-content-" + std::to_string(getpid());
+  std::filesystem::create_directories(empty);
+  resources::Mount(empty);
+  EXPECT_EQ(render::FindSprite("Test/Dot"), nullptr);
+  EXPECT_FALSE(before);
+  std::filesystem::remove_all(empty);
+
+  MountTestContent();
+  EXPECT_NE(render::FindSprite("Test/Dot"), nullptr);
 }
 
 TEST_F(SpriteTest, AQuadOfASpriteCarriesItsTextureUvAndPixelRect) {
