@@ -72,4 +72,9 @@ const Sprite& GetSprite(std::string_view name) {
   Fail("there is no sprite \"{}\"", name);
 }
 
+void CheckSpriteName(const Node& name) {
+  if (name.AsText().empty() || !resources::Has("sprites", "index") || FindSprite(name.text)) return;
+  name.Refuse(fmt::format("there is no sprite \"{}\"", name.text));
+}
+
 }  // namespace engine::render

@@ -8,6 +8,8 @@
 #include "engine/core/resources.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/field_io.h"
+#include "engine/scene/instantiate.h"
 #include "test_content.h"
 
 namespace engine::testing {
@@ -60,6 +62,28 @@ TEST_F(SpriteTest, AnotherMountReadsItsOwnSprites) {
 
   MountTestContent();
   EXPECT_NE(render::FindSprite("Test/Dot"), nullptr);
+}
+
+TEST_F(SpriteTest, ADocumentNamingAnUnknownSpriteIsRefusedWithItsLine) {
+  const auto build = [](std::string_view behaviour, std::string_view sprite) {
+    Node fields{.kind = Node::Kind::Map, .key = std::string(behaviour), .file = "content/templates/x.yaml", .line = 3};
+    fields.items.push_back(
+        {.kind = Node::Kind::Scalar, .key = "sprite", .text = std::string(sprite), .file = fields.file, .line = 4});
+    Node object{.kind = Node::Kind::Map, .file = fields.file, .line = 1};
+    object.items.push_back(fields);
+    Binder binder;
+    BuildObject(object, binder);
+  };
+  EXPECT_NO_THROW(build("Image", "Test/Dot"));
+  EXPECT_NO_THROW(build("Image", ""));
+  for (const std::string_view behaviour : {"Image", "SpriteRenderer"}) {
+    try {
+      build(behaviour, "Test/Dott");
+      ADD_FAILURE() << behaviour << " accepted an unknown sprite";
+    } catch (const ContentError& error) {
+      EXPECT_STREQ(error.what(), "content/templates/x.yaml:4: sprite: there is no sprite \"Test/Dott\"");
+    }
+  }
 }
 
 TEST_F(SpriteTest, AQuadOfASpriteCarriesItsTextureUvAndPixelRect) {
