@@ -70,6 +70,8 @@ void Step(bool draw) {
   // A simulated wall clock keeps pace with the frames, in whole milliseconds that add up exactly.
   static std::int64_t realMs = 0;
   const auto nowMs = static_cast<std::int64_t>(game_time::RealNow() * 1000. + 0.5);
+  // Clocks set back to the start, as between tests, start counting again.
+  if (nowMs < realMs) realMs = 0;
   if (wall_clock::IsSimulated()) wall_clock::Advance(nowMs - realMs);
   realMs = nowMs;
   for (int phase = 0; phase < static_cast<int>(Phase::Count); ++phase) {
