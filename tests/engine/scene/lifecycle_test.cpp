@@ -103,6 +103,10 @@ TEST_F(SceneTest, ChildLookupsSeeHiddenObjectsAndGlobalFindDoesNot) {
   Object& label = Object::Create("Label", &shown);
   EXPECT_EQ(scenes::Find("Canvas/Cell"), &shown);
   EXPECT_EQ(scenes::Find("Canvas/Cell/Label"), &label);
+  // Nor does a disabled behaviour hide a shown one of its kind.
+  Labelled(canvas, "off").SetEnabled(false);
+  Journal& on = Labelled(label, "on");
+  EXPECT_EQ(scenes::FindBehaviour<Journal>(), &on);
 }
 
 TEST_F(SceneTest, AHookThatDestroysItsObjectAgainWhileItGoesHidesAndDestroysEachLevelOnce) {
