@@ -49,7 +49,10 @@ void FindTopmost(Object& object, Vec2 point, Graphic*& found) {
     auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
     if (graphic && graphic->raycastTarget && graphic->IsActive() && graphic->Contains(point)) found = graphic;
   }
-  for (const Ref<Object>& child : object.Children()) FindTopmost(*child, point, found);
+  for (const Ref<Object>& child : object.Children()) {
+    // A canvas inside another takes touches in its own turn, as it draws.
+    if (!child->Get<Canvas>()) FindTopmost(*child, point, found);
+  }
 }
 
 PointerEvent EventAt(Vec2 position) {
