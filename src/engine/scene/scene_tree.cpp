@@ -105,8 +105,9 @@ void SceneTree::LoadNow(const std::string& name) {
 
 void SceneTree::Reset() {
   pending.clear();
-  DestroyScene(*current);
+  // Survivors first: what their hooks make lands in the current scene, which goes next.
   DestroyScene(survivors);
+  DestroyScene(*current);
   FreeDestroyed();
   current = std::make_unique<Scene>("");
   behaviours.clear();

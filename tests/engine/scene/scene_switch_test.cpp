@@ -50,6 +50,14 @@ TEST_F(SceneSwitchTest, WhatTheGoingSceneMakesGoesWithIt) {
   EXPECT_EQ(scenes::Current().RootCount(), 0);
   EXPECT_THAT(Journal::Lines(), ElementsAre("coin.Create", "coin.Show", "coin.Hide", "coin.Destroy"));
   Frames(2);
+
+  // So does what a survivor makes as everything goes, when the game shuts down.
+  Object& music = Object::Create("music");
+  music.Add<Dropper>();
+  music.SurviveSceneChange();
+  Journal::Lines().clear();
+  SceneTree::Get().Reset();
+  EXPECT_THAT(Journal::Lines(), ElementsAre("coin.Create", "coin.Show", "coin.Hide", "coin.Destroy"));
 }
 
 TEST_F(SceneSwitchTest, ASceneThatCannotBeBuiltIsAnEngineErrorAndTheGameGoesOn) {
