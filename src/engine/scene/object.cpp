@@ -113,6 +113,7 @@ std::unique_ptr<Object> Object::Detach() {
   if (!parent && !scene) Fail("{} is in no tree", name);
   auto& siblings = parent ? parent->children : scene->roots;
   const auto at = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
+  if (at == siblings.end()) Fail("{} has left its tree already", name);
   std::unique_ptr<Object> self = std::move(*at);
   siblings.erase(at);
   parent = nullptr;
