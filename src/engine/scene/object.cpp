@@ -168,7 +168,8 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
-  if (!scene && !parent) return;
+  // A destroyed object has no siblings any more.
+  if (destroyed || (!scene && !parent)) return;
   auto& siblings = parent ? parent->children : scene->roots;
   const auto at = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
   std::unique_ptr<Object> self = std::move(*at);

@@ -64,6 +64,7 @@ TEST_F(SceneTest, DestroyedObjectsReadAsAbsentAndLeaveAtOnceButAreFreedAtTheFram
 
   child.Destroy();
   child.Destroy();
+  child.SetAsLastSibling();
   EXPECT_FALSE(handle);
   EXPECT_EQ(parent.ChildCount(), 0);
   EXPECT_EQ(Counted::freed, 0);
