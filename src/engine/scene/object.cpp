@@ -245,6 +245,7 @@ void Object::ExpireTree() {
 }
 
 void Object::SurviveSceneChange() {
+  if (destroyed) return;
   Object* root = this;
   while (root->parent) root = root->parent;
   if (root->scene == &scenes::Survivors() || !root->scene) return;
