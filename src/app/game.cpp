@@ -21,6 +21,9 @@
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text/fonts.h"
+#include "engine/ui/text/text_quads.h"
+#include "engine/ui/world_text.h"
 #include "platform/preferences/preferences.h"
 
 namespace app {
@@ -63,6 +66,11 @@ bool Game::Open(const Settings& given, std::string& error) {
   engine::rng::Seed(settings.seed ? settings.seed : std::random_device{}());
   platform::preferences::Open(settings.dataFolder);
 
+  // The fonts come from the system; their absence is told now, not at the first text.
+  if (const std::string& problem = engine::ui::Fonts::Get().Problem(); !problem.empty()) {
+    error = problem;
+    return false;
+  }
   engine::render::WindowOptions options{.size = {settings.width, settings.height}, .hidden = settings.hidden};
   window = engine::render::Window::Open(options, error);
   if (!window) return false;
@@ -97,10 +105,13 @@ void Game::InstallSteps() {
   steps.push_back(engine::loop::AddStep(Phase::Draw, "draw", [this] {
     const engine::render::SceneCamera* camera = engine::render::MainCamera();
     window->BeginFrame(camera ? camera->background : kBars);
+    const float orthographicSize = camera ? camera->orthographicSize : 5.f;
+    engine::ui::WorldText::SetCanvasUnitsPerWorldUnit(window->CanvasSize().y / (2.f * orthographicSize));
     DrawList world;
     engine::ui::DrawWorld(world);
     const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
-    window->Draw(world, Camera::World({eye.x, eye.y}, camera ? camera->orthographicSize : 5.f, window->CanvasSize()));
+    window->Draw(world, Camera::World({eye.x, eye.y}, orthographicSize, window->CanvasSize()));
+    engine::ui::SetTextPixelScale(window->Layout().Scale());
     DrawList interface;
     engine::ui::DrawInterface(interface);
     window->Draw(interface, Camera::Interface(window->CanvasSize()));

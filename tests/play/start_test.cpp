@@ -1,6 +1,8 @@
 // The whole game, run by the test driver: it starts on its first scene, draws it, and refuses bad scripts.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "drive/driver.h"
@@ -8,6 +10,9 @@
 #include "engine/core/files.h"
 #include "engine/core/wall_clock.h"
 #include "engine/render/image.h"
+#include "engine/scene/instantiate.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
 
 namespace {
 
@@ -30,10 +35,11 @@ class PlayTest : public ::testing::Test {
 };
 
 TEST_F(PlayTest, TheGameStartsOnItsFirstSceneAndDrawsIt) {
-  const std::string shot = (std::filesystem::temp_directory_path() / "hordefall-start.png").string();
+  const std::string shot =
+      (std::filesystem::temp_directory_path() / fmt::format("hordefall-start-{}.png", ::getpid())).string();
   ASSERT_TRUE(Run("until Start\nwait 0.5\nstate\nshot " + shot));
   ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(printed[0], R"({"buttons":[],"scene":"Start"})");
+  EXPECT_EQ(printed[0], R"({"buttons":[],"scene":"Start","texts":[]})");
 
   const std::optional<std::string> png = engine::TryReadFile(shot);
   ASSERT_TRUE(png);
@@ -58,6 +64,21 @@ TEST_F(PlayTest, ABadCommandFailsWithItsLine) {
     EXPECT_FALSE(Run(script, &error)) << script;
     EXPECT_EQ(error, expected);
   }
+}
+
+TEST_F(PlayTest, TheStickHoldsTheJoystickUntilSetBack) {
+  std::string error;
+  EXPECT_FALSE(Run("stick 1 0", &error));
+  EXPECT_EQ(error, "line 1: stick 1 0: there is no joystick on the screen");
+
+  engine::Object& canvas = engine::Object::Create("Canvas");
+  canvas.Add<engine::ui::Canvas>();
+  engine::ui::Joystick& stick = engine::Instantiate("Kit/Joystick", &canvas).Require<engine::ui::Joystick>();
+  ASSERT_TRUE(Run("stick 0.6 -0.8\nwait 0.5"));
+  EXPECT_EQ(stick.Stick(), engine::Vec2(0.6f, -0.8f));
+  ASSERT_TRUE(Run("stick 0 0\nwait 0.1"));
+  EXPECT_FALSE(stick.IsPushed());
+  EXPECT_FALSE(Run("stick 2 0"));
 }
 
 TEST_F(PlayTest, TheClockMovesTheWallClockAndAWaitRunsThePlayersSeconds) {

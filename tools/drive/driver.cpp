@@ -19,6 +19,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
 
 namespace drive {
 namespace {
@@ -280,6 +281,11 @@ std::string Driver::State() const {
   nlohmann::json state;
   state["scene"] = engine::scenes::Current().Name();
   state["buttons"] = TappableButtons();
+  std::vector<std::string> texts;
+  for (const engine::Ref<engine::ui::Text>& text : engine::scenes::FindAllBehaviours<engine::ui::Text>()) {
+    if (text->IsActive() && !text->GetText().empty()) texts.push_back(text->GetText());
+  }
+  state["texts"] = texts;
   return state.dump();
 }
 

@@ -26,13 +26,15 @@ void SpriteRenderer::Draw(DrawList& list) {
   const Affine toUnits = Affine::Of({}, 0.f, Vec2(flipX ? -1.f : 1.f, flipY ? -1.f : 1.f) / pixelsPerUnit);
   quad.placement = transform().LocalToWorld() * toUnits;
   quad.color = color;
-  quad.order = static_cast<float>(layer) * kLayerSpan - transform().Position().z;
+  quad.order = WorldOrder(layer, transform().Position().z);
   list.Add(quad);
 }
 
 void SpriteRenderer::CheckContent(const Node& fields) const {
   if (const Node* name = fields.Find("sprite")) CheckSpriteName(*name);
 }
+
+float WorldOrder(int layer, float depth) { return static_cast<float>(layer) * kLayerSpan - depth; }
 
 SceneCamera* MainCamera() { return scenes::FindBehaviour<SceneCamera>(); }
 

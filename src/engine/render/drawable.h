@@ -44,6 +44,10 @@ class SpriteRenderer : public Drawable {
   void CheckContent(const Node& fields) const;
 };
 
+/// The drawing order of something in the world: higher layers cover lower ones; within a layer, lower depth (z)
+/// covers higher.
+float WorldOrder(int layer, float depth);
+
 /// The first shown scene camera, or null.
 SceneCamera* MainCamera();
 

@@ -34,5 +34,7 @@ struct MaterialInfo {
 const MaterialInfo& Describe(Material material);
 /// "normal", "additive", "grey" or "fill"; nothing for another name.
 std::optional<Material> FindMaterial(std::string_view name);
+/// For content that names a material in a field.
+bool ReadEnum(std::string_view name, Material& material);
 
 }  // namespace engine::render

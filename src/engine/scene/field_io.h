@@ -62,6 +62,18 @@ struct CloneMap {
 template <class T>
 void ReadValue(const Node& node, T& value, Binder& binder);
 
+/// For a `ReadEnum`: looks a content name up in a table of names and values.
+template <class Enum, std::size_t N>
+bool ReadNamed(std::string_view name, Enum& value, const std::pair<std::string_view, Enum> (&names)[N]) {
+  for (const auto& [known, choice] : names) {
+    if (known == name) {
+      value = choice;
+      return true;
+    }
+  }
+  return false;
+}
+
 namespace field_io {
 
 template <class T>
@@ -172,6 +184,21 @@ void CopyFields(const T& from, T& to, const CloneMap& map) {
     using Member = std::decay_t<decltype(member)>;
     CopyValue(*static_cast<const Member*>(sources[index++]), member, map);
   });
+}
+
+/// Whether two values of one type agree in every FIELDS member.
+template <class T>
+bool SameFields(const T& a, const T& b) {
+  std::vector<const void*> others;
+  ForEachField(b, [&](std::string_view, const auto& member) { others.push_back(&member); });
+  bool same = true;
+  std::size_t index = 0;
+  ForEachField(a, [&](std::string_view, const auto& member) {
+    using Member = std::decay_t<decltype(member)>;
+    same = same && member == *static_cast<const Member*>(others[index]);
+    ++index;
+  });
+  return same;
 }
 
 /// A copied member; references into the copied tree follow it into the copy.

@@ -1,10 +1,12 @@
 // Making objects: from content documents (scenes and templates) and as copies of live objects.
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <string_view>
 
 #include "engine/core/node.h"
+#include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -19,7 +21,7 @@ Object& Instantiate(std::string_view templateName, Object* parent = nullptr);
 /// copy; listeners and other state that no FIELDS list names are not copied.
 Object& Instantiate(const Object& original, Object* parent = nullptr);
 template <class T>
-T& Instantiate(const T& behaviour, Object* parent = nullptr) {
+requires std::derived_from<T, Behaviour> T& Instantiate(const T& behaviour, Object* parent = nullptr) {
   return Instantiate(behaviour.object(), parent).template Require<T>();
 }
 

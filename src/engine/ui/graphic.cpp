@@ -4,6 +4,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour_type.h"
+#include "engine/scene/field_io.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 
@@ -22,13 +23,9 @@ namespace engine::ui {
 REGISTER_BEHAVIOUR(Image);
 
 bool ReadEnum(std::string_view name, ImageType& type) {
-  constexpr std::pair<std::string_view, ImageType> kTypes[] = {
+  static constexpr std::pair<std::string_view, ImageType> kTypes[] = {
       {"simple", ImageType::Simple}, {"sliced", ImageType::Sliced}, {"filled", ImageType::Filled}};
-  for (const auto& [typeName, value] : kTypes) {
-    if (name == typeName) type = value;
-    if (name == typeName) return true;
-  }
-  return false;
+  return ReadNamed(name, type, kTypes);
 }
 
 Rect Graphic::Area() const { return transform().LocalRect(); }

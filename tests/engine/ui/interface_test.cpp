@@ -217,3 +217,58 @@ TEST_F(InterfaceTest, AScrollViewTakesTheDragFromAButtonInsideIt) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(InterfaceTest, TheJoystickReportsEveryPushedFrameAndRestOnce) {
+  Object& area = Box("Stick", *canvas, {0.f, -500.f}, {1080.f, 900.f});
+  Object& ring = Object::Create("background", &area);
+  Object::Create("knob", &ring);
+  Joystick& stick = area.Add<Joystick>();
+  stick.background = &ring;
+  stick.knob = ring.FindChild("knob");
+  int moves = 0, rests = 0;
+  Vec2 last{};
+  stick.onMove.Add(Callback<Vec2>::Unowned([&](Vec2 value) {
+    ++moves;
+    last = value;
+  }));
+  stick.onRest.Add(Callback<>::Unowned([&] { ++rests; }));
+
+  // A thumb that lands and drags right pushes it to the right, at most to the rim.
+  Input input;
+  input.PressPointer({0.f, -500.f});
+  ProcessPointer(input);
+  for (int i = 1; i <= 4; ++i) {
+    input.BeginFrame();
+    input.MovePointer({100.f * static_cast<float>(i), -500.f});
+    ProcessPointer(input);
+    Frames(1);
+  }
+  EXPECT_EQ(moves, 4);
+  EXPECT_NEAR(last.x, 1.f, 1e-5f);
+  EXPECT_EQ(last.y, 0.f);
+  input.BeginFrame();
+  input.ReleasePointer();
+  ProcessPointer(input);
+  Frames(3);
+  EXPECT_EQ(rests, 1);
+  EXPECT_EQ(moves, 4);
+  EXPECT_EQ(stick.LastStick(), last);
+
+  // The keys push it too, diagonals at length one.
+  input::State() = Input{};
+  input::State().PressKey(Input::KeyCode("Up"));
+  input::State().PressKey(Input::KeyCode("A"));
+  Frames(2);
+  EXPECT_EQ(moves, 6);
+  EXPECT_NEAR(Length(stick.Stick()), 1.f, 1e-5f);
+  EXPECT_LT(stick.Stick().x, 0.f);
+  input::State() = Input{};
+  Frames(2);
+  EXPECT_EQ(rests, 2);
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -43,6 +43,7 @@ rect: {size: [720, 160]}
 image: {color: "#ff0000"}
 children:
   - {name: text_Amount}
+  - {name: bg, image: {sprite: Kit/Dimmer}}
 )");
   EXPECT_EQ(node["name"].AsText(), "Toast");
   EXPECT_EQ(node["rect"]["anchor"].AsText(), "center");
@@ -51,6 +52,8 @@ children:
   EXPECT_EQ(node["image"]["color"].AsText(), "#ff0000");
   ASSERT_EQ(node["children"].AsList().size(), 2u);
   EXPECT_EQ(node["children"].items[1]["name"].AsText(), "text_Amount");
+  // A child of the template's name changes that child.
+  EXPECT_EQ(node["children"].items[0]["image"]["sprite"].AsText(), "Kit/Dimmer");
   EXPECT_EQ(node.Find("use"), nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "content/scenes/compile_rigs.h"
 #include "content/scenes/compose.h"
 #include "content/stage.h"
 #include "content/yaml.h"
@@ -23,6 +24,7 @@ class SceneCompiler {
   void Run() {
     // Checks may look up sprites and texts that the earlier stages wrote.
     engine::resources::Mount(stage.OutputFolder());
+    CompileRigs(stage);
     for (const std::string& source : stage.Sources("templates", ".yaml")) {
       stage.Try([&] { Emit("template", source, ComposeObject(Parsed(source))); });
     }

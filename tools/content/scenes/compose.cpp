@@ -12,6 +12,23 @@ using engine::Node;
 // Deep enough for any screen, shallow enough to catch templates that use each other in a circle.
 constexpr int kMostNesting = 64;
 
+void LayOver(Node& base, const Node& over);
+
+/// A child named like one of the template's, and using no template of its own, changes that child; any other is added.
+void LayChildOver(Node& children, const Node& child) {
+  const Node* name = child.Find("name");
+  if (name && !child.Find("use") && !child.Find("repeat")) {
+    for (Node& existing : children.items) {
+      const Node* existingName = existing.Find("name");
+      if (existingName && existingName->text == name->text) {
+        LayOver(existing, child);
+        return;
+      }
+    }
+  }
+  children.items.push_back(child);
+}
+
 void LayOver(Node& base, const Node& over) {
   for (const Node& entry : over.items) {
     if (entry.key == "use") continue;
@@ -19,7 +36,7 @@ void LayOver(Node& base, const Node& over) {
     if (!existing) {
       base.items.push_back(entry);
     } else if (entry.key == "children") {
-      for (const Node& child : entry.items) existing->items.push_back(child);
+      for (const Node& child : entry.items) LayChildOver(*existing, child);
     } else if (existing->IsMap() && entry.IsMap()) {
       LayOver(*existing, entry);
     } else {

@@ -15,8 +15,9 @@ using TemplateSource = std::function<const engine::Node&(const engine::Node& at,
 
 /// The node with every `use:` and `repeat:` resolved, in itself and below.
 ///
-/// `use: Kit/Panel` starts from that template; the node's own entries are laid over it: maps merge key by key,
-/// `children` are added after the template's, anything else replaces. `repeat: N` in a list of children makes N
+/// `use: Kit/Panel` starts from that template; the node's own entries are laid over it: maps merge key by key, a
+/// child named like one of the template's (and using no template itself) is laid over that child, other children
+/// are added after the template's, anything else replaces. `repeat: N` in a list of children makes N
 /// copies, with "{i}" (from 0) and "{n}" (from 1) replaced in every text, and `step: [x, y]` added i times to the
 /// copy's position (`rect.position`, else `position`).
 engine::Node Compose(const engine::Node& node, const TemplateSource& templates, int depth = 0);

@@ -23,7 +23,8 @@ struct Layer {
   Color color{};
   int outlinePixels = 0;
   Vec2 offset{};
-  /// The tag colour's alpha fades the outline and shadow too, so that a hidden word hides whole.
+  /// The fill, in each glyph's own colour. The other layers take that colour's alpha, so that a word tagged clear
+  /// hides whole, outline and all.
   bool ownColor = false;
 };
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
@@ -23,6 +24,12 @@ enum class TextOverflow : std::uint8_t {
   /// The largest whole size from `size` down to `minSize` at which the text fits, words kept whole.
   Shrink,
 };
+
+// Content names the choices: `weight: black`, `horizontal: left`, `vertical: top`, `overflow: shrink`.
+bool ReadEnum(std::string_view name, FontWeight& weight);
+bool ReadEnum(std::string_view name, HorizontalAlign& align);
+bool ReadEnum(std::string_view name, VerticalAlign& align);
+bool ReadEnum(std::string_view name, TextOverflow& overflow);
 
 /// The dark outline of the game's type.
 inline constexpr Color kTextOutline = Color::FromHex(0x1d1a33);

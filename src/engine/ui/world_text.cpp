@@ -1,0 +1,43 @@
+#include "engine/ui/world_text.h"
+
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/field_io.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text/text_quads.h"
+
+namespace engine::ui {
+
+REGISTER_BEHAVIOUR(WorldText);
+
+namespace {
+
+// Depth spreads within a layer, as for sprites.
+constexpr float kLayerSpan = 10000.f;
+
+float canvasPerWorld = 192.f;
+
+}  // namespace
+
+void WorldText::SetCanvasUnitsPerWorldUnit(float units) { canvasPerWorld = units; }
+
+void WorldText::Draw(render::DrawList& list) {
+  if (text != laidText || box != laidBox || !SameFields(style, laidStyle)) {
+    layout = TextLayout(text, style, box);
+    laidText = text;
+    laidStyle = style;
+    laidBox = box;
+  }
+  if (layout.LineCount() == 0 || pixelsPerUnit <= 0.f) return;
+  const Affine toWorld =
+      transform().LocalToWorld() * Affine::Of(-box * 0.5f / pixelsPerUnit, 0.f, Vec2(1.f / pixelsPerUnit));
+  // Glyphs are rasterised at the size they cover on screen: the box's units shrink to world units, which the camera
+  // then spreads over canvas units, which the window shows in pixels.
+  AppendQuads(layout,
+              {.placement = toWorld,
+               .tint = Color{1.f, 1.f, 1.f, alpha},
+               .order = static_cast<float>(layer) * kLayerSpan - transform().Position().z,
+               .pixelScale = TextPixelScale() * canvasPerWorld / pixelsPerUnit},
+              list);
+}
+
+}  // namespace engine::ui
