@@ -51,17 +51,17 @@ TEST_F(SpriteTest, MissingSpritesAreNullOrAnEngineError) {
   EXPECT_THROW(GetSprite("Test/Nothing"), Error);
 }
 
-TEST_F(SpriteTest, AnotherMountReadsItsOwnSprites) {
-  const Ref<const Sprite> before = &GetSprite("Test/Dot");
+TEST_F(SpriteTest, AnotherMountReadsItsOwnSpritesAndWhatHoldsOneKeepsIt) {
+  const Ref<const Sprite> held = &GetSprite("Test/Dot");
   const std::string empty = ::testing::TempDir() + "hordefall-no-content-" + std::to_string(getpid());
   std::filesystem::create_directories(empty);
   resources::Mount(empty);
   EXPECT_EQ(render::FindSprite("Test/Dot"), nullptr);
-  EXPECT_FALSE(before);
   std::filesystem::remove_all(empty);
 
   MountTestContent();
-  EXPECT_NE(render::FindSprite("Test/Dot"), nullptr);
+  EXPECT_EQ(render::FindSprite("Test/Dot"), held.Get());
+  EXPECT_EQ(held->texture->Size(), glm::ivec2(64, 32));
 }
 
 TEST_F(SpriteTest, ADocumentNamingAnUnknownSpriteIsRefusedWithItsLine) {
