@@ -36,8 +36,10 @@ constexpr engine::Color kBars = engine::Color::FromHex(0x14112a);
 
 }  // namespace
 
+Game::Game(Key) {}
+
 std::unique_ptr<Game> Game::Start(const Settings& settings, std::string& error) {
-  std::unique_ptr<Game> game(new Game);
+  auto game = std::make_unique<Game>(Key{});
   if (!game->Open(settings, error)) return nullptr;
   return game;
 }
@@ -79,7 +81,8 @@ bool Game::Open(const Settings& given, std::string& error) {
   engine::input::EnableDevKeys(settings.devKeys);
   InstallSteps();
   engine::scenes::SetBuilder(&engine::BuildScene);
-  engine::SceneTree::Get().LoadNow(kStartScene);
+  // A start scene that cannot be built is an engine error, as any other scene's is, and no crash.
+  engine::Guard([] { engine::SceneTree::Get().LoadNow(kStartScene); });
   return true;
 }
 

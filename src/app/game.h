@@ -18,6 +18,13 @@ class Game {
  public:
   /// Null when the game cannot start; then `error` is one line that says what to do.
   static std::unique_ptr<Game> Start(const Settings& settings, std::string& error);
+
+  /// Only `Start` can name the key; the constructor is public for `make_unique`.
+  class Key {
+    friend class Game;
+    explicit Key() = default;
+  };
+  explicit Game(Key);
   ~Game();
 
   /// One frame of 1/60 s; drawing only when asked.
@@ -34,7 +41,6 @@ class Game {
   void RequestQuit() { quitRequested = true; }
 
  private:
-  Game() = default;
   bool Open(const Settings& settings, std::string& error);
   void InstallSteps();
 
@@ -42,7 +48,6 @@ class Game {
   std::unique_ptr<engine::render::Window> window;
   std::vector<int> steps;
   bool quitRequested = false;
-  bool drawing = false;
 };
 
 /// The first scene the game shows.

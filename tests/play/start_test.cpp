@@ -19,15 +19,11 @@ namespace {
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::TakeErrors();
     std::string error;
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
   }
-  void TearDown() override {
-    driver.reset();
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
+  void TearDown() override { driver.reset(); }
   bool Run(std::string_view script, std::string* error = nullptr) {
     std::string ignored;
     return driver->RunScript(

@@ -69,7 +69,7 @@ int FramesOf(float seconds) { return static_cast<int>(std::lround(seconds / engi
 }  // namespace
 
 std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error) {
-  std::unique_ptr<Driver> driver(new Driver);
+  auto driver = std::make_unique<Driver>(OpenKey{});
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
 

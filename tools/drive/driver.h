@@ -37,6 +37,13 @@ class Driver {
  public:
   /// Null when the game cannot start; `error` says why.
   static std::unique_ptr<Driver> Open(const Options& options, std::string& error);
+
+  /// Only `Open` can name the key; the constructor is public for `make_unique`.
+  class OpenKey {
+    friend class Driver;
+    explicit OpenKey() = default;
+  };
+  explicit Driver(OpenKey) {}
   ~Driver();
 
   /// Runs one line of a script. Blank lines and lines starting with '#' do nothing.
@@ -54,8 +61,6 @@ class Driver {
   app::Game& Game() { return *game; }
 
  private:
-  Driver() = default;
-
   Outcome Wait(const std::vector<std::string>& words);
   Outcome Until(const std::vector<std::string>& words);
   Outcome Key(const std::vector<std::string>& words);

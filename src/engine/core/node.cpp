@@ -171,6 +171,11 @@ std::string_view InternFileName(std::string_view name) {
 
 const Node& LoadDocument(std::string_view kind, std::string_view name) {
   static std::map<std::string, Node> documents;
+  static int mounted = resources::MountCount();
+  if (mounted != resources::MountCount()) {
+    documents.clear();
+    mounted = resources::MountCount();
+  }
   std::string id = fmt::format("{}:{}", kind, name);
   if (const auto known = documents.find(id); known != documents.end()) return known->second;
   return documents.emplace(std::move(id), Node::Unpack(resources::Read(kind, name))).first->second;

@@ -67,7 +67,8 @@ struct Node {
 /// A copy of the name that lives as long as the process.
 std::string_view InternFileName(std::string_view name);
 
-/// The compiled document of that kind and name, read once and kept. Throws when there is none.
+/// The compiled document of that kind and name, read once and kept until content is mounted again. Throws when
+/// there is none.
 const Node& LoadDocument(std::string_view kind, std::string_view name);
 
 }  // namespace engine

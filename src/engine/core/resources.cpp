@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 using Files = std::map<std::string, std::string, std::less<>>;
 std::map<std::string, Files, std::less<>> filesByKind;
+int mounts = 0;
 
 const std::string* FindFile(std::string_view kind, std::string_view name) {
   const auto files = filesByKind.find(kind);
@@ -28,6 +29,7 @@ std::string DefaultFolder() { return fs::read_symlink("/proc/self/exe").parent_p
 
 bool Mount(const std::string& folder) {
   filesByKind.clear();
+  ++mounts;
   std::error_code missingFolder;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, missingFolder)) {
     const fs::path& manifest = entry.path();
@@ -39,6 +41,8 @@ bool Mount(const std::string& folder) {
   }
   return !filesByKind.empty();
 }
+
+int MountCount() { return mounts; }
 
 bool Has(std::string_view kind, std::string_view name) { return FindFile(kind, name) != nullptr; }
 

@@ -14,6 +14,8 @@ std::string DefaultFolder();
 /// Reads every "*.manifest" of a folder in place of what was mounted: lines of kind, name and file, parted by tabs.
 /// False when there is none. Call it before other threads read.
 bool Mount(const std::string& folder = DefaultFolder());
+/// Moves on at every mount, so that what was read from an earlier one is read again.
+int MountCount();
 
 bool Has(std::string_view kind, std::string_view name);
 /// In alphabetical order.

@@ -35,6 +35,7 @@ Quad Quad::Of(const Sprite& sprite, int cell) {
 void DrawList::Clear() {
   items.clear();
   quads.clear();
+  sealedItems = 0;
 }
 
 void DrawList::Add(const Quad& quad) {
@@ -85,6 +86,7 @@ void DrawList::Restyle(int firstItem, float order, const Rect& clip, float alpha
     for (int quad = item.first; quad < item.first + item.count; ++quad)
       quads[static_cast<std::size_t>(quad)].color.a *= alpha;
   }
+  sealedItems = items.size();
 }
 
 void DrawList::AddInstanced(const InstancedBatch& batch, std::span<const SpriteInstance> instances) {
@@ -95,7 +97,7 @@ void DrawList::AddInstanced(const InstancedBatch& batch, std::span<const SpriteI
 
 void DrawList::Append(const DrawItem& item, const Affine& corners, const Vec4& uv, const Color& color) {
   // Neighbours added with the same state and order form one item, which keeps the sort short.
-  if (items.empty() || !items.back().SharesStateWith(item) || items.back().order != item.order) {
+  if (items.size() <= sealedItems || !items.back().SharesStateWith(item) || items.back().order != item.order) {
     items.push_back(item);
     items.back().first = static_cast<int>(quads.size());
   }

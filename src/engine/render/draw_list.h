@@ -103,7 +103,7 @@ class DrawList {
   void AddInstanced(const InstancedBatch& batch, std::span<const SpriteInstance> instances);
 
   /// For a container that draws others: the items from `firstItem` on take this order, are clipped to `clip` as
-  /// well, and have their alpha scaled.
+  /// well, and have their alpha scaled. Quads added later start items of their own, so that no restyle reaches them.
   void Restyle(int firstItem, float order, const Rect& clip, float alpha);
   int ItemCount() const { return static_cast<int>(items.size()); }
 
@@ -115,6 +115,8 @@ class DrawList {
 
   std::vector<DrawItem> items;
   std::vector<QuadInstance> quads;
+  /// Items before this one are restyled and take no more quads.
+  std::size_t sealedItems = 0;
 };
 
 }  // namespace engine::render

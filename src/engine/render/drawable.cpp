@@ -1,5 +1,6 @@
 #include "engine/render/drawable.h"
 
+#include "engine/core/node.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour_type.h"
@@ -27,6 +28,10 @@ void SpriteRenderer::Draw(DrawList& list) {
   quad.color = color;
   quad.order = WorldOrder(layer, transform().Position().z);
   list.Add(quad);
+}
+
+void SpriteRenderer::CheckContent(const Node& fields) const {
+  if (const Node* name = fields.Find("sprite")) CheckSpriteName(*name);
 }
 
 float WorldOrder(int layer, float depth) { return static_cast<float>(layer) * kLayerSpan - depth; }

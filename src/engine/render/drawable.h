@@ -5,6 +5,10 @@
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
 
+namespace engine {
+struct Node;
+}
+
 namespace engine::render {
 
 class DrawList;
@@ -37,6 +41,7 @@ class SpriteRenderer : public Drawable {
   FIELDS(sprite, color, flipX, flipY, layer, pixelsPerUnit)
 
   void Draw(DrawList& list) override;
+  void CheckContent(const Node& fields) const;
 };
 
 /// The drawing order of something in the world: higher layers cover lower ones; within a layer, lower depth (z)

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "engine/core/node.h"
 #include "engine/core/resources.h"
@@ -10,36 +9,53 @@
 namespace engine::render {
 namespace {
 
-using Sprites = std::map<std::string, std::unique_ptr<Sprite>, std::less<>>;
-
-std::unique_ptr<Sprite> ReadSprite(const Node& entry) {
-  auto sprite = std::make_unique<Sprite>();
-  sprite->name = entry.key;
-  sprite->texture = GetAtlas(entry["atlas"].AsText());
+Sprite ReadSprite(const Node& entry) {
+  Sprite sprite;
+  sprite.name = entry.key;
+  sprite.texture = GetAtlas(entry["atlas"].AsText());
   // The rectangle counts in atlas pixels from the top edge; uv counts up from the lower edge.
   const Vec4 rect = entry["rect"].AsVec4();
-  const Vec2 atlasSize(sprite->texture->Size());
-  sprite->size = {rect.z, rect.w};
-  sprite->uv = {Vec2{rect.x, atlasSize.y - rect.y - rect.w} / atlasSize,
-                Vec2{rect.x + rect.z, atlasSize.y - rect.y} / atlasSize};
-  if (const Node* pivot = entry.Find("pivot")) sprite->pivot = pivot->AsVec2();
-  if (const Node* border = entry.Find("border")) sprite->border = border->AsVec4();
+  const Vec2 atlasSize(sprite.texture->Size());
+  sprite.size = {rect.z, rect.w};
+  sprite.uv = {Vec2{rect.x, atlasSize.y - rect.y - rect.w} / atlasSize,
+               Vec2{rect.x + rect.z, atlasSize.y - rect.y} / atlasSize};
+  if (const Node* pivot = entry.Find("pivot")) sprite.pivot = pivot->AsVec2();
+  if (const Node* border = entry.Find("border")) sprite.border = border->AsVec4();
   if (const Node* cells = entry.Find("cells")) {
-    sprite->cells = glm::ivec2(cells->AsVec2());
-    if (sprite->cells.x < 1 || sprite->cells.y < 1) cells->Refuse("a sheet needs at least one column and one row");
+    sprite.cells = glm::ivec2(cells->AsVec2());
+    if (sprite.cells.x < 1 || sprite.cells.y < 1) cells->Refuse("a sheet needs at least one column and one row");
   }
   return sprite;
 }
 
-// Read once, on first use; content mounted later than a first look-up is still found.
-const Sprites& LoadedSprites() {
-  static const Sprites kNone;
-  static std::optional<Sprites> sprites;
-  if (sprites) return *sprites;
-  if (!resources::Has("sprites", "index")) return kNone;
-  Sprites read;
-  for (const Node& entry : LoadDocument("sprites", "index").AsMap()) read.emplace(entry.key, ReadSprite(entry));
-  return sprites.emplace(std::move(read));
+/// Every sprite ever read. None is freed, since rigs and effects hold theirs from load on: content mounted anew
+/// rewrites those it lists in place, and hides the others until a mount lists them again.
+struct SpriteIndex {
+  struct Entry {
+    std::unique_ptr<Sprite> sprite;
+    /// The mount that last listed it.
+    int mount = -1;
+  };
+  std::map<std::string, Entry, std::less<>> entries;
+  int mount = -1;
+};
+
+// Read once a mount, on first use; content mounted later than a first look-up is still found.
+const SpriteIndex& MountedSprites() {
+  static SpriteIndex index;
+  const int mount = resources::MountCount();
+  if (index.mount == mount) return index;
+  if (resources::Has("sprites", "index")) {
+    for (const Node& entry : LoadDocument("sprites", "index").AsMap()) {
+      SpriteIndex::Entry& known = index.entries[entry.key];
+      if (!known.sprite) known.sprite = std::make_unique<Sprite>();
+      *known.sprite = ReadSprite(entry);
+      known.mount = mount;
+    }
+  }
+  // Only once the whole index is read, so that a faulty one is refused again at every look-up.
+  index.mount = mount;
+  return index;
 }
 
 }  // namespace
@@ -59,14 +75,19 @@ Rect Sprite::CellUv(int index) const {
 }
 
 const Sprite* FindSprite(std::string_view name) {
-  const Sprites& sprites = LoadedSprites();
-  const auto found = sprites.find(name);
-  return found == sprites.end() ? nullptr : found->second.get();
+  const SpriteIndex& index = MountedSprites();
+  const auto found = index.entries.find(name);
+  return found != index.entries.end() && found->second.mount == index.mount ? found->second.sprite.get() : nullptr;
 }
 
 const Sprite& GetSprite(std::string_view name) {
   if (const Sprite* sprite = FindSprite(name)) return *sprite;
   Fail("there is no sprite \"{}\"", name);
+}
+
+void CheckSpriteName(const Node& name) {
+  if (name.AsText().empty() || !resources::Has("sprites", "index") || FindSprite(name.text)) return;
+  name.Refuse(fmt::format("there is no sprite \"{}\"", name.text));
 }
 
 }  // namespace engine::render

@@ -10,6 +10,10 @@
 #include "engine/core/ref.h"
 #include "engine/render/texture.h"
 
+namespace engine {
+struct Node;
+}
+
 namespace engine::render {
 
 struct Sprite : public Tracked {
@@ -40,5 +44,8 @@ struct Sprite : public Tracked {
 const Sprite* FindSprite(std::string_view name);
 /// Throws an engine error when the content has no such sprite.
 const Sprite& GetSprite(std::string_view name);
+/// Refuses a document's sprite name that the mounted art lacks; an empty name is none. With no art mounted there is
+/// nothing to check against.
+void CheckSpriteName(const Node& name);
 
 }  // namespace engine::render

@@ -36,8 +36,17 @@ std::unique_ptr<Texture> Texture::FromAtlas(std::string_view name) {
   return std::make_unique<Texture>(AtlasKey{}, name);
 }
 
-Texture::~Texture() {
+Texture::~Texture() { Forget(); }
+
+void Texture::Forget() const {
   if (handle != 0 && generation == gpu::Generation() && gpu::HasContext()) glDeleteTextures(1, &handle);
+  handle = 0;
+}
+
+void Texture::ReadAgain() {
+  if (name.empty()) return;
+  size = PngSize(resources::Read(kAtlasKind, name));
+  Forget();
 }
 
 void Texture::Write(glm::ivec2 at, const Image& patch) {
@@ -98,10 +107,23 @@ void Texture::UploadRows(int first, int end) const {
 }
 
 Ref<Texture> GetAtlas(std::string_view name) {
-  // Never freed: textures outlive every scene, and their destructors must not run after the last window.
-  static auto* atlases = new std::map<std::string, std::unique_ptr<Texture>, std::less<>>;
-  if (const auto known = atlases->find(name); known != atlases->end()) return known->second.get();
-  return atlases->emplace(std::string(name), Texture::FromAtlas(name)).first->second.get();
+  struct Atlas {
+    std::unique_ptr<Texture> texture;
+    /// The mount it was read from.
+    int mount = 0;
+  };
+  // Never freed: textures outlive every scene, and their destructors must not run after the last window. Content
+  // mounted anew may bring another picture under the same name, which the same texture then shows.
+  static auto* atlases = new std::map<std::string, Atlas, std::less<>>;
+  const int mount = resources::MountCount();
+  auto known = atlases->find(name);
+  if (known == atlases->end()) {
+    known = atlases->emplace(std::string(name), Atlas{Texture::FromAtlas(name), mount}).first;
+  } else if (known->second.mount != mount) {
+    known->second.texture->ReadAgain();
+    known->second.mount = mount;
+  }
+  return known->second.texture.get();
 }
 
 }  // namespace engine::render

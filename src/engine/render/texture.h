@@ -42,7 +42,12 @@ class Texture : public Tracked {
   /// The GL name, uploading first if the current context has none. Only with a window open.
   unsigned Handle() const;
 
+  /// For an atlas of content mounted anew: reads its size again at once, and its pixels at the next draw.
+  void ReadAgain();
+
  private:
+  /// Lets go of the GL name.
+  void Forget() const;
   void Upload(const Image& image) const;
   void UploadRows(int first, int end) const;
 

@@ -49,6 +49,7 @@ void Behaviour::CancelAll() { Timers::Get().CancelAll(*this); }
 bool Behaviour::IsScheduled(std::string_view name) const { return Timers::Get().Has(*this, name); }
 
 void Behaviour::StartRoutine(Routine routine) {
+  routine.RethrowFailure();
   if (routine.Done() || !IsActive()) return;
   Routines::Get().Add(*this, routine.Release());
 }

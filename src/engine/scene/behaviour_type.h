@@ -47,6 +47,8 @@ void Read(Behaviour& behaviour, const Node& fields, Binder& binder) {
   } else if (!fields.IsNull() && !fields.AsMap().empty()) {
     fields.AsMap().front().Refuse("no such field");
   }
+  // A type whose fields name other content (a sprite, say) refuses a name that the content lacks.
+  if constexpr (requires { self.CheckContent(fields); }) self.CheckContent(fields);
 }
 
 template <class T>

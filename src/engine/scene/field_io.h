@@ -209,6 +209,14 @@ void CopyValue(const T& from, T& to, const CloneMap& map) {
   } else if constexpr (kIsVector<T>) {
     to.resize(from.size());
     for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], map);
+  } else if constexpr (kIsArray<T>) {
+    for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], map);
+  } else if constexpr (kIsOptional<T>) {
+    if (from) {
+      CopyValue(*from, to.emplace(), map);
+    } else {
+      to.reset();
+    }
   } else if constexpr (HasFields<T>) {
     CopyFields(from, to, map);
   } else {

@@ -154,6 +154,7 @@ std::unique_ptr<Object> CopyTree(const Object& original, CloneMap& map) {
     const BehaviourType* type = BehaviourType::Of(*behaviour);
     if (!type) Fail("{} holds a behaviour that was never registered", original.Path());
     std::unique_ptr<Behaviour> made = type->make();
+    made->SetEnabled(behaviour->Enabled());
     map.copies[behaviour.get()] = made.get();
     copy->AddBehaviour(std::move(made));
   }

@@ -42,7 +42,8 @@ void RunPhase(Phase phase) {
     case Phase::Routines: Routines::Get().Step(game_time::Now(), game_time::RealNow()); break;
     case Phase::LateUpdate: tree.LateUpdate(); break;
     case Phase::Freeing: tree.FreeDestroyed(); break;
-    case Phase::SceneSwitch: tree.SwitchScene(); break;
+    // A scene that cannot be built is an engine error; the frame goes on with what was built of it.
+    case Phase::SceneSwitch: Guard([&] { tree.SwitchScene(); }); break;
     default: break;
   }
   // Steps may add or remove steps.
@@ -69,6 +70,8 @@ void Step(bool draw) {
   // A simulated wall clock keeps pace with the frames, in whole milliseconds that add up exactly.
   static std::int64_t realMs = 0;
   const auto nowMs = static_cast<std::int64_t>(game_time::RealNow() * 1000. + 0.5);
+  // Clocks set back to the start, as between tests, start counting again.
+  if (nowMs < realMs) realMs = 0;
   if (wall_clock::IsSimulated()) wall_clock::Advance(nowMs - realMs);
   realMs = nowMs;
   for (int phase = 0; phase < static_cast<int>(Phase::Count); ++phase) {

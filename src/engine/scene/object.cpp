@@ -104,6 +104,8 @@ Object& Object::AddChild(std::unique_ptr<Object> child, int index) {
   const auto at = index < 0 || index > ChildCount() ? children.end() : children.begin() + index;
   children.insert(at, std::move(child));
   attached.RefreshActivity(activeInHierarchy);
+  // Under a destroyed object it would be freed with it at the frame's end, still counted as alive.
+  if (destroyed) attached.Destroy();
   return attached;
 }
 
@@ -111,6 +113,7 @@ std::unique_ptr<Object> Object::Detach() {
   if (!parent && !scene) Fail("{} is in no tree", name);
   auto& siblings = parent ? parent->children : scene->roots;
   const auto at = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
+  if (at == siblings.end()) Fail("{} has left its tree already", name);
   std::unique_ptr<Object> self = std::move(*at);
   siblings.erase(at);
   parent = nullptr;
@@ -165,7 +168,8 @@ int Object::SiblingIndex() const {
 }
 
 void Object::SetSiblingIndex(int index) {
-  if (!scene && !parent) return;
+  // A destroyed object has no siblings any more.
+  if (destroyed || (!scene && !parent)) return;
   auto& siblings = parent ? parent->children : scene->roots;
   const auto at = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
   std::unique_ptr<Object> self = std::move(*at);
@@ -202,8 +206,12 @@ void Object::AddBehaviour(std::unique_ptr<Behaviour> behaviour) {
 
 void Object::Destroy() {
   if (destroyed) return;
+  // Marked first, so that a hook can neither show it again nor destroy it a second time.
+  destroyed = true;
+  activeSelf = false;
   // Hooks still see the object whole; only then does it read as absent.
-  RefreshActivityForDestroy();
+  RefreshActivity(false);
+  HideTree();
   VisitTree([](Object& object) {
     object.destroyed = true;
     for (const auto& behaviour : object.behaviours) {
@@ -215,10 +223,13 @@ void Object::Destroy() {
   if (scene || parent) SceneTree::Get().Bury(Detach());
 }
 
-void Object::RefreshActivityForDestroy() {
-  if (!activeInHierarchy) return;
-  activeSelf = false;
-  RefreshActivity(false);
+void Object::HideTree() {
+  // A hook that destroys its own object in the middle of hiding leaves the rest of the tree shown.
+  VisitTree([](Object& object) {
+    object.activeInHierarchy = false;
+    object.Hide();
+    return true;
+  });
 }
 
 void Object::ExpireTree() {
@@ -234,6 +245,7 @@ void Object::ExpireTree() {
 }
 
 void Object::SurviveSceneChange() {
+  if (destroyed) return;
   Object* root = this;
   while (root->parent) root = root->parent;
   if (root->scene == &scenes::Survivors() || !root->scene) return;

@@ -37,7 +37,7 @@ class Object final : public Tracked {
   const Transform& transform() const { return place; }
 
   // Activity. The first activation runs each behaviour's `OnCreate` and `OnShow`, parents first; later ones
-  // `OnShow`. Hiding runs `OnHide` children first, and only on a real change.
+  // `OnShow`. Hiding runs `OnHide`, parents first too, and only on a real change.
   bool ActiveSelf() const { return activeSelf; }
   bool ActiveInHierarchy() const { return activeInHierarchy; }
   void SetActive(bool active);
@@ -142,7 +142,7 @@ class Object final : public Tracked {
   void Show();
   void Hide();
   void SetScene(Scene* newScene);
-  void RefreshActivityForDestroy();
+  void HideTree();
   void ExpireTree();
 
   std::string name;

@@ -61,20 +61,22 @@ class Routine {
   bool Done() const { return !handle || handle.done(); }
   /// Gives up ownership, for the scheduler.
   Handle Release() { return std::exchange(handle, {}); }
+  /// Throws what a routine that ended before its first wait threw.
+  void RethrowFailure() {
+    if (handle && handle.promise().failure) std::rethrow_exception(std::exchange(handle.promise().failure, {}));
+  }
 
-  // Waiting on another routine: `co_await Fade(0.5f);` goes on when the inner one ends.
+  // Waiting on another routine: `co_await Fade(0.5f);` goes on when the inner one ends. One that failed at once
+  // throws into the routine that waits on it.
   bool await_ready() const noexcept { return Done(); }
   void await_suspend(Handle outer) noexcept {
     outer.promise().wait = {.kind = Wait::Kind::Routine, .inner = Release()};
   }
-  void await_resume() const noexcept {}
+  void await_resume() { RethrowFailure(); }
 
  private:
   explicit Routine(Handle handle) : handle(handle) {}
-  void Reset() {
-    if (handle) handle.destroy();
-    handle = {};
-  }
+  void Reset();
 
   Handle handle;
 };

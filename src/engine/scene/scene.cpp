@@ -27,14 +27,27 @@ std::vector<Ref<Object>> Scene::Roots() const {
 namespace scenes {
 namespace {
 
+/// The active object at a path below `from`. Every child of a name is tried: recycled cells share theirs, and the
+/// first of them may be hidden.
+Object* FindActiveBelow(const Object& from, std::string_view path) {
+  const std::size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (int i = 0; i < from.ChildCount(); ++i) {
+    Object& child = from.Child(i);
+    if (child.Name() != first || !child.ActiveInHierarchy()) continue;
+    if (slash == std::string_view::npos) return &child;
+    if (Object* found = FindActiveBelow(child, path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
 Object* FindActive(Object& from, std::string_view nameOrPath) {
   if (!from.ActiveInHierarchy()) return nullptr;
   const std::size_t slash = nameOrPath.find('/');
   const std::string_view first = nameOrPath.substr(0, slash);
   if (from.Name() == first) {
     if (slash == std::string_view::npos) return &from;
-    Object* found = from.FindChild(nameOrPath.substr(slash + 1));
-    if (found && found->ActiveInHierarchy()) return found;
+    if (Object* found = FindActiveBelow(from, nameOrPath.substr(slash + 1))) return found;
   }
   for (int i = 0; i < from.ChildCount(); ++i) {
     if (Object* found = FindActive(from.Child(i), nameOrPath)) return found;

@@ -54,13 +54,13 @@ Object* Find(std::string_view nameOrPath);
 /// Every object of every loaded scene, depth first; hidden ones only when asked.
 std::vector<Ref<Object>> AllObjects(bool includeHidden = false);
 
-/// The first active behaviour of that type in any loaded scene.
+/// The first active behaviour of that type in any loaded scene; a disabled one does not hide it.
 template <class T>
 T* FindBehaviour() {
   for (Scene* scene : {&Current(), &Survivors()}) {
     for (int i = 0; i < scene->RootCount(); ++i) {
-      if (T* found = scene->Root(i).GetInChildren<T>()) {
-        if (found->IsActive()) return found;
+      for (const Ref<T>& found : scene->Root(i).GetAllInChildren<T>()) {
+        if (found->IsActive()) return found.Get();
       }
     }
   }

@@ -58,11 +58,10 @@ void SceneTree::Quit() {
 }
 
 void SceneTree::FreeDestroyed() {
-  if (graveyard.empty()) return;
-  std::erase_if(behaviours, [](const Behaviour* behaviour) { return !behaviour->IsAlive(); });
-  std::erase_if(starts, [](const Behaviour* behaviour) { return !behaviour->IsAlive(); });
-  // Freeing may destroy what the dead held, which may bury more.
+  // Freeing may destroy what the dead held, which may bury more; each round forgets its dead before it frees them.
   while (!graveyard.empty()) {
+    std::erase_if(behaviours, [](const Behaviour* behaviour) { return !behaviour->IsAlive(); });
+    std::erase_if(starts, [](const Behaviour* behaviour) { return !behaviour->IsAlive(); });
     auto dead = std::move(graveyard);
     graveyard.clear();
     dead.clear();
@@ -70,8 +69,22 @@ void SceneTree::FreeDestroyed() {
 }
 
 void SceneTree::DestroyScene(Scene& scene) {
-  for (const Ref<Object>& root : scene.Roots()) {
-    if (root) root->Destroy();
+  // The hooks of the dying may make new roots; they go too, or the scene would free them unseen. A scene whose
+  // objects keep making others is cut short.
+  constexpr int kMostRounds = 16;
+  for (int round = 0; scene.RootCount() > 0; ++round) {
+    if (round == kMostRounds) {
+      ReportError(fmt::format("the objects of scene \"{}\" make new ones as fast as they are destroyed", scene.Name()));
+      while (scene.RootCount() > 0) {
+        Object& root = scene.Root(0);
+        root.ExpireTree();
+        Bury(root.Detach());
+      }
+      return;
+    }
+    for (const Ref<Object>& root : scene.Roots()) {
+      if (root) root->Destroy();
+    }
   }
 }
 
@@ -92,8 +105,9 @@ void SceneTree::LoadNow(const std::string& name) {
 
 void SceneTree::Reset() {
   pending.clear();
-  DestroyScene(*current);
+  // Survivors first: what their hooks make lands in the current scene, which goes next.
   DestroyScene(survivors);
+  DestroyScene(*current);
   FreeDestroyed();
   current = std::make_unique<Scene>("");
   behaviours.clear();

@@ -69,6 +69,13 @@ Routines& Routines::Get() {
   return routines;
 }
 
+void Routine::Reset() {
+  // A routine that was never started keeps what it threw before its first wait; it is reported as it goes.
+  if (handle && handle.promise().failure) Guard([this] { RethrowFailure(); });
+  if (handle) handle.destroy();
+  handle = {};
+}
+
 void DestroyRoutine(Routine::Handle routine) {
   while (routine) {
     const Routine::Handle inner = routine.promise().wait.inner;

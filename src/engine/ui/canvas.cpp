@@ -45,7 +45,10 @@ struct Walk {
       Guard([&] { drawable->Draw(list); });
       list.Restyle(first, order++, clip, alpha);
     }
-    for (const Ref<Object>& child : object.Children()) Visit(*child, clip, alpha);
+    for (const Ref<Object>& child : object.Children()) {
+      // A canvas inside another draws in its own turn, by its own sorting order.
+      if (!child->Get<Canvas>()) Visit(*child, clip, alpha);
+    }
   }
 };
 

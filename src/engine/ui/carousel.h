@@ -2,7 +2,6 @@
 // by code slides there. The selection starts at none, so the first selection always tells its handler.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/core/callback.h"
@@ -26,7 +25,8 @@ class Carousel : public PointerHandler {
 
   static constexpr int kNone = -1;
 
-  using Fill = std::function<void(Object& cell, int index)>;
+  /// Draws a cell with its item; it is dropped with its owner: `{this, &HeroScreen::FillCell}`.
+  using Fill = Callback<Object&, int>;
   /// One cell for each item; `fill` draws a cell each time it comes into sight and when asked.
   void SetItems(int count, Fill fill);
   int ItemCount() const { return count; }

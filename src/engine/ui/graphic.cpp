@@ -1,5 +1,6 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/core/node.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour_type.h"
@@ -36,6 +37,10 @@ bool Graphic::Contains(Vec2 canvasPoint) const {
 }
 
 const render::Sprite* Image::Picture() const { return sprite.empty() ? nullptr : render::FindSprite(sprite); }
+
+void Image::CheckContent(const Node& fields) const {
+  if (const Node* name = fields.Find("sprite")) render::CheckSpriteName(*name);
+}
 
 void Image::SetFill(float amount) { fillAmount = Clamp01(amount); }
 

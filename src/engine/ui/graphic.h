@@ -55,6 +55,7 @@ class Image : public Graphic {
   void SetSprite(std::string name) { sprite = std::move(name); }
   /// The rectangle takes the sprite's own size.
   void SetNativeSize();
+  void CheckContent(const Node& fields) const;
 
  private:
   const render::Sprite* Picture() const;

@@ -49,7 +49,10 @@ void FindTopmost(Object& object, Vec2 point, Graphic*& found) {
     auto* graphic = dynamic_cast<Graphic*>(behaviour.get());
     if (graphic && graphic->raycastTarget && graphic->IsActive() && graphic->Contains(point)) found = graphic;
   }
-  for (const Ref<Object>& child : object.Children()) FindTopmost(*child, point, found);
+  for (const Ref<Object>& child : object.Children()) {
+    // A canvas inside another takes touches in its own turn, as it draws.
+    if (!child->Get<Canvas>()) FindTopmost(*child, point, found);
+  }
 }
 
 PointerEvent EventAt(Vec2 position) {
@@ -99,13 +102,18 @@ void Move(Vec2 position) {
   touch.lastPosition = position;
 }
 
-void Release(Vec2 position) {
-  const PointerEvent event = EventAt(position);
+/// The handlers of the touch let go of it.
+void LetGo(const PointerEvent& event) {
   if (touch.dragging) {
     if (PointerHandler* dragged = touch.dragged.Get()) Guard([&] { dragged->OnEndDrag(event); });
   }
-  const bool clicked = !touch.dragging && !touch.pressReleased;
   ReleasePress(event);
+}
+
+void Release(Vec2 position) {
+  const PointerEvent event = EventAt(position);
+  const bool clicked = !touch.dragging && !touch.pressReleased;
+  LetGo(event);
   if (clicked) {
     Graphic* hit = Raycast(position);
     PointerHandler* pressed = touch.pressed.Get();
@@ -147,7 +155,8 @@ PointerHandler* HandlerFor(Graphic& graphic) { return HandlerAbove(graphic.objec
 void ProcessPointer(const Input& input) {
   const Vec2 position = input.PointerPosition();
   if (!InputEnabled()) {
-    // A touch that began before the switch went off ends quietly.
+    // A touch that began before the switch went off ends without a click, so that no stick or button stays held.
+    if (touch.held) LetGo(EventAt(position));
     touch = {};
     return;
   }

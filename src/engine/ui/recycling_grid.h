@@ -2,9 +2,9 @@
 // the list scrolls, each filled again with the item it now shows.
 #pragma once
 
-#include <functional>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
@@ -26,8 +26,8 @@ class RecyclingGrid : public Behaviour {
   int columns = 0;
   FIELDS(scroll, cellTemplate, cellSize, spacing, padding, columns)
 
-  /// Fills a cell with the item at an index.
-  using Fill = std::function<void(Object& cell, int index)>;
+  /// Fills a cell with the item at an index. It is dropped with its owner: `{this, &ShopScreen::FillCell}`.
+  using Fill = Callback<Object&, int>;
 
   /// Shows `count` items from the top; each cell in sight is filled at once.
   void SetItems(int count, Fill fill);

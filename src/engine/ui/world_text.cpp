@@ -11,9 +11,6 @@ REGISTER_BEHAVIOUR(WorldText);
 
 namespace {
 
-// Depth spreads within a layer, as for sprites.
-constexpr float kLayerSpan = 10000.f;
-
 float canvasPerWorld = 192.f;
 
 }  // namespace
@@ -35,7 +32,7 @@ void WorldText::Draw(render::DrawList& list) {
   AppendQuads(layout,
               {.placement = toWorld,
                .tint = Color{1.f, 1.f, 1.f, alpha},
-               .order = static_cast<float>(layer) * kLayerSpan - transform().Position().z,
+               .order = render::WorldOrder(layer, transform().Position().z),
                .pixelScale = TextPixelScale() * canvasPerWorld / pixelsPerUnit},
               list);
 }

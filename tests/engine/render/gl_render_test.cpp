@@ -65,9 +65,7 @@ class GlTest : public ::testing::Test {
 
   void SetUp() override {
     if (!window) GTEST_SKIP() << "no GL context can be made here: " << openError;
-    TakeErrors();
   }
-  void TearDown() override { EXPECT_EQ(ErrorCount(), 0); }
 
   static Camera Canvas() { return Camera::Interface(window->CanvasSize()); }
 

@@ -1,9 +1,15 @@
 // Sprites as the index describes them: atlas rectangles counted from the top become uv counted from the bottom.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "engine/core/error.h"
+#include "engine/core/resources.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/field_io.h"
+#include "engine/scene/instantiate.h"
 #include "test_content.h"
 
 namespace engine::testing {
@@ -43,6 +49,41 @@ TEST_F(SpriteTest, MissingSpritesAreNullOrAnEngineError) {
   EXPECT_EQ(render::FindSprite("Test/Nothing"), nullptr);
   EXPECT_EQ(render::FindSprite("Test/Dot"), &GetSprite("Test/Dot"));
   EXPECT_THROW(GetSprite("Test/Nothing"), Error);
+}
+
+TEST_F(SpriteTest, AnotherMountReadsItsOwnSpritesAndWhatHoldsOneKeepsIt) {
+  const Ref<const Sprite> held = &GetSprite("Test/Dot");
+  const std::string empty = ::testing::TempDir() + "hordefall-no-content-" + std::to_string(getpid());
+  std::filesystem::create_directories(empty);
+  resources::Mount(empty);
+  EXPECT_EQ(render::FindSprite("Test/Dot"), nullptr);
+  std::filesystem::remove_all(empty);
+
+  MountTestContent();
+  EXPECT_EQ(render::FindSprite("Test/Dot"), held.Get());
+  EXPECT_EQ(held->texture->Size(), glm::ivec2(64, 32));
+}
+
+TEST_F(SpriteTest, ADocumentNamingAnUnknownSpriteIsRefusedWithItsLine) {
+  const auto build = [](std::string_view behaviour, std::string_view sprite) {
+    Node fields{.kind = Node::Kind::Map, .key = std::string(behaviour), .file = "content/templates/x.yaml", .line = 3};
+    fields.items.push_back(
+        {.kind = Node::Kind::Scalar, .key = "sprite", .text = std::string(sprite), .file = fields.file, .line = 4});
+    Node object{.kind = Node::Kind::Map, .file = fields.file, .line = 1};
+    object.items.push_back(fields);
+    Binder binder;
+    BuildObject(object, binder);
+  };
+  EXPECT_NO_THROW(build("Image", "Test/Dot"));
+  EXPECT_NO_THROW(build("Image", ""));
+  for (const std::string_view behaviour : {"Image", "SpriteRenderer"}) {
+    try {
+      build(behaviour, "Test/Dott");
+      ADD_FAILURE() << behaviour << " accepted an unknown sprite";
+    } catch (const ContentError& error) {
+      EXPECT_STREQ(error.what(), "content/templates/x.yaml:4: sprite: there is no sprite \"Test/Dott\"");
+    }
+  }
 }
 
 TEST_F(SpriteTest, AQuadOfASpriteCarriesItsTextureUvAndPixelRect) {

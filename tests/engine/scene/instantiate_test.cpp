@@ -9,10 +9,12 @@ namespace engine::testing {
 struct Linked : Behaviour {
   Ref<Object> inner;
   Ref<Object> outer;
+  std::array<Ref<Object>, 2> pair;
+  std::optional<Ref<Object>> maybe;
   int count = 0;
   int created = 0;
   Signal<> changed;
-  FIELDS(inner, outer, count)
+  FIELDS(inner, outer, pair, maybe, count)
 
  protected:
   void OnCreate() override { ++created; }
@@ -28,17 +30,25 @@ TEST_F(SceneTest, AClonePointsIntoItselfKeepsOutsideReferencesAndRunsItsOwnCreat
   Linked& link = original.Add<Linked>();
   link.inner = &fill;
   link.outer = &outside;
+  link.pair = {&outside, &fill};
+  link.maybe = &fill;
   link.count = 7;
   link.changed.Add(Callback<>::Unowned([] {}));
+  original.Add<Linked>().SetEnabled(false);
 
   Object& copy = Instantiate(original);
   Linked& copied = copy.Require<Linked>();
+  Object* copiedFill = copy.FindChild("Fill");
   EXPECT_EQ(copy.Name(), "Bar(Clone)");
-  EXPECT_EQ(copied.inner.Get(), copy.FindChild("Fill"));
+  EXPECT_EQ(copied.inner.Get(), copiedFill);
   EXPECT_EQ(copied.outer.Get(), &outside);
+  EXPECT_EQ(copied.pair[0].Get(), &outside);
+  EXPECT_EQ(copied.pair[1].Get(), copiedFill);
+  EXPECT_EQ(copied.maybe->Get(), copiedFill);
   EXPECT_EQ(copied.count, 7);
   EXPECT_EQ(copied.created, 1);
   EXPECT_TRUE(copied.changed.Empty());
+  EXPECT_FALSE(copy.Behaviours().back()->Enabled());
 }
 
 TEST_F(SceneTest, ABuiltTreeBindsReferencesByNameAndByPathBeforeAnyHookRuns) {

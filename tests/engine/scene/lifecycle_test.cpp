@@ -64,6 +64,7 @@ TEST_F(SceneTest, DestroyedObjectsReadAsAbsentAndLeaveAtOnceButAreFreedAtTheFram
 
   child.Destroy();
   child.Destroy();
+  child.SetAsLastSibling();
   EXPECT_FALSE(handle);
   EXPECT_EQ(parent.ChildCount(), 0);
   EXPECT_EQ(Counted::freed, 0);
@@ -96,6 +97,67 @@ TEST_F(SceneTest, ChildLookupsSeeHiddenObjectsAndGlobalFindDoesNot) {
   mask.SetActive(true);
   EXPECT_EQ(scenes::Find("Canvas/GuideMask"), &mask);
   EXPECT_EQ(scenes::Find("Tip"), canvas.FindChild("GuideMask/Tip"));
+
+  // Recycled cells share a name, and the first of them may be hidden.
+  Object::Create("Cell", &canvas).SetActive(false);
+  Object& shown = Object::Create("Cell", &canvas);
+  Object& label = Object::Create("Label", &shown);
+  EXPECT_EQ(scenes::Find("Canvas/Cell"), &shown);
+  EXPECT_EQ(scenes::Find("Canvas/Cell/Label"), &label);
+  // Nor does a disabled behaviour hide a shown one of its kind.
+  Labelled(canvas, "off").SetEnabled(false);
+  Journal& on = Labelled(label, "on");
+  EXPECT_EQ(scenes::FindBehaviour<Journal>(), &on);
+}
+
+TEST_F(SceneTest, AHookThatDestroysItsObjectAgainWhileItGoesHidesAndDestroysEachLevelOnce) {
+  Object& parent = Object::Create("parent");
+  Labelled(parent, "p").onHide = [&](Journal&) { parent.Destroy(); };
+  Journal& child = Labelled(Object::Create("child", &parent), "c");
+  child.onHide = [&](Journal&) { parent.SetActive(true); };
+  Frames(1);
+  Journal::Lines().clear();
+
+  parent.Destroy();
+  EXPECT_THAT(Journal::Lines(), ElementsAre("p.Hide", "c.Hide", "p.Destroy", "c.Destroy"));
+  EXPECT_EQ(scenes::Current().RootCount(), 0);
+  Frames(1);
+}
+
+TEST_F(SceneTest, WhatGoesUnderADestroyedObjectIsDestroyedWithIt) {
+  Object& doomed = Object::Create("doomed");
+  Object& mover = Object::Create("mover");
+  Labelled(mover, "m");
+  Ref<Object> moved = &mover;
+  Frames(1);
+  Journal::Lines().clear();
+
+  doomed.Destroy();
+  mover.SetParent(&doomed);
+  EXPECT_FALSE(moved);
+  EXPECT_THAT(Journal::Lines(), ElementsAre("m.Hide", "m.Destroy"));
+  Frames(2);
+}
+
+TEST_F(SceneTest, WhatTheFreedDestroyInTurnIsFreedAsSafely) {
+  struct Holder : Behaviour {
+    Ref<Object> held;
+    ~Holder() override {
+      if (held) held->Destroy();
+    }
+  };
+  Object& holder = Object::Create("holder");
+  Object& held = Object::Create("held");
+  Labelled(held, "h");
+  holder.Add<Holder>().held = &held;
+  Frames(1);
+  Journal::Lines().clear();
+
+  holder.Destroy();
+  Frames(1);
+  EXPECT_THAT(Journal::Lines(), ElementsAre("h.Update", "h.Hide", "h.Destroy"));
+  Frames(2);
+  EXPECT_EQ(Journal::Lines().size(), 3u);
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlaceWhenAsked) {

@@ -1,4 +1,5 @@
-// A clean scene tree and clock for each test, and a behaviour that writes down its hooks.
+// A clean scene tree and clock for each test, and a behaviour that writes down its hooks. Engine errors fail the
+// test, as they fail every test.
 #pragma once
 
 #include <gmock/gmock.h>
@@ -21,12 +22,8 @@ class SceneTest : public ::testing::Test {
   void SetUp() override {
     SceneTree::Get().Reset();
     game_time::Reset();
-    TakeErrors();
   }
-  void TearDown() override {
-    SceneTree::Get().Reset();
-    EXPECT_EQ(ErrorCount(), 0) << (ReportedErrors().empty() ? "" : ReportedErrors().front());
-  }
+  void TearDown() override { SceneTree::Get().Reset(); }
   static void Frames(int count) {
     for (int i = 0; i < count; ++i) loop::Step(false);
   }

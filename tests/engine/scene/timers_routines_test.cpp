@@ -91,6 +91,14 @@ struct Waiter : Behaviour {
     co_await WaitSeconds(0.1f);
     steps.push_back("inner done");
   }
+  Routine FailsAtOnce() {
+    Fail("failed before its first wait");
+    co_return;
+  }
+  Routine WaitsOnAFailure() {
+    co_await FailsAtOnce();
+    steps.push_back("after the failure");
+  }
   Routine DestroySelf() {
     co_await NextFrame();
     object().Destroy();
@@ -128,6 +136,17 @@ TEST_F(SceneTest, HidingStopsRoutinesAndAnOwnerMayDestroyItselfInsideOne) {
   Waiter& doomed = Object::Create("doomed").Add<Waiter>();
   doomed.StartRoutine(doomed.DestroySelf());
   Frames(3);
+}
+
+TEST_F(SceneTest, WhatARoutineThrowsBeforeItsFirstWaitReachesItsStarter) {
+  Waiter& waiter = Object::Create("waiter").Add<Waiter>();
+  EXPECT_THROW(waiter.StartRoutine(waiter.FailsAtOnce()), Error);
+  EXPECT_THROW(waiter.StartRoutine(waiter.WaitsOnAFailure()), Error);
+  EXPECT_TRUE(waiter.steps.empty());
+
+  // One that nobody started is reported as it goes.
+  { waiter.FailsAtOnce(); }
+  EXPECT_THAT(TakeErrors(), ElementsAre("failed before its first wait"));
 }
 
 }  // namespace

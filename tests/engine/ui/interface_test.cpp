@@ -3,6 +3,8 @@
 
 #include "../scene/scene_fixture.h"
 #include "engine/input/input.h"
+#include "engine/render/batch_plan.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -110,6 +112,49 @@ TEST_F(InterfaceTest, TheEventSystemIsTheOneSwitchOfInterfaceInput) {
   events.SetActive(true);
   Tap({0.f, 0.f});
   EXPECT_EQ(clicks, 1);
+
+  // A stick held when the switch goes off lets go, so that the hero does not walk on.
+  Joystick& stick = Box("Pad", *canvas, {0.f, -600.f}, {600.f, 400.f}).Add<Joystick>();
+  int rests = 0;
+  stick.onRest.Add(Callback<>::Unowned([&] { ++rests; }));
+  Input input;
+  input.PressPointer({100.f, -600.f});
+  ProcessPointer(input);
+  Frames(1);
+  EXPECT_TRUE(stick.IsPushed());
+  events.SetActive(false);
+  input.BeginFrame();
+  ProcessPointer(input);
+  Frames(2);
+  EXPECT_FALSE(stick.IsPushed());
+  EXPECT_EQ(rests, 1);
+}
+
+TEST_F(InterfaceTest, EachGraphicDrawsOnceInTreeOrderWithTheAlphaAndClipAboveIt) {
+  Box("Back", *canvas, {0.f, 0.f}, {1080.f, 1920.f});
+  Object& faded = Box("Faded", *canvas, {0.f, 0.f}, {400.f, 400.f});
+  faded.Add<CanvasGroup>().alpha = 0.5f;
+  faded.Add<RectMask>();
+  Box("Inside", faded, {0.f, 0.f}, {800.f, 100.f});
+  Box("Hidden", *canvas, {0.f, 0.f}, {10.f, 10.f}).SetActive(false);
+  Object& popups = Object::Create("Popups", canvas);
+  popups.Add<Canvas>().sortingOrder = 1;
+  Box("Popup", popups, {0.f, 0.f}, {10.f, 10.f}).Get<Image>()->color = Color::FromHex(0x00ff00);
+
+  render::DrawList list;
+  DrawInterface(list);
+  render::BatchPlan plan;
+  plan.Make(list);
+  std::vector<float> alphas;
+  for (const render::QuadInstance& quad : plan.Stream()) alphas.push_back(quad.color.a);
+  // Back, Faded, Inside, then the popup canvas above them all.
+  EXPECT_THAT(alphas, ::testing::ElementsAre(1.f, 0.5f, 0.5f, 1.f));
+  EXPECT_EQ(plan.Stream().back().color.r, 0.f);
+  const Rect window{{-200.f, -200.f}, {200.f, 200.f}};
+  ASSERT_EQ(plan.Batches().size(), 3u);
+  EXPECT_EQ(plan.Batches()[0].clip, render::kNoClip);
+  EXPECT_EQ(plan.Batches()[1].clip, window);
+  EXPECT_EQ(plan.Batches()[1].count, 2);
 }
 
 TEST_F(InterfaceTest, LayoutsSkipHiddenChildrenIgnoreScaleAndCanBeReadAtOnce) {

@@ -20,6 +20,15 @@ struct Shown : Behaviour {
 };
 REGISTER_BEHAVIOUR(Shown);
 
+/// The screen that owns a list's filling.
+struct Filler : Behaviour {
+  void Fill(Object& shown, int index) {
+    Shown& mark = shown.Require<Shown>();
+    mark.index = index;
+    ++mark.fills;
+  }
+};
+
 class ListsTest : public SceneTest {
  protected:
   void SetUp() override {
@@ -51,11 +60,8 @@ TEST_F(ListsTest, AGridMakesCellsForTheRowsInSightAndRefillsThemAsItScrolls) {
   grid.spacing = {0.f, 50.f};
   grid.columns = 5;
 
-  grid.SetItems(500, [](Object& shown, int index) {
-    Shown& mark = shown.Require<Shown>();
-    mark.index = index;
-    ++mark.fills;
-  });
+  Object& screen = Object::Create("Screen");
+  grid.SetItems(500, {&screen.Add<Filler>(), &Filler::Fill});
   EXPECT_EQ(content.transform().Size().y, 100 * 200.f + 99 * 50.f);
   const int made = content.ChildCount();
   EXPECT_LE(made, 40);
@@ -71,6 +77,13 @@ TEST_F(ListsTest, AGridMakesCellsForTheRowsInSightAndRefillsThemAsItScrolls) {
   // The last cell sits in the last row, in the fifth column.
   EXPECT_EQ(grid.CellFor(499)->transform().AnchoredPosition(), Vec2(900.f, -(99 * 250.f + 100.f)));
 
+  // The filling goes with its owner.
+  Shown& last = grid.CellFor(499)->Require<Shown>();
+  const int fills = last.fills;
+  screen.Destroy();
+  grid.Refresh();
+  EXPECT_EQ(last.fills, fills);
+
   grid.SetItems(0, {});
   Frames(1);
   for (int i = 0; i < content.ChildCount(); ++i) EXPECT_FALSE(content.Child(i).ActiveSelf());
@@ -85,7 +98,7 @@ TEST_F(ListsTest, TheCarouselStartsAtNoneTellsItsHandlerThenCompletesAndIgnoresT
   Carousel& carousel = view.Add<Carousel>();
   carousel.content = &row;
   carousel.cellTemplate = &cell;
-  carousel.SetItems(10, [](Object&, int) {});
+  carousel.SetItems(10, Carousel::Fill::Unowned([](Object&, int) {}));
   EXPECT_EQ(carousel.Selected(), Carousel::kNone);
 
   std::vector<std::string> events;
