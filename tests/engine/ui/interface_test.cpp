@@ -272,3 +272,50 @@ TEST_F(InterfaceTest, TheJoystickReportsEveryPushedFrameAndRestOnce) {
 
 }  // namespace
 }  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+TEST_F(InterfaceTest, AToggleFlipsOnTapShowsItsMarkAndCanBeSetQuietly) {
+  Object& box = Box("Sound", *canvas, {0.f, 0.f}, {120.f, 120.f});
+  Object& mark = Box("checkmark", box, {0.f, 0.f}, {60.f, 60.f});
+  mark.Require<Image>().raycastTarget = false;
+  Toggle& toggle = box.Add<Toggle>();
+  toggle.checkmark = &mark;
+  std::vector<bool> told;
+  toggle.onValueChanged.Add(Callback<bool>::Unowned([&](bool on) { told.push_back(on); }));
+  Tap({0.f, 0.f});
+  EXPECT_TRUE(toggle.isOn);
+  EXPECT_TRUE(mark.ActiveSelf());
+  toggle.SetOn(false, true);
+  EXPECT_FALSE(mark.ActiveSelf());
+  EXPECT_EQ(told, std::vector<bool>{true});
+}
+
+TEST_F(InterfaceTest, AColumnRunsDownFromItsTopAndTheWheelScrollsAList) {
+  Object& column = Box("Column", *canvas, {0.f, 0.f}, {400.f, 1000.f});
+  VerticalLayout& layout = column.Add<VerticalLayout>();
+  layout.padding.top = 10.f;
+  layout.spacing = 5.f;
+  layout.childAlignment = {0.5f, 1.f};
+  Object& first = Box("first", column, {}, {300.f, 100.f});
+  Object& second = Box("second", column, {}, {200.f, 50.f});
+  layout.Rebuild();
+  EXPECT_EQ(first.transform().LocalPosition().y, 500.f - 10.f - 50.f);
+  EXPECT_EQ(second.transform().LocalPosition().y, 500.f - 10.f - 100.f - 5.f - 25.f);
+
+  Object& view = Box("View", *canvas, {0.f, 0.f}, {600.f, 800.f});
+  Object& content = Object::Create("content", &view);
+  content.transform().Layout().sizeDelta = {600.f, 2000.f};
+  ScrollView& scroll = view.Add<ScrollView>();
+  scroll.content = &content;
+  Frames(1);
+  Input input;
+  input.MovePointer({0.f, 0.f});
+  input.Scroll(-2.f);
+  ProcessPointer(input);
+  EXPECT_EQ(content.transform().AnchoredPosition().y, 2 * scroll.wheelStep);
+}
+
+}  // namespace
+}  // namespace engine::ui
