@@ -14,15 +14,7 @@ void Text::SetText(std::string value) { text = std::move(value); }
 const TextLayout& Text::Layout() {
   TextStyle wanted = style;
   wanted.color = color.WithAlpha(1.f);
-  const Vec2 size = transform().Size();
-  if (!laid || text != laidText || size != laidSize || !SameFields(wanted, laidStyle)) {
-    layout = TextLayout(text, wanted, size);
-    laidText = text;
-    laidStyle = wanted;
-    laidSize = size;
-    laid = true;
-  }
-  return layout;
+  return layout.For(text, wanted, transform().Size());
 }
 
 void Text::Draw(render::DrawList& list) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/text/cached_layout.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text/text_style.h"
 
@@ -36,11 +37,7 @@ class Text : public Graphic {
   void Draw(render::DrawList& list) override;
 
  private:
-  TextLayout layout;
-  std::string laidText;
-  TextStyle laidStyle;
-  Vec2 laidSize{-1.f, -1.f};
-  bool laid = false;
+  CachedLayout layout;
 };
 
 }  // namespace engine::ui

@@ -18,18 +18,13 @@ float canvasPerWorld = 192.f;
 void WorldText::SetCanvasUnitsPerWorldUnit(float units) { canvasPerWorld = units; }
 
 void WorldText::Draw(render::DrawList& list) {
-  if (text != laidText || box != laidBox || !SameFields(style, laidStyle)) {
-    layout = TextLayout(text, style, box);
-    laidText = text;
-    laidStyle = style;
-    laidBox = box;
-  }
-  if (layout.LineCount() == 0 || pixelsPerUnit <= 0.f) return;
+  const TextLayout& shown = layout.For(text, style, box);
+  if (shown.LineCount() == 0 || pixelsPerUnit <= 0.f) return;
   const Affine toWorld =
       transform().LocalToWorld() * Affine::Of(-box * 0.5f / pixelsPerUnit, 0.f, Vec2(1.f / pixelsPerUnit));
   // Glyphs are rasterised at the size they cover on screen: the box's units shrink to world units, which the camera
   // then spreads over canvas units, which the window shows in pixels.
-  AppendQuads(layout,
+  AppendQuads(shown,
               {.placement = toWorld,
                .tint = Color{1.f, 1.f, 1.f, alpha},
                .order = render::WorldOrder(layer, transform().Position().z),

@@ -6,7 +6,7 @@
 
 #include "engine/render/drawable.h"
 #include "engine/tween/fadable.h"
-#include "engine/ui/text/text_layout.h"
+#include "engine/ui/text/cached_layout.h"
 
 namespace engine::ui {
 
@@ -37,10 +37,7 @@ class WorldText : public render::Drawable, public Fadable {
   void Draw(render::DrawList& list) override;
 
  private:
-  TextLayout layout;
-  std::string laidText;
-  TextStyle laidStyle;
-  Vec2 laidBox{-1.f, -1.f};
+  CachedLayout layout;
   float alpha = 1.f;
 };
 
