@@ -1,8 +1,8 @@
 #include "battle/heroes/hero_manager.h"
 
 #include "engine/scene/behaviour_type.h"
-#include "foundation/state/museum_data.h"
 #include "foundation/state/glabol_data.h"
+#include "foundation/state/museum_data.h"
 #include "foundation/state/reconnection_data.h"
 
 namespace game {

@@ -34,7 +34,8 @@ class OrderedMap {
   }
   template <class K>
   Value* Find(const K& key) {
-    const auto at = std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.first == key; });
+    const auto at =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.first == key; });
     return at == entries.end() ? nullptr : &at->second;
   }
   template <class K>

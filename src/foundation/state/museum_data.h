@@ -13,9 +13,9 @@ namespace game {
 class MuseumData {
  public:
   /// The tracked weapons and buffs, parallel to their museum ids: a weapon's number, or 200 plus a buff's.
-  static constexpr std::array<std::string_view, 19> weaponNames{
-      "W001", "W002", "W003", "W004", "W006", "W007", "W008", "W009", "W010", "W011",
-      "W015", "W016", "F004", "F005", "F006", "F008", "F009", "F010", "F011"};
+  static constexpr std::array<std::string_view, 19> weaponNames{"W001", "W002", "W003", "W004", "W006", "W007", "W008",
+                                                                "W009", "W010", "W011", "W015", "W016", "F004", "F005",
+                                                                "F006", "F008", "F009", "F010", "F011"};
   static constexpr std::array<int, 19> mIntsuseumIDs{1,  2,  3,   4,   6,   7,   8,   9,   10, 11,
                                                      15, 16, 204, 205, 206, 208, 209, 210, 211};
   /// The artifact of the attack-speed buff.

@@ -87,12 +87,8 @@ void PlayerData::ReportEntry(const account::Backpack& entry, int reason) {
   const std::string itemId = entry.itemId.value_or("");
   const std::string quality = Text(entry.quality);
   switch (entry.type) {
-    case account::kBackpackHero:
-      UseGetProps("item_get", "3", itemId, quality, "1", "1", Text(reason));
-      break;
-    case account::kBackpackEquipment:
-      UseGetProps("item_get", "2", itemId, quality, "1", "1", Text(reason));
-      break;
+    case account::kBackpackHero: UseGetProps("item_get", "3", itemId, quality, "1", "1", Text(reason)); break;
+    case account::kBackpackEquipment: UseGetProps("item_get", "2", itemId, quality, "1", "1", Text(reason)); break;
     case account::kBackpackBlueprint: {
       // A stock entry carries the new total; what was gained is the difference from the counter held.
       const int held = PropsData->GetDrawingsNumber(entry.subtype);
@@ -104,8 +100,7 @@ void PlayerData::ReportEntry(const account::Backpack& entry, int reason) {
       UseGetProps("item_get", "1", itemId, quality, Text(account::StockChange(entry, PropsData->ExpBottle)),
                   Text(entry.amount), Text(reason));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -77,7 +77,8 @@ void PlayerData::WeaponSkillAttribute() {
       skills.insert(skills.end(), piece->weaponSkills.begin(), piece->weaponSkills.end());
     }
   }
-  if (const RoleItem* hero = HeroCell()) skills.insert(skills.end(), hero->weaponSkills.begin(), hero->weaponSkills.end());
+  if (const RoleItem* hero = HeroCell())
+    skills.insert(skills.end(), hero->weaponSkills.begin(), hero->weaponSkills.end());
 
   // Every bonus is a share of the totals before this pass, so two bonuses do not compound.
   int atk = 0;
@@ -143,8 +144,8 @@ void PlayerData::ClearMail() {
 }
 
 void PlayerData::Clear() {
-  for (auto* list : {&AllDaily, &AllWeekly, &DomeDaily, &UnDomeDaily, &GotDaily, &DomeWeekly, &UnDomeWeekly,
-                     &GotWeekly}) {
+  for (auto* list :
+       {&AllDaily, &AllWeekly, &DomeDaily, &UnDomeDaily, &GotDaily, &DomeWeekly, &UnDomeWeekly, &GotWeekly}) {
     list->clear();
   }
   for (auto* list : {&AllAch, &DomeAch, &UnDomeAch, &GotAch}) list->clear();

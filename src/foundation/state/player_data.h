@@ -79,9 +79,9 @@ class PlayerData {
   static inline std::vector<Treasure> NowUseTreasure;
   /// Guide name to 1 once finished, in the order of the guides.
   static inline engine::OrderedMap<std::string, int> NoviceGuide{
-      {"guide_control", 0},       {"guide_character", 0}, {"guide_talent", 0},     {"guide_3pick1", 0},
-      {"guide_1stdefeat", 0},     {"guide_patrol", 0},    {"guide_shop", 0},       {"guide_goldchallenge", 0},
-      {"guide_1st5pick1", 0},     {"guide_2nd5pick1", 0}, {"guide_equipment", 0}, {"guide_artifact", 0}};
+      {"guide_control", 0},   {"guide_character", 0}, {"guide_talent", 0},    {"guide_3pick1", 0},
+      {"guide_1stdefeat", 0}, {"guide_patrol", 0},    {"guide_shop", 0},      {"guide_goldchallenge", 0},
+      {"guide_1st5pick1", 0}, {"guide_2nd5pick1", 0}, {"guide_equipment", 0}, {"guide_artifact", 0}};
   /// The reporters' one parameter map, refilled by every report.
   static inline AnalysisParameters useDic;
 

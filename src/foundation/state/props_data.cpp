@@ -4,9 +4,8 @@
 
 namespace game {
 
-PropsData::PropsData(int starCoin, int gene, int expBottle, int resurrectionCoin, int ariesChestKey,
-                     int blackChestKey, int necklaceDrawings, int glovesDrawings, int cuirassDrawings,
-                     int beltDrawings, int shoesDrawings)
+PropsData::PropsData(int starCoin, int gene, int expBottle, int resurrectionCoin, int ariesChestKey, int blackChestKey,
+                     int necklaceDrawings, int glovesDrawings, int cuirassDrawings, int beltDrawings, int shoesDrawings)
     : StarCoin(starCoin),
       Gene(gene),
       ExpBottle(expBottle),

@@ -13,10 +13,11 @@
 namespace game {
 namespace {
 
-constexpr std::array<std::string_view, 19> kKeys{
-    "ReConnect",       "ReConnectTimes", "ReLevel",     "ReMapKind", "ReHeroLevel",      "ReMonsterLevel", "ReCurHp",
-    "ReCurExp",        "ReNextExp",      "ReCurEnergy", "ReIsInBossFight", "ReBossIndex", "ReTime",  "ReCurWave",
-    "ReEnemyDeadCount", "ReKillBossTimes", "ReRWeapons", "ReIsWaving", "ReWavingIndex"};
+constexpr std::array<std::string_view, 19> kKeys{"ReConnect",   "ReConnectTimes", "ReLevel",          "ReMapKind",
+                                                 "ReHeroLevel", "ReMonsterLevel", "ReCurHp",          "ReCurExp",
+                                                 "ReNextExp",   "ReCurEnergy",    "ReIsInBossFight",  "ReBossIndex",
+                                                 "ReTime",      "ReCurWave",      "ReEnemyDeadCount", "ReKillBossTimes",
+                                                 "ReRWeapons",  "ReIsWaving",     "ReWavingIndex"};
 
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;

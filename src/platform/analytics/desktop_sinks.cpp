@@ -1,11 +1,11 @@
 // The desktop forms of the two analytics services: each writes one JSON line per event to its own file.
 #include <filesystem>
 
+#include "engine/core/wall_clock.h"
 #include "platform/analytics/analytics_sink.h"
 #include "platform/analytics/json_lines_file.h"
 #include "platform/device/device_id.h"
 #include "platform/json/json_writer.h"
-#include "engine/core/wall_clock.h"
 
 namespace platform::analytics {
 namespace {

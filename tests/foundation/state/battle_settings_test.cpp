@@ -12,9 +12,9 @@ namespace {
 using testing::StateTest;
 
 TEST(GlabolDataTest, WeaponNamesExistOnlyForNumberedWeapons) {
-  const std::vector<std::pair<int, std::string>> cases{
-      {1, "W001"}, {11, "W011"}, {12, ""}, {14, ""},    {15, "W015"}, {16, "W016"},
-      {17, ""},    {100, ""},    {101, "J001"}, {109, "J009"}, {110, ""}, {0, ""}};
+  const std::vector<std::pair<int, std::string>> cases{{1, "W001"},   {11, "W011"},  {12, ""},  {14, ""},
+                                                       {15, "W015"},  {16, "W016"},  {17, ""},  {100, ""},
+                                                       {101, "J001"}, {109, "J009"}, {110, ""}, {0, ""}};
   for (const auto& [id, name] : cases) EXPECT_EQ(GlabolData::GetWeaponNameByWeaponId(id), name) << id;
 }
 
@@ -60,13 +60,15 @@ class MuseumTest : public StateTest {
     for (const char* id : {"W002", "F004"}) {
       for (int level = 1; level <= 10; ++level) {
         ++key;
-        Template::static_artifact_data::Tables.Add(key, {.OrderId = key, .Id = id, .Level = level, .MissionId = 500 + key});
+        Template::static_artifact_data::Tables.Add(key,
+                                                   {.OrderId = key, .Id = id, .Level = level, .MissionId = 500 + key});
         Template::static_mission_data::Tables.Add(key, {.OrderId = key, .TaskId = 500 + key, .TargetType = key});
       }
     }
   }
   static void Own(std::vector<account::Artifact> artifacts) {
-    AccountManager::Instance().ArtifactData = account::ArtifactData{.body = account::ArtifactBody{.artifact = artifacts}};
+    AccountManager::Instance().ArtifactData =
+        account::ArtifactData{.body = account::ArtifactBody{.artifact = artifacts}};
   }
 };
 

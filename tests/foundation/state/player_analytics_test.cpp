@@ -20,20 +20,22 @@ class ReportTest : public testing::StateTest {
 
 TEST_F(ReportTest, ARewardReportsEachGainInItsOrder) {
   account::Reward reward{.gold = 100, .diamond = -3, .resurrection = 2, .blackSheepKey = 1};
-  reward.backpack = std::vector<account::Backpack>{{.itemId = "C005", .type = 1, .quality = 50},
-                                                   {.itemId = "P4", .type = 3, .subtype = 4, .quality = 20, .amount = 12},
-                                                   {.itemId = "E1", .type = 4, .amount = 3},
-                                                   {.itemId = "X", .type = 9}};
+  reward.backpack =
+      std::vector<account::Backpack>{{.itemId = "C005", .type = 1, .quality = 50},
+                                     {.itemId = "P4", .type = 3, .subtype = 4, .quality = 20, .amount = 12},
+                                     {.itemId = "E1", .type = 4, .amount = 3},
+                                     {.itemId = "X", .type = 9}};
   PlayerData::PropsData->CuirassDrawings = 10;
   PlayerData::PropsData->ResurrectionCoin = 4;
   PlayerData::AnalysisGet(reward, 5);
-  EXPECT_EQ(Events(), (std::vector<std::string>{
-                          "gt_get_res: level_int=7 res_type=coin method=10005 item_id=3 res_num=100 res_left=1100",
-                          "item_get: level_int=7 item_type=1 item_id=11 item_quality=30 num=2 after_num=4 reason=40005",
-                          "item_get: level_int=7 item_type=1 item_id=13 item_quality=40 num=1 after_num=0 reason=40005",
-                          "item_get: level_int=7 item_type=3 item_id=C005 item_quality=50 num=1 after_num=1 reason=40005",
-                          "item_get: level_int=7 item_type=1 item_id=P4 item_quality=20 num=2 after_num=12 reason=40005",
-                          "item_get: level_int=7 item_type=1 item_id=E1 item_quality=0 num=3 after_num=3 reason=40005"}));
+  EXPECT_EQ(Events(),
+            (std::vector<std::string>{
+                "gt_get_res: level_int=7 res_type=coin method=10005 item_id=3 res_num=100 res_left=1100",
+                "item_get: level_int=7 item_type=1 item_id=11 item_quality=30 num=2 after_num=4 reason=40005",
+                "item_get: level_int=7 item_type=1 item_id=13 item_quality=40 num=1 after_num=0 reason=40005",
+                "item_get: level_int=7 item_type=3 item_id=C005 item_quality=50 num=1 after_num=1 reason=40005",
+                "item_get: level_int=7 item_type=1 item_id=P4 item_quality=20 num=2 after_num=12 reason=40005",
+                "item_get: level_int=7 item_type=1 item_id=E1 item_quality=0 num=3 after_num=3 reason=40005"}));
 }
 
 TEST_F(ReportTest, AnEmptyItemIdIsLeftOutAndAnAbsentListReportsNothing) {

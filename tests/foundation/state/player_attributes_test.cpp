@@ -20,8 +20,10 @@ class LobbyTest : public testing::StateTest {
   void SetUp() override {
     StateTest::SetUp();
     using Skill = Template::static_gearskill_data;
-    Template::static_gearskill_data::Tables.Add(2001, Skill{.OrderId = 2001, .SkillType = 1, .ExtraType1 = 1, .Param1 = 15});
-    Template::static_gearskill_data::Tables.Add(2002, Skill{.OrderId = 2002, .SkillType = 1, .ExtraType1 = 2, .Param1 = 10});
+    Template::static_gearskill_data::Tables.Add(2001,
+                                                Skill{.OrderId = 2001, .SkillType = 1, .ExtraType1 = 1, .Param1 = 15});
+    Template::static_gearskill_data::Tables.Add(2002,
+                                                Skill{.OrderId = 2002, .SkillType = 1, .ExtraType1 = 2, .Param1 = 10});
     Template::static_gearskill_data::Tables.Add(2003, Skill{.OrderId = 2003, .SkillType = 2});
     Template::static_gearskill_data::Tables.Add(2010, Skill{.OrderId = 2010, .SkillType = 3});
     auto& root = engine::Object::Create("Lobby");
@@ -111,9 +113,9 @@ TEST_F(StateTest, WithoutALobbyTheTotalsKeepTheirBaseAndTakeNoSkills) {
 }
 
 TEST(PlayerDataTest, CountersShowInThousandsAndCapAt9999Plus) {
-  const std::vector<std::pair<int, std::string>> cases{{-5, "-5"},         {0, "0"},          {9999, "9999"},
-                                                       {10000, "10.0k"},    {12345, "12.3k"},  {10250, "10.3k"},
-                                                       {9999999, "10000.0k"}, {10000000, "9999+"}};
+  const std::vector<std::pair<int, std::string>> cases{
+      {-5, "-5"},       {0, "0"},         {9999, "9999"},        {10000, "10.0k"},
+      {12345, "12.3k"}, {10250, "10.3k"}, {9999999, "10000.0k"}, {10000000, "9999+"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(PlayerData::GetValueShowText(value), text) << value;
 }
 

@@ -46,11 +46,11 @@ TEST_F(LoginTest, BuildsTheAccountFromTheKeptAnswers) {
   AccountManager::Instance().StoreData = account::StoreData{.body = account::StoreBody{.store = account::Store{4, 5}}};
   AccountManager::Instance().MonthCardData =
       account::MonthCardData{.body = account::MonthCardBody{.monthCard = account::MonthCard{.monthCardPro = 1}}};
-  AccountManager::Instance().ArtifactData = account::ArtifactData{
-      .body = account::ArtifactBody{.artifact = std::vector<account::Artifact>{
-                                        {.id = "W002", .level = 1, .status = 1},
-                                        {.id = "F004", .level = 1, .status = 1},
-                                        {.id = "W003", .level = 1, .status = 0}}}};
+  AccountManager::Instance().ArtifactData =
+      account::ArtifactData{.body = account::ArtifactBody{
+                                .artifact = std::vector<account::Artifact>{{.id = "W002", .level = 1, .status = 1},
+                                                                           {.id = "F004", .level = 1, .status = 1},
+                                                                           {.id = "W003", .level = 1, .status = 0}}}};
   Enter();
   EXPECT_EQ(entered, 1);
   const PlayerData& player = *GameData::PlayerData;

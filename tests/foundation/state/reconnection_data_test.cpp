@@ -48,8 +48,8 @@ TEST(ReconnectionWeaponsTest, WeaponsGoFirstAndBuffsResumeWithoutDamage) {
 
 TEST(ReconnectionWeaponsTest, BrokenPiecesAreSkipped) {
   const std::vector<std::pair<std::string, int>> cases{
-      {"", 0},           {":::", 0},          {"W001-x-5:", 0},  {"W001-2:", 0},       {"X001-1-1:", 0},
-      {"W001-2-5", 1},   {"F004-1:", 1},      {"W001-2-5x:", 0}, {"W001-2-5:F0-z:", 1}, {"J001-1-0:W002-3-9:", 2}};
+      {"", 0},         {":::", 0},     {"W001-x-5:", 0},  {"W001-2:", 0},        {"X001-1-1:", 0},
+      {"W001-2-5", 1}, {"F004-1:", 1}, {"W001-2-5x:", 0}, {"W001-2-5:F0-z:", 1}, {"J001-1-0:W002-3-9:", 2}};
   for (const auto& [text, count] : cases) {
     std::vector<LvupItem> weapons, buffs;
     ReconnectionData::ReadWeapons(text, weapons, buffs);
