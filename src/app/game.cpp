@@ -24,6 +24,7 @@
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/text_quads.h"
 #include "engine/ui/world_text.h"
+#include "platform/analytics/analytics_sink.h"
 #include "platform/preferences/preferences.h"
 
 namespace app {
@@ -65,6 +66,7 @@ bool Game::Open(const Settings& given, std::string& error) {
   }
   engine::rng::Seed(settings.seed ? settings.seed : std::random_device{}());
   platform::preferences::Open(settings.dataFolder);
+  platform::analytics::Configure({.folder = settings.dataFolder});
 
   // The fonts come from the system; their absence is told now, not at the first text.
   if (const std::string& problem = engine::ui::Fonts::Get().Problem(); !problem.empty()) {

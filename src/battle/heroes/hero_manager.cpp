@@ -1,0 +1,24 @@
+#include "battle/heroes/hero_manager.h"
+
+#include "engine/scene/behaviour_type.h"
+#include "foundation/state/glabol_data.h"
+#include "foundation/state/museum_data.h"
+#include "foundation/state/reconnection_data.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(HeroManager);
+
+void HeroManager::OnCreate() { Instance = this; }
+
+void HeroManager::TotalManaChange() {
+  // The attack-speed artifact (museum id 209) deepens every level of the buff.
+  const auto owned = MuseumData::MuseumWeaponLv.find(MuseumData::kAttackSpeedArtifact);
+  const float museumLevel = owned == MuseumData::MuseumWeaponLv.end() ? 0.f : static_cast<float>(owned->second);
+  const float share = (museumLevel * 0.1f * 0.003f + 0.1f) * static_cast<float>(GlabolData::MoreAckSpdLv);
+  TotalMana = TotalMana - TotalMana * share;
+}
+
+std::string HeroManager::GetOwnerWeaponData() const { return ReconnectionData::WeaponsText(HeroWeapons, HeroBuffs); }
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "foundation/state/reconnection_data.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <charconv>
+#include <optional>
+
+#include "engine/core/error.h"
+#include "foundation/state/glabol_data.h"
+#include "platform/preferences/preferences.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<std::string_view, 19> kKeys{"ReConnect",   "ReConnectTimes", "ReLevel",          "ReMapKind",
+                                                 "ReHeroLevel", "ReMonsterLevel", "ReCurHp",          "ReCurExp",
+                                                 "ReNextExp",   "ReCurEnergy",    "ReIsInBossFight",  "ReBossIndex",
+                                                 "ReTime",      "ReCurWave",      "ReEnemyDeadCount", "ReKillBossTimes",
+                                                 "ReRWeapons",  "ReIsWaving",     "ReWavingIndex"};
+
+std::optional<int> ParseInt(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  for (std::size_t start = 0;;) {
+    const std::size_t at = text.find(separator, start);
+    pieces.push_back(text.substr(start, at - start));
+    if (at == std::string_view::npos) return pieces;
+    start = at + 1;
+  }
+}
+
+}  // namespace
+
+std::string_view ReconnectionData::KeyOf(ReconnectEnum value) {
+  const auto index = static_cast<std::size_t>(value);
+  if (index >= kKeys.size()) engine::Fail("no snapshot key {}", index);
+  return kKeys[index];
+}
+
+int ReconnectionData::GetValue(ReconnectEnum reconnectEnum) {
+  return platform::preferences::GetInt(KeyOf(reconnectEnum), 0);
+}
+
+std::string ReconnectionData::GetValueString(ReconnectEnum reconnectEnum) {
+  return platform::preferences::GetString(KeyOf(reconnectEnum), "");
+}
+
+void ReconnectionData::SetValue(ReconnectEnum reconnectEnum, int val) {
+  platform::preferences::SetInt(KeyOf(reconnectEnum), val);
+}
+
+void ReconnectionData::SetValueString(ReconnectEnum reconnectEnum, std::string_view val) {
+  platform::preferences::SetString(KeyOf(reconnectEnum), val);
+}
+
+bool ReconnectionData::ChooseReconnect() {
+  return GlabolData::CurMapKind == 1 && GetValue(ReconnectEnum::ReConnect) == 1;
+}
+
+void ReconnectionData::CancleReconnect() {
+  SetValue(ReconnectEnum::ReConnect, 0);
+  SetValue(ReconnectEnum::ReConnectTimes, 0);
+}
+
+std::string ReconnectionData::WeaponsText(const std::vector<LvupItem>& weapons, const std::vector<LvupItem>& buffs) {
+  std::string text;
+  for (const auto* list : {&weapons, &buffs}) {
+    for (const LvupItem& item : *list) text += fmt::format("{}-{}-{}:", item.WeaponID, item.Lv, item.TotalDmg);
+  }
+  return text;
+}
+
+void ReconnectionData::ReadWeapons(std::string_view text, std::vector<LvupItem>& weapons,
+                                   std::vector<LvupItem>& buffs) {
+  for (std::string_view piece : Split(text, ':')) {
+    if (piece.empty()) continue;
+    const std::vector<std::string_view> parts = Split(piece, '-');
+    if (parts.size() < 2) continue;
+    const std::optional<int> level = ParseInt(parts[1]);
+    if (!level) continue;
+    if (piece.front() == 'J' || piece.front() == 'W') {
+      const std::optional<int> damage = parts.size() > 2 ? ParseInt(parts[2]) : std::nullopt;
+      if (damage) weapons.emplace_back(std::string(parts[0]), *level, *damage);
+    } else if (piece.front() == 'F') {
+      // A buff deals no damage of its own, so what the text says is dropped.
+      buffs.emplace_back(std::string(parts[0]), *level, 0);
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#include "net/account/account_manager.h"
+
+namespace game {
+
+AccountManager& AccountManager::Instance() {
+  static AccountManager instance;
+  return instance;
+}
+
+}  // namespace game
