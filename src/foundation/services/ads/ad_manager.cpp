@@ -53,7 +53,9 @@ void AdManager::Report(std::string_view event) const {
                              {"ad_position", std::to_string(adFrom)}});
 }
 
-void AdManager::RunFailAction() { engine::Guard([&] { failact(); }); }
+void AdManager::RunFailAction() {
+  engine::Guard([&] { failact(); });
+}
 
 void AdManager::ShowRewardVideo(int adFromValue, engine::Action act) {
   click = std::move(act);

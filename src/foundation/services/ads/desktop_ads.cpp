@@ -7,6 +7,8 @@
 
 namespace game {
 
+DesktopAds::DesktopAds(AdManager& listener) : listener(&listener) {}
+
 // The SDK's answers come on a later frame, as a real one's do; the timers belong to the manager and go with it.
 
 void DesktopAds::Initialize(std::string_view, engine::Action onInitialized) {

@@ -25,7 +25,7 @@ class DesktopAds final : public AdSdk {
     static void Reset() { failLoad = failShow = false, loadSeconds = 0.5f, countdownSeconds = 5; }
   };
 
-  explicit DesktopAds(AdManager& listener) : listener(&listener) {}
+  explicit DesktopAds(AdManager& listener);
 
   void Initialize(std::string_view sdkKey, engine::Action onInitialized) override;
   void LoadRewardedAd(std::string_view unitId) override;

@@ -144,7 +144,7 @@ void GuideMask::FillShape(Shape& shape) {
   // centre. With no target the hole is the point (0, 0) and all is dark.
   const engine::Vec2 half = transform().Size() * 0.5f;
   const engine::Vec2 min = _targetMin, max = _targetMax;
-  const engine::Vec2 v[8] = {{-half.x, -half.y}, {min.x, min.y}, {max.x, min.y}, {half.x, -half.y},
+  const engine::Vec2 v[8] = {{-half.x, -half.y}, {min.x, min.y},   {max.x, min.y}, {half.x, -half.y},
                              {max.x, max.y},     {half.x, half.y}, {min.x, max.y}, {-half.x, half.y}};
   constexpr int kTriangles[8][3] = {{0, 1, 2}, {2, 3, 0}, {3, 2, 4}, {4, 5, 3},
                                     {6, 7, 5}, {5, 4, 6}, {7, 6, 1}, {1, 0, 7}};

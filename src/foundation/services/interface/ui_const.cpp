@@ -72,13 +72,11 @@ std::string UIConst::ReplaceString(const std::string& s, int num, const std::str
 void UIConst::PopupAni(engine::Transform& trans, engine::Action action) {
   engine::Object& target = trans.object();
   trans.SetLocalScale(0.f);
-  engine::tween::Scale(trans, 1.f, 0.15f)
-      .RealTime()
-      .OnComplete(&target, [&target, action = std::move(action)] {
-        engine::tween::PunchScale(target.transform(), 0.05f, 0.15f, 1, 1.f)
-            .RealTime()
-            .OnComplete(&target, [action] { action(); });
-      });
+  engine::tween::Scale(trans, 1.f, 0.15f).RealTime().OnComplete(&target, [&target, action = std::move(action)] {
+    engine::tween::PunchScale(target.transform(), 0.05f, 0.15f, 1, 1.f).RealTime().OnComplete(&target, [action] {
+      action();
+    });
+  });
 }
 
 engine::Vec2 UIConst::ScreenPointToLocalPointInRectanglePos(const engine::Transform& rectTransform,
