@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "foundation/logging/game_debug.h"
 #include "foundation/services/guide/guide_data.h"
-#include "foundation/services/interface/ui_const.h"
 #include "foundation/services/language/multilingual_manager.h"
 
 namespace game {
@@ -99,7 +98,8 @@ void GuideMask::Play(const GuideData& guideData) {
     return;
   }
 
-  const engine::Vec2 local = UIConst::ScreenPointToLocalPointInRectanglePos(transform(), target->transform());
+  // The target's middle, not its pivot: a control that stands on its lower edge still gets the hole over itself.
+  const engine::Vec2 local = transform().InverseTransformPoint(WorldRect(*target).Center());
   tipRoot->transform().SetLocalPosition(engine::Vec3(local + guideData.tipRootOffset, 0.f));
   engine::Transform& hand = tipClick->transform();
   hand.SetLocalPosition(engine::Vec3(local + guideData.tipClickOffset, 0.f));

@@ -3,6 +3,7 @@
 // every frame, so the hole's size tween animates it.
 #pragma once
 
+#include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/mesh_graphic.h"
@@ -33,6 +34,7 @@ class GuideMask : public engine::ui::MeshGraphic {
 
   /// Touches inside the hole pass to the controls below; everywhere else the mask takes them.
   bool Contains(engine::Vec2 canvasPoint) const override;
+  FIELDS_FROM(engine::ui::Graphic)
   engine::Vec2 TargetMin() const { return _targetMin; }
   engine::Vec2 TargetMax() const { return _targetMax; }
 
