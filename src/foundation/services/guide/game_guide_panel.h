@@ -23,6 +23,8 @@ class GameGuidePanel : public engine::Behaviour {
  public:
   /// The battle interface's joystick switch and its tap hint, which the panel shows and hides.
   engine::Callback<bool> controlJoystickShow;
+  /// The tap-to-move hint of the battle interface, set by the battle's scene.
+  engine::Ref<engine::Object> tapToGuidePanel;
   FIELDS(btnMask, textTip, transTip, tapToGuidePanel)
 
   /// `autoTime` 0 never closes by itself.
@@ -37,7 +39,6 @@ class GameGuidePanel : public engine::Behaviour {
   engine::Ref<engine::ui::Text> textTip;
   /// The tip's transform: its scale tween is the self-closing timer, so it runs on a hidden object in real time.
   engine::Ref<engine::Object> transTip;
-  engine::Ref<engine::Object> tapToGuidePanel;
   int index = 0;
   /// Never reset: after the first tip's second tap, every mask tap closes at once.
   int clickIndex = 0;

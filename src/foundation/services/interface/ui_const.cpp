@@ -1,9 +1,12 @@
 #include "foundation/services/interface/ui_const.h"
 
 #include "engine/core/error.h"
+#include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "net/http/server_tip_panel.h"
 
 namespace game {
 
@@ -77,6 +80,12 @@ void UIConst::PopupAni(engine::Transform& trans, engine::Action action) {
       action();
     });
   });
+}
+
+void UIConst::ShowServerTip(const std::string& tips, int exitType, engine::Action actionRetry) {
+  engine::Object& canvas = *engine::scenes::Find("Canvas");
+  auto& notice = engine::Instantiate("UI/ServerTipPanel", &canvas).Require<ServerTipPanel>();
+  notice.OpenPanel(tips, exitType, std::move(actionRetry));
 }
 
 engine::Vec2 UIConst::ScreenPointToLocalPointInRectanglePos(const engine::Transform& rectTransform,

@@ -48,6 +48,8 @@ class UIConst {
   /// Pops `trans` in from nothing and gives it a small punch, in real time so that it plays over a pause, then runs
   /// `action`.
   static void PopupAni(engine::Transform& trans, engine::Action action = {});
+  /// Opens a new server notice under the scene's "Canvas": the modal answer to every failed request.
+  static void ShowServerTip(const std::string& tips, int exitType, engine::Action actionRetry);
   /// The point inside `rectTransform`'s own space where `target` stands.
   static engine::Vec2 ScreenPointToLocalPointInRectanglePos(const engine::Transform& rectTransform,
                                                             const engine::Transform& target);
