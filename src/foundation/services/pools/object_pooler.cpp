@@ -15,8 +15,8 @@ void ObjectPooler::OnStart() {
   }
 }
 
-engine::Object& ObjectPooler::MakeCopy(const engine::Object& original) {
-  engine::Object& copy = engine::Instantiate(original);
+engine::Object& ObjectPooler::MakeCopy(const engine::Object& source) {
+  engine::Object& copy = engine::Instantiate(source);
   copy.SetActive(false);
   pooledObjects.emplace_back(copy);
   return copy;

@@ -37,7 +37,7 @@ class ObjectPooler : public engine::Behaviour {
   void OnStart() override;
 
  private:
-  engine::Object& MakeCopy(const engine::Object& original);
+  engine::Object& MakeCopy(const engine::Object& source);
 
   std::vector<engine::Ref<engine::Object>> pooledObjects;
 };
