@@ -26,8 +26,9 @@ class Graphic : public render::Drawable, public Fadable {
 
   /// The rectangle in its own space.
   Rect Area() const;
-  /// Whether a point of the canvas falls on it.
-  bool Contains(Vec2 canvasPoint) const;
+  /// Whether a point of the canvas falls on it, and so whether a touch there stops here. A graphic with a hole
+  /// lets the touches inside the hole through.
+  virtual bool Contains(Vec2 canvasPoint) const;
   float Alpha() const override { return color.a; }
   void SetAlpha(float alpha) override { color.a = alpha; }
 };

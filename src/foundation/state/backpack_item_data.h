@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "lobby/collection/equip_type.h"
 #include "lobby/collection/quality_type.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "lobby/collection/equip_type.h"
 #include "lobby/collection/quality_type.h"
 
 namespace game {

@@ -1,11 +1,10 @@
-// Item quality and item slot: the two numbers that sort and show heroes and equipment.
+// An item's quality: tens the colour tier, ones the sub-grade shown as a roman numeral. Merging moves one step on.
 #pragma once
 
 #include <string>
 
 namespace game {
 
-/// Tens digit the colour tier, units digit the sub-grade; merging moves an item one step along this order.
 enum class QualityType : int {
   Common = 10,
   Superior = 20,
@@ -23,15 +22,5 @@ enum class QualityType : int {
 
 /// "Epic_1"; a value outside the table is written as its number.
 std::string QualityTypeName(QualityType quality);
-
-/// The slot: heroes go in the weapon slot, equipment in the other five.
-enum class EquipType : int {
-  Weapon = 1,
-  Necklace = 2,
-  Gloves = 3,
-  Cuirass = 4,
-  Belt = 5,
-  Shoes = 6,
-};
 
 }  // namespace game

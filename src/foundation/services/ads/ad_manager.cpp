@@ -1,0 +1,113 @@
+#include "foundation/services/ads/ad_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/object.h"
+#include "foundation/services/ads/ad_sdk.h"
+#include "foundation/services/ads/desktop_ads.h"
+#include "foundation/services/service_instance.h"
+#include "foundation/services/service_links.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(AdManager);
+
+AdManager& AdManager::Instance() { return ServiceInstance(registered); }
+
+void AdManager::IsVip(int Id, engine::Action action) {
+  if (ServiceLinks::AdFree()) {
+    action();
+    return;
+  }
+  Instance().ShowRewardVideo(Id, std::move(action));
+}
+
+void AdManager::FailAction(engine::Action action) { Instance().failact = std::move(action); }
+
+void AdManager::OnCreate() {
+  object().SurviveSceneChange();
+  // The desktop stands where a phone other than an iPhone would.
+  sdkKey = appIDAndroid;
+  bannerID = bannerIDAndroid;
+  InterstitialsID = interstitialID;
+  videoID = rewardedVideoAdsID;
+  sdk = makeSdk ? makeSdk(*this) : std::make_unique<DesktopAds>(*this);
+  sdk->Initialize(sdkKey, {this, &AdManager::OnSdkInitialized});
+}
+
+void AdManager::OnSdkInitialized() {
+  engine::LogInfo("ads: the SDK is ready");
+  if (openShowOpenAD) isOnceOpenAd = true;
+  LoadRewardedAd();
+}
+
+void AdManager::Update() { AdOpenTime += engine::game_time::Delta(); }
+
+void AdManager::Report(std::string_view event) const {
+  ServiceLinks::Send(event, {{"level_int", std::to_string(ServiceLinks::LevelInt())},
+                             {"ad_type", "rv"},
+                             {"ad_position", std::to_string(adFrom)}});
+}
+
+void AdManager::RunFailAction() {
+  engine::Guard([&] { failact(); });
+}
+
+void AdManager::ShowRewardVideo(int adFromValue, engine::Action act) {
+  click = std::move(act);
+  adFrom = adFromValue;
+  Report("ad_button_click");
+  if (!sdk->IsRewardedAdReady(videoID)) {
+    engine::LogInfo("Rewarded Loding " + videoID);
+    // Nothing will call back for this request, so the placement hears of it now.
+    RunFailAction();
+    return;
+  }
+  AdOpenTime = 0.f;
+  isRewardAdded = false;
+  engine::LogInfo("Rewarded was loaded succesfully! " + videoID);
+  sdk->ShowRewardedAd(videoID);
+}
+
+float AdManager::RetryDelay(int failures) { return std::exp2(static_cast<float>(std::min(6, failures))); }
+
+void AdManager::LoadRewardedAd() {
+  engine::LogInfo("ads: loading " + videoID);
+  sdk->LoadRewardedAd(videoID);
+}
+
+void AdManager::OnRewardedAdLoaded() { retryAttemptRewarded = 0; }
+
+void AdManager::OnRewardedAdLoadFailed() {
+  ++retryAttemptRewarded;
+  // Scheduled first, so that a failure action that throws cannot stop the reloading.
+  CallAfter("LoadRewardedAd", RetryDelay(retryAttemptRewarded), &AdManager::LoadRewardedAd);
+  RunFailAction();
+}
+
+void AdManager::OnRewardedAdDisplayed() { Report("ad_play"); }
+
+void AdManager::OnRewardedAdClicked() { Report("ad_click"); }
+
+void AdManager::OnRewardedAdDisplayFailed() {
+  Report("ad_fail");
+  RunFailAction();
+  LoadRewardedAd();
+}
+
+void AdManager::OnRewardedAdHidden() {
+  if (!isRewardAdded) RunFailAction();
+  LoadRewardedAd();
+}
+
+void AdManager::OnRewardedAdReceivedReward() {
+  isRewardAdded = true;
+  engine::Guard([&] { click(); });
+  Report("ad_succes");
+}
+
+}  // namespace game

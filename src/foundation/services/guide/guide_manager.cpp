@@ -1,0 +1,63 @@
+#include "foundation/services/guide/guide_manager.h"
+
+#include <fmt/core.h>
+
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/object.h"
+#include "foundation/services/guide/guide_mask.h"
+#include "foundation/services/service_links.h"
+#include "platform/preferences/preferences.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(GuideManager);
+
+namespace preferences = platform::preferences;
+
+void GuideManager::OnCreate() {
+  Self = this;
+  // The first guide of a name wins.
+  for (const Guides& guide : AllGuides) DicGuides.try_emplace(guide.Name, guide);
+  object().SurviveSceneChange();
+}
+
+void GuideManager::GuideStepAction(const std::string& guideName, int step) {
+  if (!Self || ServiceLinks::GuideState(guideName) != 0) return;
+  if (!GuideMask::Self) return;
+  GuideMask::Self->Close();
+  const int stored = preferences::GetInt(guideName, 0);
+  if (stored != step) return;
+  const auto guide = DicGuides.find(guideName);
+  if (guide == DicGuides.end()) return;
+  // The last step of that number wins.
+  const GuideData* found = nullptr;
+  for (const GuideData& data : guide->second.GuideDatas) {
+    if (data.index == stored) found = &data;
+  }
+  if (!found) return;
+  const GuideData shown = *found;
+  ServiceLinks::Send("gt_guide", {{"level_int", std::to_string(ServiceLinks::LevelInt())},
+                                  {"guide_id", fmt::format("{}_{}", guideName, stored)}});
+  GuideMask::Self->Play(shown);
+  if (shown.CanSave) preferences::SetInt(guideName, stored + 1);
+}
+
+void GuideManager::CompleteGuide(const std::string& guideName, engine::Action action) {
+  if (!Self) return;
+  if (ServiceLinks::GuideState(guideName) != 0) {
+    action();
+    return;
+  }
+  if (GuideMask::Self) GuideMask::Self->Close();
+  auto finish = [guideName, action] {
+    if (ServiceLinks::setGuideState) ServiceLinks::setGuideState(guideName, 1);
+    action();
+  };
+  if (ServiceLinks::sendGuideDone) {
+    ServiceLinks::sendGuideDone(guideName, {this, finish});
+  } else {
+    finish();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// Leads a new player through the lobby's features one step at a time: decides whether an asked-for step is due,
+// remembers each guide's next step in the device preferences, reports every shown step and, at the end, reports the
+// finished guide to the server. It survives scene changes.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/callback.h"
+#include "engine/core/fields.h"
+#include "engine/core/ref.h"
+#include "engine/scene/behaviour.h"
+#include "foundation/services/guide/guide_data.h"
+
+namespace game {
+
+class GuideManager : public engine::Behaviour {
+ public:
+  static inline engine::Ref<GuideManager> Self;
+
+  std::vector<Guides> AllGuides;
+  FIELDS(AllGuides)
+
+  /// Shows step `step` of that guide when it is the guide's next one and the guide is unfinished.
+  void GuideStepAction(const std::string& guideName, int step);
+  /// Marks the guide finished on the server and here, then runs `action`; at once when it already is.
+  void CompleteGuide(const std::string& guideName, engine::Action action);
+
+ private:
+  void OnCreate() override;
+
+  std::map<std::string, Guides, std::less<>> DicGuides;
+};
+
+}  // namespace game

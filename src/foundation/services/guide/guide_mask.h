@@ -1,0 +1,63 @@
+// The overlay that shows a guide step: it darkens the whole screen but a rectangular hole over the target control,
+// lets touches through only inside the hole, and shows a pointing hand and a tip. The hole follows its rectangle
+// every frame, so the hole's size tween animates it.
+#pragma once
+
+#include "engine/core/fields.h"
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ui/mesh_graphic.h"
+
+namespace engine {
+class Object;
+namespace ui {
+class Image;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace game {
+
+struct GuideData;
+
+class GuideMask : public engine::ui::MeshGraphic {
+ public:
+  static inline engine::Ref<GuideMask> Self;
+  /// Seconds the hole takes to close in on its target.
+  static constexpr float kHoleSeconds = 0.25f;
+
+  /// Finds its parts, registers itself and closes.
+  void Init();
+  /// Hides the overlay and opens the hole to the whole screen for the next step.
+  void Close();
+  void Play(const GuideData& guideData);
+
+  /// Touches inside the hole pass to the controls below; everywhere else the mask takes them.
+  bool Contains(engine::Vec2 canvasPoint) const override;
+  FIELDS_FROM(engine::ui::Graphic)
+  engine::Vec2 TargetMin() const { return _targetMin; }
+  engine::Vec2 TargetMax() const { return _targetMax; }
+
+ protected:
+  void FillShape(Shape& shape) override;
+
+ private:
+  void OnStart() override;
+  void LateUpdate() override;
+  /// Follows the hole's rectangle; marks the shape dirty only when a corner moved.
+  void TrackHole();
+  /// Switches the scene's input on or off; off remembers the switch so that it can be found hidden.
+  void SetInput(bool on);
+
+  engine::Ref<engine::Object> _targetArea;
+  engine::Ref<engine::Object> _clickMask;
+  engine::Ref<engine::ui::Image> tipClick;
+  engine::Ref<engine::ui::Image> tipRoot;
+  engine::Ref<engine::ui::Text> text_Tip;
+  engine::Ref<engine::Object> _target;
+  engine::Ref<engine::Object> inputSwitch;
+  engine::Vec2 _targetMin{};
+  engine::Vec2 _targetMax{};
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "foundation/services/language/language_components.h"
+
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "foundation/services/language/multilingual_manager.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(LanguageTextComp);
+REGISTER_BEHAVIOUR(LanguageSpriteComp);
+
+void LanguageTextComp::OnCreate() { text = object().Get<engine::ui::Text>(); }
+
+void LanguageTextComp::OnShow() { RefreshContent(); }
+
+void LanguageTextComp::RefreshContent() {
+  if (!text) text = object().Get<engine::ui::Text>();
+  if (text) text->SetText(MultilingualManager::GetValue(contentID).value_or(""));
+}
+
+void LanguageSpriteComp::OnCreate() { image = object().Get<engine::ui::Image>(); }
+
+void LanguageSpriteComp::RefreshContent() {
+  if (!image) image = object().Get<engine::ui::Image>();
+  if (image && !sprites.empty()) image->SetSprite(engine::At(sprites, MultilingualManager::LID));
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// The sound-table ids and music indices the game names. Each id is a row of `static_sfx_table`.
+#pragma once
+
+namespace game {
+
+namespace Sfx {
+inline constexpr int kButtonPress = 32;
+inline constexpr int kButtonBack = 33;
+/// Every gathered gem: locked out for a moment, as gems come in bursts.
+inline constexpr int kExpGain = 11;
+inline constexpr int kHeroHurt = 13;
+inline constexpr int kHeal = 15;
+inline constexpr int kVictory = 19;
+inline constexpr int kBossWarning = 20;
+/// The hero's health reaches 0.
+inline constexpr int kHeroDown = 24;
+inline constexpr int kMonsterPop = 27;
+inline constexpr int kRewardReveal = 45;
+inline constexpr int kLevelUp = 51;
+/// The hero reaches a field chest.
+inline constexpr int kChestPickup = 53;
+}  // namespace Sfx
+
+/// Indices into `SoundManager::bgmClips`.
+namespace Bgm {
+inline constexpr int kBattle = 0;
+inline constexpr int kBoss = 1;
+inline constexpr int kLobby = 2;
+inline constexpr int kWheel = 3;
+}  // namespace Bgm
+
+}  // namespace game

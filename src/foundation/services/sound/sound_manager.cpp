@@ -1,0 +1,72 @@
+#include "foundation/services/sound/sound_manager.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/random.h"
+#include "engine/scene/behaviour_type.h"
+#include "foundation/services/service_links.h"
+#include "foundation/services/sound/sfx.h"
+#include "foundation/tables/Template/static_sfx_table.h"
+#include "platform/preferences/preferences.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(SoundManager);
+
+namespace {
+
+namespace preferences = platform::preferences;
+
+/// The effects locked out after each start, with the manager whose timer frees them. A mark counts only while that
+/// manager lives, so a manager destroyed inside the lock-out takes its marks along instead of silencing the effect
+/// for good.
+std::map<int, engine::Liveness>& SinglePass() {
+  static std::map<int, engine::Liveness> marks{{11, {}}, {14, {}}, {27, {}}, {40, {}}, {66, {}}};
+  return marks;
+}
+
+}  // namespace
+
+bool SoundManager::IsLockedOut(int seIndex) {
+  const auto mark = SinglePass().find(seIndex);
+  return mark != SinglePass().end() && mark->second.IsAlive();
+}
+
+void SoundManager::OnCreate() { Instance = this; }
+
+void SoundManager::PlaySE(int seIndex) {
+  if (preferences::GetInt(kSoundSetting, 1) == 0) return;
+  if (const auto mark = SinglePass().find(seIndex); mark != SinglePass().end()) {
+    if (mark->second.IsAlive()) return;
+    mark->second = Life();
+    CallAfter("LockOut", kLockOutSeconds, [this, seIndex] { ClearMark(seIndex); });
+  }
+  // An id without a row plays nothing.
+  const auto* row = Template::static_sfx_table::Tables.Find(seIndex);
+  if (!row) return;
+  ++effectsStarted;
+  engine::audio::Play(row->SfxId);
+}
+
+void SoundManager::ClearMark(int seIndex) { SinglePass()[seIndex] = {}; }
+
+void SoundManager::PlayBGM(int bgmIndex) {
+  if (preferences::GetInt(kMusicSetting, 1) == 0) {
+    clip.clear();
+    engine::audio::StopMusic();
+    return;
+  }
+  clip = engine::At(bgmClips, bgmIndex);
+  engine::audio::PlayMusic(clip);
+}
+
+void SoundManager::SetCurLvBgm() {
+  int index = Bgm::kBattle;
+  if (ServiceLinks::CurMapId() != 1) {
+    const int r = engine::rng::Stream().Int(0, 5);
+    index = r == 0 ? Bgm::kBattle : r + 3;
+  }
+  curLvFightID = index;
+  PlayBGM(index);
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "net/http/server_tip_panel.h"
+
+#include <SDL_events.h>
+
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "foundation/services/interface/ui_const.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(ServerTipPanel);
+
+namespace {
+
+/// The input switch, found also while it is off.
+engine::Object* InputSwitch() {
+  for (const auto& object : engine::scenes::AllObjects(true)) {
+    if (object && object->Name() == "EventSystem") return object.Get();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ServerTipPanel::OnCreate() {
+  btn_Exit->onClick.Add(this, [this] {
+    if (exitType == kExitCloses) {
+      SetActive(false);
+    } else {
+      // As if the window were closed: the game ends after this frame.
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  btn_Retry->onClick.Add(this, [this] {
+    const engine::Action again = retry;
+    SetActive(false);
+    again();
+  });
+}
+
+void ServerTipPanel::OpenPanel(const std::string& tips, int exitTypeValue, engine::Action actionRetry) {
+  exitType = exitTypeValue;
+  retry = std::move(actionRetry);
+  SetActive(true);
+  // The kit panel's card pops in; its dimmer stands still behind it.
+  UIConst::PopupAni(object().GetChild("Body").transform(), {this, [] {
+                                                              if (engine::Object* input = InputSwitch())
+                                                                input->SetActive(true);
+                                                            }});
+  text_Tips->SetText(tips);
+  engine::game_time::SetScale(0.f);
+}
+
+void ServerTipPanel::OnHide() {
+  if (engine::scenes::Current().Name() != "Game") engine::game_time::SetScale(1.f);
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+// Rewarded placements: the ad-free card, the reload back-off, the failure action, and the desktop's ad card.
+#include "foundation/services/ads/ad_manager.h"
+
+#include <memory>
+
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "foundation/services/ads/ad_card.h"
+#include "foundation/services/ads/ad_sdk.h"
+#include "foundation/services/ads/desktop_ads.h"
+#include "services_fixture.h"
+
+namespace game {
+namespace {
+
+/// An SDK the test drives: it records when loads are asked for and fails them on the next frame when told to.
+class FakeSdk final : public AdSdk {
+ public:
+  explicit FakeSdk(AdManager& manager) : manager(&manager) {}
+  void Initialize(std::string_view, engine::Action onInitialized) override { onInitialized(); }
+  void LoadRewardedAd(std::string_view) override {
+    loads.push_back(engine::game_time::Now());
+    if (failing) manager->CallAfter("Fake.Fail", 0.f, [this] { manager->OnRewardedAdLoadFailed(); });
+  }
+  bool IsRewardedAdReady(std::string_view) const override { return ready; }
+  void ShowRewardedAd(std::string_view) override { ++shows; }
+
+  static inline FakeSdk* last = nullptr;
+  engine::Ref<AdManager> manager;
+  std::vector<double> loads;
+  bool failing = false;
+  bool ready = false;
+  int shows = 0;
+};
+
+class AdManagerTest : public testing::ServicesTest {
+ protected:
+  void TearDown() override {
+    AdManager::makeSdk = {};
+    ServicesTest::TearDown();
+  }
+  FakeSdk& UseFake(bool failing) {
+    AdManager::makeSdk = [failing](AdManager& manager) {
+      auto sdk = std::make_unique<FakeSdk>(manager);
+      sdk->failing = failing;
+      FakeSdk::last = sdk.get();
+      return sdk;
+    };
+    AdManager::Instance();
+    return *FakeSdk::last;
+  }
+
+  /// A placement's button, which the failure action brings back.
+  struct Placement : engine::Behaviour {
+    int paid = 0;
+    int restored = 0;
+  };
+  Placement& MakePlacement() { return engine::Object::Create("Placement").Add<Placement>(); }
+};
+
+TEST_F(AdManagerTest, TheAdFreeCardPaysAtOnceAndReportsNothing) {
+  UseFake(false);
+  ServiceLinks::adFree = [] { return true; };
+  Placement& placement = MakePlacement();
+  AdManager::IsVip(8, {&placement, [&] { ++placement.paid; }});
+  EXPECT_EQ(placement.paid, 1);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(AdManagerTest, WithNoVideoTheClickIsReportedAndTheFailureActionRestoresTheButton) {
+  UseFake(false);
+  ServiceLinks::levelInt = [] { return 4; };
+  Placement& placement = MakePlacement();
+  AdManager::FailAction({&placement, [&] { ++placement.restored; }});
+  AdManager::IsVip(9, {&placement, [&] { ++placement.paid; }});
+  ASSERT_EQ(EventNames(), (std::vector<std::string>{"ad_button_click"}));
+  EXPECT_EQ(events[0].params, (EventParams{{"level_int", "4"}, {"ad_type", "rv"}, {"ad_position", "9"}}));
+  EXPECT_EQ(placement.paid, 0);
+  EXPECT_EQ(placement.restored, 1);
+}
+
+TEST_F(AdManagerTest, FailedLoadsBackOffToAMinuteAndALoadResetsTheCount) {
+  FakeSdk& sdk = UseFake(true);
+  Seconds(2.f + 4 + 8 + 16 + 32 + 64 + 64 + 1);
+  ASSERT_GE(sdk.loads.size(), 8u);
+  const double expected[] = {2, 4, 8, 16, 32, 64, 64};
+  for (int i = 0; i < 7; ++i) {
+    // The fake fails on the frame after the load.
+    EXPECT_NEAR(sdk.loads[i + 1] - sdk.loads[i], expected[i] + engine::game_time::kFrameSeconds, 0.02) << i;
+  }
+  AdManager& manager = AdManager::Instance();
+  manager.OnRewardedAdLoaded();
+  EXPECT_EQ(manager.RetryAttemptRewarded(), 0);
+  EXPECT_EQ(AdManager::RetryDelay(1), 2.f);
+}
+
+TEST_F(AdManagerTest, TheFailureActionStaysUntilReplacedAndIsSkippedOnceItsOwnerIsGone) {
+  FakeSdk& sdk = UseFake(false);
+  Placement& first = MakePlacement();
+  AdManager::FailAction({&first, [&] { ++first.restored; }});
+  sdk.ready = true;
+  AdManager::IsVip(2, {&first, [&] { ++first.paid; }});
+  AdManager::Instance().OnRewardedAdReceivedReward();
+  EXPECT_EQ(first.paid, 1);
+  AdManager::Instance().OnRewardedAdHidden();
+  EXPECT_EQ(first.restored, 0) << "a paid video is no failure";
+
+  sdk.failing = true;
+  AdManager::Instance().LoadRewardedAd();
+  Frames(1);
+  EXPECT_EQ(first.restored, 1) << "a later load failure still restores the placement that set it";
+
+  first.object().Destroy();
+  const std::size_t loads = sdk.loads.size();
+  Seconds(4.5f);
+  EXPECT_GT(sdk.loads.size(), loads) << "the reload goes on without the action's owner";
+}
+
+class DesktopAdsTest : public AdManagerTest {
+ protected:
+  void SetUp() override {
+    AdManagerTest::SetUp();
+    MakeCanvas();
+    AdManager::Instance();
+    Seconds(DesktopAds::Settings::loadSeconds + 0.1f);
+  }
+  static AdCard* Card() { return engine::scenes::FindBehaviour<AdCard>(); }
+};
+
+TEST_F(DesktopAdsTest, TheCardCountsDownAndPaysAtTheEnd) {
+  Placement& placement = MakePlacement();
+  engine::game_time::SetScale(0.f);  // a paused battle: the card runs in real time
+  AdManager::IsVip(1, {&placement, [&] { ++placement.paid; }});
+  ASSERT_NE(Card(), nullptr);
+  EXPECT_EQ(Card()->SecondsLeft(), DesktopAds::Settings::countdownSeconds);
+  Card()->object().GetChild("Body/btn_Watch").Require<engine::ui::Button>().Click();
+  Seconds(DesktopAds::Settings::countdownSeconds + 0.1f);
+  EXPECT_EQ(placement.paid, 1);
+  EXPECT_EQ(Card(), nullptr);
+  EXPECT_EQ(EventNames(), (std::vector<std::string>{"ad_button_click", "ad_play", "ad_click", "ad_succes"}));
+}
+
+TEST_F(DesktopAdsTest, ClosingEarlyOrFailingToShowPaysNothingAndRunsTheFailureAction) {
+  for (const bool failShow : {false, true}) {
+    SCOPED_TRACE(failShow ? "failed display" : "closed early");
+    events.clear();
+    DesktopAds::Settings::failShow = failShow;
+    Placement& placement = MakePlacement();
+    AdManager::FailAction({&placement, [&] { ++placement.restored; }});
+    AdManager::IsVip(10, {&placement, [&] { ++placement.paid; }});
+    if (!failShow) {
+      ASSERT_NE(Card(), nullptr);
+      Card()->object().GetChild("Body/Close").Require<engine::ui::Button>().Click();
+    }
+    Frames(1);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_EQ(placement.paid, 0);
+    EXPECT_EQ(placement.restored, 1);
+    EXPECT_EQ(events.back().name, failShow ? "ad_fail" : "ad_play");
+    Seconds(DesktopAds::Settings::loadSeconds + 0.1f);  // the next video loads
+  }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,152 @@
+// Guide steps come only in order and only while unfinished; the mask's hole closes in on its target and lets touches
+// through there alone.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/text.h"
+#include "foundation/services/guide/guide_manager.h"
+#include "foundation/services/guide/guide_mask.h"
+#include "foundation/tables/Template/static_language_list.h"
+#include "services_fixture.h"
+
+namespace game {
+namespace {
+
+using Template::static_language_list;
+namespace preferences = platform::preferences;
+
+class GuideTest : public testing::ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    static_language_list::Tables.Add(1, {.OrderId = 1, .En = "first"});
+    static_language_list::Tables.Add(2, {.OrderId = 2, .En = "second"});
+    ServiceLinks::guideState = [this](std::string_view name) { return finished[std::string(name)]; };
+    ServiceLinks::setGuideState = [this](std::string_view name, int state) { finished[std::string(name)] = state; };
+    ServiceLinks::sendGuideDone = [this](std::string_view name, engine::Action answer) {
+      sent.emplace_back(name);
+      answer();
+    };
+
+    engine::Object& canvas = MakeCanvas();
+    target = &engine::Object::Create("Shop", &canvas);
+    target->transform().SetAnchoredPosition({200.f, -300.f});
+    target->transform().SetSizeDelta({240.f, 120.f});
+    input = &engine::Object::Create("EventSystem");
+    input->Add<engine::ui::EventSystem>();
+
+    engine::Object& maskObject = engine::Object::Create("GuideMask", &canvas);
+    auto& rect = maskObject.transform().Layout();
+    rect.anchorMin = {0.f, 0.f};
+    rect.anchorMax = {1.f, 1.f};
+    rect.sizeDelta = {};
+    for (const char* part : {"TargetArea", "ClickMask"}) engine::Object::Create(part, &maskObject).transform().Layout();
+    engine::Object& hand = engine::Object::Create("tipClick", &maskObject);
+    hand.Add<engine::ui::Image>();
+    engine::Object::Create("shouzhi", &engine::Object::Create("UI_shouzhi", &hand));
+    engine::Object& tip = engine::Object::Create("tipRoot", &maskObject);
+    tip.Add<engine::ui::Image>();
+    engine::Object::Create("Text_tip", &tip).Add<engine::ui::Text>();
+    mask = &maskObject.Add<GuideMask>();
+    mask->Init();
+
+    // Its guides are scene settings, in place before it is created.
+    engine::Object& managerObject = engine::Object::Create("GuideManager");
+    managerObject.SetActive(false);
+    auto& added = managerObject.Add<GuideManager>();
+    added.AllGuides = {
+        {.Name = "guide_shop",
+         .GuideDatas = {{.index = 0, .targetTraPath = "Canvas/Shop", .OpenTip = true, .TipLanguageID = 1},
+                        {.index = 1, .targetTraPath = "Canvas/Shop", .TipLanguageID = 1},
+                        {.index = 1, .targetTraPath = "Canvas/Shop", .TipLanguageID = 2},
+                        {.index = 2, .CanSave = false, .targetTraPath = "Canvas/Missing"}}},
+        {.Name = "guide_shop", .GuideDatas = {}}};
+    managerObject.SetActive(true);
+    manager = &added;
+  }
+  void TearDown() override {
+    static_language_list::Tables.Clear();
+    ServicesTest::TearDown();
+  }
+  std::string Tip() const { return mask->object().GetChild("tipRoot/Text_tip").Require<engine::ui::Text>().GetText(); }
+  bool Shown() const { return mask->object().ActiveSelf(); }
+
+  std::map<std::string, int> finished;
+  std::vector<std::string> sent;
+  engine::Object* target = nullptr;
+  engine::Object* input = nullptr;
+  GuideMask* mask = nullptr;
+  GuideManager* manager = nullptr;
+};
+
+TEST_F(GuideTest, OnlyTheNextStepShowsAndTheLastOfItsNumberWins) {
+  struct Case {
+    int stored, asked;
+    bool shows;
+    int storedAfter;
+    const char* tip;
+  };
+  const Case cases[] = {{0, 0, true, 1, "first"}, {2, 1, false, 2, ""}, {1, 1, true, 2, "second"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asked);
+    preferences::SetInt("guide_shop", c.stored);
+    mask->Play({.targetTraPath = "Canvas/Shop"});  // whatever showed before closes
+    mask->object().GetChild("tipRoot/Text_tip").Require<engine::ui::Text>().SetText("");
+    Seconds(0.3f);
+    manager->GuideStepAction("guide_shop", c.asked);
+    EXPECT_EQ(Shown(), c.shows);
+    EXPECT_EQ(preferences::GetInt("guide_shop"), c.storedAfter);
+    EXPECT_EQ(Tip(), c.tip);
+    Seconds(0.3f);
+  }
+  EXPECT_EQ(events.back().params.back(), (std::pair<std::string, std::string>{"guide_id", "guide_shop_1"}));
+}
+
+TEST_F(GuideTest, AFinishedGuideShowsNothingAndCompletesAtOnceWithoutTheServer) {
+  finished["guide_shop"] = 1;
+  mask->Play({.targetTraPath = "Canvas/Shop"});
+  manager->GuideStepAction("guide_shop", 0);
+  EXPECT_TRUE(Shown()) << "not even the mask closes";
+  EXPECT_TRUE(events.empty());
+  int done = 0;
+  manager->CompleteGuide("guide_shop", {manager, [&] { ++done; }});
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(sent.empty());
+
+  finished["guide_shop"] = 0;
+  manager->CompleteGuide("guide_shop", {manager, [&] { ++done; }});
+  EXPECT_EQ(sent, (std::vector<std::string>{"guide_shop"}));
+  EXPECT_EQ(finished["guide_shop"], 1);
+  EXPECT_EQ(done, 2);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(GuideTest, TheHoleClosesInOnItsTargetAndOnlyThereLetsTouchesThrough) {
+  EXPECT_EQ(mask->TargetMin(), engine::Vec2(0.f, 0.f));
+  manager->GuideStepAction("guide_shop", 0);
+  EXPECT_FALSE(input->ActiveSelf()) << "no control reacts while the hole moves";
+  Seconds(GuideMask::kHoleSeconds + 0.05f);
+  EXPECT_TRUE(input->ActiveSelf());
+
+  const engine::Vec2 centre = engine::XY(target->transform().Position());
+  EXPECT_NEAR(mask->TargetMin().x, centre.x - 120.f, 0.01f);
+  EXPECT_NEAR(mask->TargetMax().y, centre.y + 60.f, 0.01f);
+  EXPECT_FALSE(mask->Contains(centre + engine::Vec2(100.f, 50.f)));
+  EXPECT_TRUE(mask->Contains(centre + engine::Vec2(130.f, 0.f)));
+  EXPECT_TRUE(mask->Contains({-400.f, 500.f}));
+}
+
+TEST_F(GuideTest, AMissingTargetClosesTheMaskAndGivesTheInputBack) {
+  preferences::SetInt("guide_shop", 2);
+  manager->GuideStepAction("guide_shop", 2);
+  EXPECT_EQ(engine::TakeErrors().size(), 1u);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(input->ActiveSelf());
+  EXPECT_EQ(preferences::GetInt("guide_shop"), 2);
+}
+
+}  // namespace
+}  // namespace game
