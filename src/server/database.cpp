@@ -69,12 +69,14 @@ std::unique_ptr<Database> Database::Open(const std::string& path) {
   sqlite3_extended_result_codes(database->handle, 0);
   sqlite3_busy_timeout(database->handle, kBusyMs);
   // The check reads every page, so a damaged file is told now and not halfway through a purchase.
-  Statement check = database->Prepare("PRAGMA quick_check");
-  if (!check.Step() || check.Text(0) != "ok") {
-    throw DatabaseError(fmt::format("the server's database {} is damaged; it is left as it is: move it aside to "
-                                    "start a new account",
-                                    path),
-                        false);
+  {
+    Statement check = database->Prepare("PRAGMA quick_check");
+    if (!check.Step() || check.Text(0) != "ok") {
+      throw DatabaseError(fmt::format("the server's database {} is damaged; it is left as it is: move it aside to "
+                                      "start a new account",
+                                      path),
+                          false);
+    }
   }
   // A killed server keeps every answered request: the write-ahead log is synced at each commit.
   database->Execute("PRAGMA journal_mode=WAL");

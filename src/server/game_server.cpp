@@ -78,6 +78,11 @@ std::unique_ptr<GameServer> GameServer::Start(const ServerSettings& settings, st
 
   RequestHandler& handler = *parts.handler;
   parts.http.set_payload_max_length(settings.maxBodyBytes);
+  // The library's default shares the port with any later listener, so a taken port would pass unseen.
+  parts.http.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   parts.http.Post(R"(/[A-Za-z0-9]+/[A-Za-z0-9]+)",
                   [&handler](const httplib::Request& request, httplib::Response& response) {
                     Answer(handler.Handle(Incoming(request)), response);
