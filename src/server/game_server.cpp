@@ -78,6 +78,8 @@ std::unique_ptr<GameServer> GameServer::Start(const ServerSettings& settings, st
 
   RequestHandler& handler = *parts.handler;
   parts.http.set_payload_max_length(settings.maxBodyBytes);
+  // An idle connection holds up the server's stop for this long.
+  parts.http.set_keep_alive_timeout(1);
   // The library's default shares the port with any later listener, so a taken port would pass unseen.
   parts.http.set_socket_options([](socket_t socket) {
     const int yes = 1;
