@@ -78,9 +78,6 @@ std::unique_ptr<Database> Database::Open(const std::string& path) {
                           false);
     }
   }
-  // A killed server keeps every answered request: the write-ahead log is synced at each commit.
-  database->Execute("PRAGMA journal_mode=WAL");
-  database->Execute("PRAGMA synchronous=FULL");
   database->Execute("PRAGMA foreign_keys=ON");
   return database;
 }
@@ -106,6 +103,12 @@ Statement Database::Prepare(std::string_view sql) {
     found = statements.emplace(std::string(sql), statement).first;
   }
   return Statement(*this, found->second);
+}
+
+void Database::Settle() {
+  // A killed server keeps every answered request: the write-ahead log is synced at each commit.
+  Execute("PRAGMA journal_mode=WAL");
+  Execute("PRAGMA synchronous=FULL");
 }
 
 bool Database::InTransaction() const { return sqlite3_get_autocommit(handle) == 0; }

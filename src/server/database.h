@@ -52,8 +52,10 @@ class Statement {
 
 class Database {
  public:
-  /// Opens the file, creating it owner-only when missing, and checks that it is sound. Never resets a file.
+  /// Opens the file, creating it owner-only when missing, and checks that it is sound. Changes nothing in it.
   static std::unique_ptr<Database> Open(const std::string& path);
+  /// Makes every commit durable. Only for a file known to be this server's: it changes the file's header.
+  void Settle();
   ~Database();
 
   /// Statements without parameters: schema, pragmas, transaction control.

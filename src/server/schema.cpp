@@ -40,7 +40,7 @@ int UserVersion(Database& database) {
 
 void PrepareSchema(Database& database) {
   const int version = UserVersion(database);
-  if (version == kSchemaVersion) return;
+  if (version == kSchemaVersion) return database.Settle();
   if (version > kSchemaVersion) {
     throw DatabaseError(fmt::format("the server's database {} was written by a newer game (schema {}); it is left as "
                                     "it is: update the game",
@@ -61,6 +61,7 @@ void PrepareSchema(Database& database) {
   // Later versions add their steps here, each from the one before.
   transaction.Prepare(fmt::format("PRAGMA user_version = {}", kSchemaVersion)).Run();
   transaction.Commit();
+  database.Settle();
 }
 
 std::string Salt(Transaction& transaction) {
