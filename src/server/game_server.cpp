@@ -80,6 +80,7 @@ std::unique_ptr<GameServer> GameServer::Start(const ServerSettings& settings, st
   parts.http.set_payload_max_length(settings.maxBodyBytes);
   // An idle connection holds up the server's stop for this long.
   parts.http.set_keep_alive_timeout(1);
+  parts.http.set_tcp_nodelay(true);
   // The library's default shares the port with any later listener, so a taken port would pass unseen.
   parts.http.set_socket_options([](socket_t socket) {
     const int yes = 1;
