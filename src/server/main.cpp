@@ -4,7 +4,6 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
-#include <iostream>
 
 #include "engine/core/log.h"
 #include "server/game_server.h"
@@ -30,15 +29,9 @@ int main(int argc, char** argv) {
   command.add_option("--data-dir", settings.dataFolder, "The player's data folder, shared with the game");
   try {
     command.parse(argc, argv);
-  } catch (const CLI::CallForHelp&) {
-    std::cout << command.help();
-    return 0;
-  } catch (const CLI::CallForVersion&) {
-    std::cout << command.version() << "\n";
-    return 0;
   } catch (const CLI::ParseError& error) {
-    fmt::print(stderr, "hordefall-server: {}; see hordefall-server --help\n", error.what());
-    return 2;
+    // Prints the help, the version or the error, and gives the exit status for each.
+    return command.exit(error);
   }
   if (settings.dataFolder.empty()) {
     fmt::print(stderr, "hordefall-server: no home folder is known: name a data folder with --data-dir\n");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "engine/core/error.h"
@@ -110,7 +112,8 @@ TEST_F(HttpServerManagerTest, FieldsArriveInTheOrderTheOperationAddedThem) {
 }
 
 TEST_F(HttpServerManagerTest, ActionsRunInTheRequestPhaseNeverInsideTheSendEvenWithTheServerInProcess) {
-  const std::string folder = (std::filesystem::temp_directory_path() / "hordefall-inprocess").string();
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("hordefall-inprocess-" + std::to_string(::getpid()))).string();
   std::filesystem::remove_all(folder);
   std::string error;
   const auto server = server::GameServer::Start({.dataFolder = folder, .port = 0, .newestVersion = "1.0.1"}, error);
