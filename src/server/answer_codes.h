@@ -1,0 +1,16 @@
+// The codes in the header of the server's answers. The client takes every code but the success code as a refusal.
+#pragma once
+
+namespace server {
+
+inline constexpr int kSuccessCode = 200;
+
+inline constexpr int kBadInput = 400;     // a field missing, malformed or out of range
+inline constexpr int kNotLoggedIn = 401;  // no account, or the cookie does not prove the "uid"
+inline constexpr int kForeign = 403;      // a value that names what is not the caller's
+inline constexpr int kUnknownEndpoint = 404;
+inline constexpr int kTooLarge = 413;
+inline constexpr int kServerFault = 500;  // the request changed nothing
+inline constexpr int kDiskFull = 507;
+
+}  // namespace server
