@@ -30,6 +30,7 @@ function(add_layer name)
   set_target_properties(${name} PROPERTIES LAYERS_BELOW "${below}" OPTIMIZE_DEPENDENCIES ON)
   target_include_directories(${name} PUBLIC src tools)
   target_link_libraries(${name} PUBLIC ${ARG_USES} ${ARG_LIBRARIES})
+  target_compile_definitions(${name} PRIVATE HORDEFALL_VERSION="${PROJECT_VERSION}")
 endfunction()
 
 function(add_program name)

@@ -24,8 +24,12 @@
 #include "engine/ui/text/fonts.h"
 #include "engine/ui/text/text_quads.h"
 #include "engine/ui/world_text.h"
+#include "net/http/http_server_manager.h"
 #include "platform/analytics/analytics_sink.h"
+#include "platform/http/http_client.h"
 #include "platform/preferences/preferences.h"
+#include "server/answer_codes.h"
+#include "server/game_server.h"
 
 namespace app {
 namespace {
@@ -73,6 +77,8 @@ bool Game::Open(const Settings& given, std::string& error) {
     error = problem;
     return false;
   }
+  if (!ConnectServer(error)) return false;
+
   engine::render::WindowOptions options{.size = {settings.width, settings.height}, .hidden = settings.hidden};
   window = engine::render::Window::Open(options, error);
   if (!window) return false;
@@ -88,12 +94,29 @@ bool Game::Open(const Settings& given, std::string& error) {
   return true;
 }
 
+bool Game::ConnectServer(std::string& error) {
+  std::string baseUrl = settings.server;
+  if (baseUrl.empty()) {
+    localServer = server::GameServer::Start(
+        {.dataFolder = settings.dataFolder, .port = 0, .newestVersion = HORDEFALL_VERSION}, error);
+    if (!localServer) return false;
+    baseUrl = localServer->BaseUrl();
+  }
+  net::http::HttpServerManager::Instance().Open(
+      {.baseUrl = baseUrl, .version = HORDEFALL_VERSION, .successCode = server::kSuccessCode},
+      platform::http::OpenDesktopHttpClient());
+  return true;
+}
+
 Game::~Game() {
   engine::loop::Quit();
   for (const int step : steps) engine::loop::RemoveStep(step);
   platform::preferences::Flush();
   engine::SceneTree::Get().Reset();
   engine::audio::Close();
+  // The client lets go of its connection first, or the server waits for it to idle out.
+  net::http::HttpServerManager::Instance().Close();
+  localServer.reset();
   window.reset();
 }
 

@@ -11,6 +11,9 @@
 namespace engine::render {
 class Window;
 }
+namespace server {
+class GameServer;
+}
 
 namespace app {
 
@@ -43,9 +46,13 @@ class Game {
  private:
   bool Open(const Settings& settings, std::string& error);
   void InstallSteps();
+  /// Starts the local server unless another was named, and points the game's requests at it.
+  bool ConnectServer(std::string& error);
 
   Settings settings;
   std::unique_ptr<engine::render::Window> window;
+  /// The game's own server, when no other was named.
+  std::unique_ptr<server::GameServer> localServer;
   std::vector<int> steps;
   bool quitRequested = false;
 };

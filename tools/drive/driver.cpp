@@ -20,11 +20,14 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "net/http/http_server_manager.h"
 
 namespace drive {
 namespace {
 
 constexpr float kUntilSeconds = 120.f;
+// Longer than the request layer's own time-out, which then answers with its failure.
+constexpr int kAnswerWaitMs = 20000;
 
 std::vector<std::string> Words(std::string_view line) {
   std::vector<std::string> words;
@@ -103,8 +106,14 @@ Driver::~Driver() {
   }
 }
 
+void Driver::Step() {
+  // A run repeats exactly only if every answer is in before the frame that would handle it.
+  net::http::HttpServerManager::Instance().WaitForCompletions(kAnswerWaitMs);
+  game->Step(false);
+}
+
 void Driver::Frames(int count) {
-  for (int i = 0; i < count && !game->QuitRequested(); ++i) game->Step(false);
+  for (int i = 0; i < count && !game->QuitRequested(); ++i) Step();
 }
 
 void Driver::Seconds(float seconds) { Frames(FramesOf(seconds)); }
@@ -170,7 +179,7 @@ Outcome Driver::Until(const std::vector<std::string>& words) {
     if (frame >= last || game->QuitRequested()) {
       return Failed(fmt::format("\"{}\" did not show within {} s", name, engine::FloatText(*limit)));
     }
-    game->Step(false);
+    Step();
   }
   return {};
 }
@@ -197,14 +206,14 @@ Outcome Driver::Shot(const std::vector<std::string>& words) {
 
 void Driver::Touch(engine::Vec2 at, engine::Vec2 travel, int frames) {
   engine::input::Inject([at](engine::Input& input) { input.PressPointer(at); });
-  game->Step(false);
+  Step();
   for (int i = 1; i <= frames; ++i) {
     const engine::Vec2 to = at + travel * (static_cast<float>(i) / static_cast<float>(frames));
     engine::input::Inject([to](engine::Input& input) { input.MovePointer(to); });
-    game->Step(false);
+    Step();
   }
   engine::input::Inject([](engine::Input& input) { input.ReleasePointer(); });
-  game->Step(false);
+  Step();
 }
 
 Outcome Driver::Tap(const std::vector<std::string>& words) {

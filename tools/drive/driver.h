@@ -61,6 +61,8 @@ class Driver {
   app::Game& Game() { return *game; }
 
  private:
+  /// One frame, once the answers of pending requests are in.
+  void Step();
   Outcome Wait(const std::vector<std::string>& words);
   Outcome Until(const std::vector<std::string>& words);
   Outcome Key(const std::vector<std::string>& words);
