@@ -1,7 +1,6 @@
 // Touches on the interface, and what layouts and scroll views compute.
 #include <gmock/gmock.h>
 
-#include "../scene/scene_fixture.h"
 #include "engine/input/input.h"
 #include "engine/render/batch_plan.h"
 #include "engine/render/draw_list.h"
@@ -12,31 +11,13 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
+#include "interface_fixture.h"
 
 namespace engine::ui {
 namespace {
 
-using ::engine::testing::SceneTest;
-
-class InterfaceTest : public SceneTest {
+class InterfaceTest : public CanvasTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    Canvas::SetFrameSize({1080.f, 1920.f});
-    canvas = &Object::Create("Canvas");
-    canvas->Add<Canvas>();
-  }
-
-  /// A rectangle of `size` at `position` (its centre), with an image.
-  static Object& Box(std::string name, Object& parent, Vec2 position, Vec2 size) {
-    Object& box = Object::Create(std::move(name), &parent);
-    RectLayout& rect = box.transform().Layout();
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    box.Add<Image>();
-    return box;
-  }
-
   static void Tap(Vec2 at) {
     Input input;
     input.PressPointer(at);
@@ -59,8 +40,6 @@ class InterfaceTest : public SceneTest {
     input.ReleasePointer();
     ProcessPointer(input);
   }
-
-  Object* canvas = nullptr;
 };
 
 TEST_F(InterfaceTest, TheTopmostGraphicTakesATouchAndItBubblesToTheButtonAbove) {

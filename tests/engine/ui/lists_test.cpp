@@ -1,18 +1,16 @@
 // Recycled grids reuse a few cells for a long list; the carousel tells its handler, then completes.
 #include <gmock/gmock.h>
 
-#include "../scene/scene_fixture.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/carousel.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/recycling_grid.h"
 #include "engine/ui/scroll_view.h"
+#include "interface_fixture.h"
 
 namespace engine::ui {
 namespace {
-
-using ::engine::testing::SceneTest;
 
 struct Shown : Behaviour {
   int index = -1;
@@ -29,21 +27,7 @@ struct Filler : Behaviour {
   }
 };
 
-class ListsTest : public SceneTest {
- protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    Canvas::SetFrameSize({1080.f, 1920.f});
-    canvas = &Object::Create("Canvas");
-    canvas->Add<Canvas>();
-  }
-  Object& Rectangle(std::string name, Object& parent, Vec2 size) {
-    Object& object = Object::Create(std::move(name), &parent);
-    object.transform().Layout().sizeDelta = size;
-    return object;
-  }
-  Object* canvas = nullptr;
-};
+using ListsTest = CanvasTest;
 
 TEST_F(ListsTest, AGridMakesCellsForTheRowsInSightAndRefillsThemAsItScrolls) {
   Object& view = Rectangle("View", *canvas, {1000.f, 1000.f});
