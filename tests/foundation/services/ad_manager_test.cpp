@@ -60,21 +60,20 @@ class AdManagerTest : public testing::ServicesTest {
 
 TEST_F(AdManagerTest, TheAdFreeCardPaysAtOnceAndReportsNothing) {
   UseFake(false);
-  ServiceLinks::adFree = [] { return true; };
+  PlayerData::MonthCardPro = 1;
   Placement& placement = MakePlacement();
   AdManager::IsVip(8, {&placement, [&] { ++placement.paid; }});
   EXPECT_EQ(placement.paid, 1);
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(AdManagerTest, WithNoVideoTheClickIsReportedAndTheFailureActionRestoresTheButton) {
   UseFake(false);
-  ServiceLinks::levelInt = [] { return 4; };
+  GameData::level_int = 4;
   Placement& placement = MakePlacement();
   AdManager::FailAction({&placement, [&] { ++placement.restored; }});
   AdManager::IsVip(9, {&placement, [&] { ++placement.paid; }});
-  ASSERT_EQ(EventNames(), (std::vector<std::string>{"ad_button_click"}));
-  EXPECT_EQ(events[0].params, (EventParams{{"level_int", "4"}, {"ad_type", "rv"}, {"ad_position", "9"}}));
+  EXPECT_EQ(Events(), (std::vector<std::string>{"ad_button_click: level_int=4 ad_type=rv ad_position=9"}));
   EXPECT_EQ(placement.paid, 0);
   EXPECT_EQ(placement.restored, 1);
 }
@@ -143,7 +142,7 @@ TEST_F(DesktopAdsTest, TheCardCountsDownAndPaysAtTheEnd) {
 TEST_F(DesktopAdsTest, ClosingEarlyOrFailingToShowPaysNothingAndRunsTheFailureAction) {
   for (const bool failShow : {false, true}) {
     SCOPED_TRACE(failShow ? "failed display" : "closed early");
-    events.clear();
+    const std::size_t before = EventNames().size();
     DesktopAds::Settings::failShow = failShow;
     Placement& placement = MakePlacement();
     AdManager::FailAction({&placement, [&] { ++placement.restored; }});
@@ -156,7 +155,8 @@ TEST_F(DesktopAdsTest, ClosingEarlyOrFailingToShowPaysNothingAndRunsTheFailureAc
     EXPECT_EQ(Card(), nullptr);
     EXPECT_EQ(placement.paid, 0);
     EXPECT_EQ(placement.restored, 1);
-    EXPECT_EQ(events.back().name, failShow ? "ad_fail" : "ad_play");
+    ASSERT_GT(EventNames().size(), before);
+    EXPECT_EQ(EventNames().back(), failShow ? "ad_fail" : "ad_play");
     Seconds(DesktopAds::Settings::loadSeconds + 0.1f);  // the next video loads
   }
 }

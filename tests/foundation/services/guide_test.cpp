@@ -2,8 +2,6 @@
 // through there alone.
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
@@ -24,12 +22,6 @@ class GuideTest : public testing::ServicesTest {
     ServicesTest::SetUp();
     static_language_list::Tables.Add(1, {.OrderId = 1, .En = "first"});
     static_language_list::Tables.Add(2, {.OrderId = 2, .En = "second"});
-    ServiceLinks::guideState = [this](std::string_view name) { return finished[std::string(name)]; };
-    ServiceLinks::setGuideState = [this](std::string_view name, int state) { finished[std::string(name)] = state; };
-    ServiceLinks::sendGuideDone = [this](std::string_view name, engine::Action answer) {
-      sent.emplace_back(name);
-      answer();
-    };
 
     engine::Object& canvas = MakeCanvas();
     target = &engine::Object::Create("Shop", &canvas);
@@ -74,8 +66,6 @@ class GuideTest : public testing::ServicesTest {
   std::string Tip() const { return mask->object().GetChild("tipRoot/Text_tip").Require<engine::ui::Text>().GetText(); }
   bool Shown() const { return mask->object().ActiveSelf(); }
 
-  std::map<std::string, int> finished;
-  std::vector<std::string> sent;
   engine::Object* target = nullptr;
   engine::Object* input = nullptr;
   GuideMask* mask = nullptr;
@@ -102,26 +92,37 @@ TEST_F(GuideTest, OnlyTheNextStepShowsAndTheLastOfItsNumberWins) {
     EXPECT_EQ(Tip(), c.tip);
     Seconds(0.3f);
   }
-  EXPECT_EQ(events.back().params.back(), (std::pair<std::string, std::string>{"guide_id", "guide_shop_1"}));
+  EXPECT_EQ(Events().back(), "gt_guide: level_int=0 guide_id=guide_shop_1");
 }
 
 TEST_F(GuideTest, AFinishedGuideShowsNothingAndCompletesAtOnceWithoutTheServer) {
-  finished["guide_shop"] = 1;
+  PlayerData::NoviceGuide["guide_shop"] = 1;
   mask->Play({.targetTraPath = "Canvas/Shop"});
   manager->GuideStepAction("guide_shop", 0);
   EXPECT_TRUE(Shown()) << "not even the mask closes";
-  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(Events().empty());
   int done = 0;
   manager->CompleteGuide("guide_shop", {manager, [&] { ++done; }});
   EXPECT_EQ(done, 1);
-  EXPECT_TRUE(sent.empty());
+}
 
-  finished["guide_shop"] = 0;
+TEST_F(GuideTest, AnUnfinishedGuideIsFinishedOnTheServersAnswerOnly) {
+  int done = 0;
   manager->CompleteGuide("guide_shop", {manager, [&] { ++done; }});
-  EXPECT_EQ(sent, (std::vector<std::string>{"guide_shop"}));
-  EXPECT_EQ(finished["guide_shop"], 1);
-  EXPECT_EQ(done, 2);
   EXPECT_FALSE(Shown());
+  EXPECT_EQ(done, 0) << "the answer never comes within the call";
+  EXPECT_EQ(PlayerData::NoviceGuide["guide_shop"], 0);
+  Frames(1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(PlayerData::NoviceGuide["guide_shop"], 1);
+  manager->GuideStepAction("guide_shop", 0);
+  EXPECT_FALSE(Shown()) << "a finished guide shows no step";
+
+  manager->CompleteGuide("guide_talent", {manager, [&] { ++done; }});
+  manager->object().Destroy();
+  Frames(1);
+  EXPECT_EQ(done, 1) << "a manager that has gone hears no answer";
+  EXPECT_EQ(PlayerData::NoviceGuide["guide_talent"], 1);
 }
 
 TEST_F(GuideTest, TheHoleClosesInOnItsTargetAndOnlyThereLetsTouchesThrough) {

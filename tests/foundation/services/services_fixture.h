@@ -1,45 +1,35 @@
-// A clean scene, in-memory preferences, no links to the state layers and the content mounted, for the services.
+// The state fixture's clean scene, preferences, player state and recorded analytics, with the content mounted and
+// the guides, the ad-free card and the level back at their start, for the services.
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/core/resources.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene_fixture.h"
 #include "engine/ui/canvas.h"
 #include "foundation/services/ads/desktop_ads.h"
 #include "foundation/services/language/multilingual_manager.h"
-#include "foundation/services/service_links.h"
-#include "platform/preferences/preferences.h"
+#include "foundation/state/state_fixture.h"
 
 namespace game::testing {
 
-class ServicesTest : public engine::testing::SceneTest {
+class ServicesTest : public StateTest {
  protected:
-  struct Event {
-    std::string name;
-    EventParams params;
-  };
-
   void SetUp() override {
-    SceneTest::SetUp();
+    StateTest::SetUp();
     engine::resources::Mount();
-    platform::preferences::OpenInMemory();
-    ServiceLinks::Reset();
-    ServiceLinks::analytics = [this](std::string_view name, const EventParams& params) {
-      events.push_back({std::string(name), params});
-    };
+    for (const auto& [name, done] : PlayerData::NoviceGuide) PlayerData::NoviceGuide[name] = 0;
+    PlayerData::MonthCardPro = 0;
+    GlabolData::CurMapID = 1;
     DesktopAds::Settings::Reset();
     MultilingualManager::LID = 0;
     MultilingualManager::systemLanguage = [] { return std::string("en-US"); };
   }
   void TearDown() override {
-    ServiceLinks::Reset();
     MultilingualManager::systemLanguage = {};
-    SceneTest::TearDown();
+    StateTest::TearDown();
   }
 
   /// Frames enough for that many game seconds.
@@ -50,13 +40,12 @@ class ServicesTest : public engine::testing::SceneTest {
     canvas.transform().SetSizeDelta(engine::ui::Canvas::FrameSize());
     return canvas;
   }
+  /// The names of the analytics events sent so far.
   std::vector<std::string> EventNames() const {
     std::vector<std::string> names;
-    for (const Event& event : events) names.push_back(event.name);
+    for (const std::string& event : Events()) names.push_back(event.substr(0, event.find(':')));
     return names;
   }
-
-  std::vector<Event> events;
 };
 
 }  // namespace game::testing

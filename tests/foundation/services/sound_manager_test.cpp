@@ -4,7 +4,6 @@
 #include <set>
 
 #include "engine/core/random.h"
-#include "foundation/services/service_links.h"
 #include "foundation/services/sound/sfx.h"
 #include "foundation/tables/Template/static_sfx_table.h"
 #include "services_fixture.h"
@@ -81,7 +80,7 @@ TEST_F(SoundManagerTest, AManagerDestroyedInsideTheLockOutTakesItsMarkAlong) {
 
 TEST_F(SoundManagerTest, MusicOffEmptiesTheSourceAndTheBattleTrackComesBack) {
   SoundManager& sound = Make();
-  ServiceLinks::curMapId = [] { return 3; };
+  GlabolData::CurMapID = 3;
   engine::rng::Seed(7);
   sound.SetCurLvBgm();
   const std::string chosen = sound.Clip();
@@ -97,15 +96,14 @@ TEST_F(SoundManagerTest, MusicOffEmptiesTheSourceAndTheBattleTrackComesBack) {
 TEST_F(SoundManagerTest, LevelOnePlaysTheFirstBattleTrackAndOthersDrawAmongFive) {
   SoundManager& sound = Make();
   engine::rng::Seed(11);
-  int level = 1;
-  ServiceLinks::curMapId = [&level] { return level; };
+  GlabolData::CurMapID = 1;
   std::set<int> drawn;
   for (int i = 0; i < 50; ++i) {
     sound.SetCurLvBgm();
     drawn.insert(sound.CurLvFightID());
   }
   EXPECT_EQ(drawn, (std::set<int>{0}));
-  level = 2;
+  GlabolData::CurMapID = 2;
   drawn.clear();
   for (int i = 0; i < 200; ++i) {
     sound.SetCurLvBgm();

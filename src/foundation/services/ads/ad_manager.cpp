@@ -7,19 +7,21 @@
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
+#include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/ads/ad_sdk.h"
 #include "foundation/services/ads/desktop_ads.h"
-#include "foundation/services/service_instance.h"
-#include "foundation/services/service_links.h"
+#include "foundation/state/game_data.h"
+#include "foundation/state/player_data.h"
 
 namespace game {
 
 REGISTER_BEHAVIOUR(AdManager);
 
-AdManager& AdManager::Instance() { return ServiceInstance(registered); }
+AdManager::AdManager() = default;
+AdManager::~AdManager() = default;
 
 void AdManager::IsVip(int Id, engine::Action action) {
-  if (ServiceLinks::AdFree()) {
+  if (PlayerData::MonthCardPro == 1) {
     action();
     return;
   }
@@ -28,7 +30,8 @@ void AdManager::IsVip(int Id, engine::Action action) {
 
 void AdManager::FailAction(engine::Action action) { Instance().failact = std::move(action); }
 
-void AdManager::OnCreate() {
+void AdManager::Setup() {
+  VoskBehaviour::Setup();
   object().SurviveSceneChange();
   // The desktop stands where a phone other than an iPhone would.
   sdkKey = appIDAndroid;
@@ -48,9 +51,9 @@ void AdManager::OnSdkInitialized() {
 void AdManager::Update() { AdOpenTime += engine::game_time::Delta(); }
 
 void AdManager::Report(std::string_view event) const {
-  ServiceLinks::Send(event, {{"level_int", std::to_string(ServiceLinks::LevelInt())},
-                             {"ad_type", "rv"},
-                             {"ad_position", std::to_string(adFrom)}});
+  const AnalysisParameters parameters{
+      {"level_int", std::to_string(GameData::level_int)}, {"ad_type", "rv"}, {"ad_position", std::to_string(adFrom)}};
+  VoskSingleton<AnalysisManager>::Instance().Analysis(event, &parameters);
 }
 
 void AdManager::RunFailAction() {

@@ -9,14 +9,13 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/fields.h"
-#include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/framework/vosk_singleton.h"
 
 namespace game {
 
 class AdSdk;
 
-class AdManager : public engine::Behaviour {
+class AdManager : public VoskSingleton<AdManager> {
  public:
   /// Settings of the scene.
   bool openShowBanner = false;
@@ -35,7 +34,9 @@ class AdManager : public engine::Behaviour {
   /// Makes the SDK a new manager talks to; the desktop card unless a test sets its own.
   static inline std::function<std::unique_ptr<AdSdk>(AdManager&)> makeSdk;
 
-  static AdManager& Instance();
+  AdManager();
+  ~AdManager() override;
+
   /// The entry of every placement (1 to 11): pays at once with the ad-free card, else shows a video.
   static void IsVip(int Id, engine::Action action);
   /// The action run whenever a video cannot pay: none loaded, a failed load or display, or one closed early. It
@@ -60,13 +61,14 @@ class AdManager : public engine::Behaviour {
   const std::string& VideoID() const { return videoID; }
   int RetryAttemptRewarded() const { return retryAttemptRewarded; }
 
+ protected:
+  /// Registers nothing: the first `Instance` does, so a manager placed in a scene is found there.
+  void Setup() override;
+
  private:
-  void OnCreate() override;
   void Update() override;
   void Report(std::string_view event) const;
   void RunFailAction();
-
-  static inline engine::Ref<AdManager> registered;
 
   std::unique_ptr<AdSdk> sdk;
   std::string sdkKey, bannerID, InterstitialsID, videoID;

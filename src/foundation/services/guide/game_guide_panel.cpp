@@ -6,7 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "foundation/services/service_links.h"
+#include "foundation/state/player_data.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void GameGuidePanel::OpenPanel(const std::string& tip, bool isShowMask, bool isP
   SetActive(true);
   btnMask->object().SetActive(isShowMask);
   btnMask->onClick.Clear();
-  if (isShowMask && ServiceLinks::GuideState("guide_control") == 0 && tapToGuidePanel) {
+  if (isShowMask && PlayerData::NoviceGuide["guide_control"] == 0 && tapToGuidePanel) {
     tapToGuidePanel->SetActive(true);
   }
   transTip->SetActive(false);

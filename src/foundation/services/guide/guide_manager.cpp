@@ -4,8 +4,11 @@
 
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
+#include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/guide/guide_mask.h"
-#include "foundation/services/service_links.h"
+#include "foundation/state/game_data.h"
+#include "foundation/state/player_data.h"
+#include "net/account/account_manager.h"
 #include "platform/preferences/preferences.h"
 
 namespace game {
@@ -22,7 +25,7 @@ void GuideManager::OnCreate() {
 }
 
 void GuideManager::GuideStepAction(const std::string& guideName, int step) {
-  if (!Self || ServiceLinks::GuideState(guideName) != 0) return;
+  if (!Self || PlayerData::NoviceGuide[guideName] != 0) return;
   if (!GuideMask::Self) return;
   GuideMask::Self->Close();
   const int stored = preferences::GetInt(guideName, 0);
@@ -36,28 +39,25 @@ void GuideManager::GuideStepAction(const std::string& guideName, int step) {
   }
   if (!found) return;
   const GuideData shown = *found;
-  ServiceLinks::Send("gt_guide", {{"level_int", std::to_string(ServiceLinks::LevelInt())},
-                                  {"guide_id", fmt::format("{}_{}", guideName, stored)}});
+  const AnalysisParameters parameters{{"level_int", std::to_string(GameData::level_int)},
+                                      {"guide_id", fmt::format("{}_{}", guideName, stored)}};
+  VoskSingleton<AnalysisManager>::Instance().Analysis("gt_guide", &parameters);
   GuideMask::Self->Play(shown);
   if (shown.CanSave) preferences::SetInt(guideName, stored + 1);
 }
 
 void GuideManager::CompleteGuide(const std::string& guideName, engine::Action action) {
   if (!Self) return;
-  if (ServiceLinks::GuideState(guideName) != 0) {
+  if (PlayerData::NoviceGuide[guideName] != 0) {
     action();
     return;
   }
   if (GuideMask::Self) GuideMask::Self->Close();
-  auto finish = [guideName, action] {
-    if (ServiceLinks::setGuideState) ServiceLinks::setGuideState(guideName, 1);
-    action();
-  };
-  if (ServiceLinks::sendGuideDone) {
-    ServiceLinks::sendGuideDone(guideName, {this, finish});
-  } else {
-    finish();
-  }
+  // Finished only on the answer: until then the guide's steps may still be asked for.
+  AccountManager::Instance().NoviceGuide(guideName, {this, [guideName, action] {
+                                                       PlayerData::NoviceGuide[guideName] = 1;
+                                                       action();
+                                                     }});
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/scene/scene.h"
 #include "foundation/logging/game_debug.h"
 #include "foundation/services/language/language_components.h"
-#include "foundation/services/service_instance.h"
 #include "foundation/tables/Template/static_language_list.h"
 #include "platform/preferences/preferences.h"
 
@@ -32,10 +31,10 @@ bool IsChinese(const std::string& tag) { return tag == "zh" || tag.starts_with("
 
 }  // namespace
 
-MultilingualManager& MultilingualManager::Instance() { return ServiceInstance(registered); }
-
-void MultilingualManager::OnCreate() {
-  if (!registered) registered = this;
+void MultilingualManager::Setup() {
+  VoskSingleton::Setup();
+  // A second manager of a reloaded scene has gone with its object.
+  if (!IsAlive()) return;
   if (!preferences::Has(kLanguageKey)) {
     const std::string system = systemLanguage ? systemLanguage() : PreferredLocale();
     preferences::SetInt(kLanguageKey, IsChinese(system) ? 1 : 0);

@@ -6,15 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/ref.h"
-#include "engine/scene/behaviour.h"
+#include "foundation/framework/vosk_singleton.h"
 
 namespace game {
 
 /// The spelling is the game's own.
 enum class LanguageKind : int { ENGLLISH = 0, CHINESE = 1 };
 
-class MultilingualManager : public engine::Behaviour {
+class MultilingualManager : public VoskSingleton<MultilingualManager> {
  public:
   static constexpr const char* kLanguageKey = "Language";
 
@@ -25,7 +24,6 @@ class MultilingualManager : public engine::Behaviour {
 
   LanguageKind CurLanguage = LanguageKind::ENGLLISH;
 
-  static MultilingualManager& Instance();
   /// Null for id 0; otherwise the text of that language-table row, which must exist.
   static std::optional<std::string> GetValue(int id);
   /// Stores the choice; the views change only at `RefreshView`.
@@ -33,10 +31,8 @@ class MultilingualManager : public engine::Behaviour {
   /// Re-applies the language to every localised component whose own object is active, in any loaded scene.
   static void RefreshView();
 
- private:
-  void OnCreate() override;
-
-  static inline engine::Ref<MultilingualManager> registered;
+ protected:
+  void Setup() override;
 };
 
 }  // namespace game

@@ -3,8 +3,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour_type.h"
-#include "foundation/services/service_links.h"
 #include "foundation/services/sound/sfx.h"
+#include "foundation/state/glabol_data.h"
 #include "foundation/tables/Template/static_sfx_table.h"
 #include "platform/preferences/preferences.h"
 
@@ -61,7 +61,7 @@ void SoundManager::PlayBGM(int bgmIndex) {
 
 void SoundManager::SetCurLvBgm() {
   int index = Bgm::kBattle;
-  if (ServiceLinks::CurMapId() != 1) {
+  if (GlabolData::CurMapID != 1) {
     const int r = engine::rng::Stream().Int(0, 5);
     index = r == 0 ? Bgm::kBattle : r + 3;
   }
