@@ -1,48 +1,17 @@
 // The guide mask and the desktop's rewarded video in a running scene, touched through real hit testing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "drive/driver.h"
-#include "engine/core/error.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_tree.h"
 #include "foundation/services/ads/ad_manager.h"
 #include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/guide/guide_mask.h"
+#include "showcase_fixture.h"
 
 namespace game {
 namespace {
 
-class ServicesPlayTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::TakeErrors();
-    std::string error;
-    driver = drive::Driver::Open({}, error);
-    ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Showcase");
-    driver->Frames(2);
-    canvas = engine::scenes::Find("Canvas");
-    ASSERT_NE(canvas, nullptr);
-  }
-  void TearDown() override {
-    driver.reset();
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
-  bool Tap(const std::string& path) { return driver->Run("tap " + path).ok; }
-  /// A folder named in HORDEFALL_SHOTS keeps a picture for a person to look at.
-  void Shot(const char* name) {
-    if (const char* keep = std::getenv("HORDEFALL_SHOTS")) {
-      EXPECT_TRUE(driver->Run(std::string("shot ") + keep + "/" + name + ".png").ok);
-    }
-  }
-
-  std::unique_ptr<drive::Driver> driver;
-  engine::Object* canvas = nullptr;
-};
+using ServicesPlayTest = testing::ShowcaseTest;
 
 TEST_F(ServicesPlayTest, TheGuideMaskLetsTouchesThroughItsHoleAlone) {
   ASSERT_TRUE(Tap("Canvas/LevelUp/Body/Take"));

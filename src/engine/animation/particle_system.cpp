@@ -64,6 +64,14 @@ void ParticleSystem::Clear() {
   for (Run& run : runs) run.particles.clear();
 }
 
+void ParticleSystem::SetLook(const std::string& sprite, render::Material material) {
+  for (ParticleEmitter& emitter : emitters) {
+    emitter.sprite = sprite;
+    emitter.material = material;
+  }
+  for (Run& run : runs) run.sprite = sprite.empty() ? nullptr : render::FindSprite(sprite);
+}
+
 bool ParticleSystem::IsEmitting() const { return std::ranges::any_of(runs, &Run::emitting); }
 
 bool ParticleSystem::IsAlive() const {

@@ -3,6 +3,7 @@
 // object once its last particle is gone. Its randomness comes from the game's seeded stream, so runs repeat.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/animation/particle_emitter.h"
@@ -40,6 +41,8 @@ class ParticleSystem : public render::Drawable {
   void Stop();
   /// Removes every particle; emitters that play go on.
   void Clear();
+  /// Draws every emitter with that sprite (empty: white squares) and material from now on, particles already out too.
+  void SetLook(const std::string& sprite, render::Material material);
   /// Still letting out particles, or some are still out.
   bool IsAlive() const;
   bool IsEmitting() const;

@@ -1,4 +1,5 @@
-// Rewarded placements: the ad-free card, the reload back-off, the failure action, and the desktop's ad card.
+// Rewarded placements: the ad-free card, the reload back-off, the failure action, and the desktop's ad card; the
+// banner and the interstitials.
 #include "foundation/services/ads/ad_manager.h"
 
 #include <memory>
@@ -24,6 +25,15 @@ class FakeSdk final : public AdSdk {
   }
   bool IsRewardedAdReady(std::string_view) const override { return ready; }
   void ShowRewardedAd(std::string_view) override { ++shows; }
+  void CreateBanner(std::string_view unitId) override { bannerUnit = unitId; }
+  void ShowBanner(std::string_view) override { ++bannerShows; }
+  void HideBanner(std::string_view) override {}
+  void LoadInterstitial(std::string_view) override {
+    ++interstitialLoads;
+    if (failing) manager->CallAfter("Fake.FailInterstitial", 0.f, [this] { manager->OnInterstitialLoadFailed(); });
+  }
+  bool IsInterstitialReady(std::string_view) const override { return interstitialReady; }
+  void ShowInterstitial(std::string_view) override { ++interstitialShows; }
 
   static inline FakeSdk* last = nullptr;
   engine::Ref<AdManager> manager;
@@ -31,6 +41,11 @@ class FakeSdk final : public AdSdk {
   bool failing = false;
   bool ready = false;
   int shows = 0;
+  std::string bannerUnit;
+  int bannerShows = 0;
+  int interstitialLoads = 0;
+  bool interstitialReady = false;
+  int interstitialShows = 0;
 };
 
 class AdManagerTest : public testing::ServicesTest {
@@ -115,6 +130,53 @@ TEST_F(AdManagerTest, TheFailureActionStaysUntilReplacedAndIsSkippedOnceItsOwner
   EXPECT_GT(sdk.loads.size(), loads) << "the reload goes on without the action's owner";
 }
 
+TEST_F(AdManagerTest, TheBannerIsMadeOnlyWhenTheSceneAsksAndShowsOnceLoaded) {
+  for (const bool wanted : {false, true}) {
+    SCOPED_TRACE(wanted ? "banner wanted" : "no banner");
+    engine::SceneTree::Get().Reset();
+    AdManager::makeSdk = [](AdManager& manager) {
+      auto sdk = std::make_unique<FakeSdk>(manager);
+      FakeSdk::last = sdk.get();
+      return sdk;
+    };
+    engine::Object& holder = engine::Object::Create("AdManager");
+    holder.SetActive(false);
+    AdManager& manager = holder.Add<AdManager>();
+    manager.openShowBanner = wanted;
+    manager.bannerIDAndroid = "top-strip";
+    holder.SetActive(true);
+    FakeSdk& sdk = *FakeSdk::last;
+    EXPECT_EQ(sdk.bannerUnit, wanted ? "top-strip" : "");
+    EXPECT_EQ(sdk.bannerShows, 0) << "not before it has loaded";
+    if (wanted) manager.OnBannerLoaded();
+    EXPECT_EQ(sdk.bannerShows, wanted ? 1 : 0);
+  }
+  EXPECT_TRUE(Events().empty()) << "the banner reports nothing";
+}
+
+TEST_F(AdManagerTest, InterstitialsBackOffLikeVideosAndWaitForTheirGate) {
+  FakeSdk& sdk = UseFake(true);
+  AdManager& manager = AdManager::Instance();
+  EXPECT_EQ(sdk.interstitialLoads, 0) << "the game never starts them";
+  manager.InitializeInterstitialAds();
+  Seconds(2.f + 4 + 1);
+  EXPECT_EQ(manager.RetryAttemptInterstitial(), 3);
+  EXPECT_EQ(sdk.interstitialLoads, 3);
+
+  sdk.failing = false;
+  sdk.interstitialReady = true;
+  manager.OnInterstitialLoaded();
+  EXPECT_EQ(manager.RetryAttemptInterstitial(), 0);
+  EXPECT_EQ(sdk.interstitialShows, 0) << "the opening one is due only within 5 s of creation";
+  // Seven seconds have passed since the last video, which was never: the wait starts at 120.
+  EXPECT_TRUE(manager.ShowInterstitial(100.f));
+  EXPECT_FALSE(manager.ShowInterstitial(1.f)) << "the wait starts again at a show";
+  Seconds(1.1f);
+  EXPECT_TRUE(manager.ShowInterstitial(1.f));
+  EXPECT_EQ(sdk.interstitialShows, 2);
+  EXPECT_TRUE(Events().empty()) << "interstitials report nothing";
+}
+
 class DesktopAdsTest : public AdManagerTest {
  protected:
   void SetUp() override {
@@ -159,6 +221,36 @@ TEST_F(DesktopAdsTest, ClosingEarlyOrFailingToShowPaysNothingAndRunsTheFailureAc
     EXPECT_EQ(EventNames().back(), failShow ? "ad_fail" : "ad_play");
     Seconds(DesktopAds::Settings::loadSeconds + 0.1f);  // the next video loads
   }
+}
+
+TEST_F(DesktopAdsTest, TheOpeningInterstitialIsACardThatPaysNothingAndShowsOnce) {
+  AdManager::Instance().InitializeInterstitialAds();
+  Seconds(DesktopAds::Settings::loadSeconds + 0.1f);
+  ASSERT_NE(Card(), nullptr) << "it loaded within 5 s of creation";
+  EXPECT_EQ(Card()->object().Name(), "AdInterstitial");
+  Seconds(DesktopAds::Settings::countdownSeconds + 0.1f);
+  EXPECT_EQ(Card(), nullptr);
+  Seconds(DesktopAds::Settings::loadSeconds + 0.1f);
+  EXPECT_EQ(Card(), nullptr) << "the next one loads but waits to be asked for";
+  EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(AdManagerTest, TheDesktopBannerIsAStripThatStaysOverTheCards) {
+  MakeCanvas();
+  engine::Object& holder = engine::Object::Create("AdManager");
+  holder.SetActive(false);
+  AdManager& manager = holder.Add<AdManager>();
+  manager.openShowBanner = true;
+  holder.SetActive(true);
+  Seconds(2 * DesktopAds::Settings::loadSeconds + 0.1f);
+  engine::Object* banner = engine::scenes::Find("Canvas/AdBanner");
+  ASSERT_NE(banner, nullptr);
+  AdManager::IsVip(3, {});
+  ASSERT_NE(engine::scenes::Find("Canvas/AdCard"), nullptr);
+  EXPECT_EQ(engine::scenes::Find("Canvas")->Children().back().Get(), banner);
+  manager.HideBanner();
+  Frames(1);
+  EXPECT_EQ(engine::scenes::Find("Canvas/AdBanner"), nullptr);
 }
 
 }  // namespace

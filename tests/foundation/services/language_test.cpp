@@ -1,7 +1,9 @@
 // The language's first choice, its lookups and the refresh of the localised components.
 #include <gtest/gtest.h>
 
+#include "engine/animation/particle_system.h"
 #include "engine/ui/text.h"
+#include "engine/ui/world_text.h"
 #include "foundation/services/language/language_components.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/tables/Template/static_language_list.h"
@@ -82,6 +84,30 @@ TEST_F(LanguageTest, ASwitchReachesActiveTextsAtTheRefreshAndHiddenOnesWhenShown
   EXPECT_EQ(Shown(hidden), "Start");
   hidden.object().SetActive(true);
   EXPECT_EQ(Shown(hidden), "开始");
+}
+
+TEST_F(LanguageTest, WorldTextsAndEffectsTakeTheLanguageAtTheirStartAndAtTheRefresh) {
+  MultilingualManager& manager = MultilingualManager::Instance();
+  engine::Object& name = engine::Object::Create("BossName");
+  auto& worldText = name.Add<engine::ui::WorldText>();
+  name.Add<LanguageTmpComp>().contentID = 1;
+
+  engine::Object& effect = engine::Object::Create("Banner");
+  auto& particles = effect.Add<engine::animation::ParticleSystem>();
+  particles.emitters.resize(2);
+  effect.Add<LanguageParticleComp>().mats = {{.sprite = ""},
+                                             {.sprite = "Icons/Clock", .material = engine::render::Material::Additive}};
+  Frames(1);
+  EXPECT_EQ(worldText.text, "Start");
+  EXPECT_EQ(particles.emitters[1].sprite, "");
+
+  manager.SwitchLanguage(LanguageKind::CHINESE);
+  MultilingualManager::RefreshView();
+  EXPECT_EQ(worldText.text, "开始");
+  for (const engine::animation::ParticleEmitter& emitter : particles.emitters) {
+    EXPECT_EQ(emitter.sprite, "Icons/Clock");
+    EXPECT_EQ(emitter.material, engine::render::Material::Additive);
+  }
 }
 
 }  // namespace

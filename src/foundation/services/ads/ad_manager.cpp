@@ -38,12 +38,14 @@ void AdManager::Setup() {
   bannerID = bannerIDAndroid;
   InterstitialsID = interstitialID;
   videoID = rewardedVideoAdsID;
+  lastNow = engine::game_time::RealNow();
   sdk = makeSdk ? makeSdk(*this) : std::make_unique<DesktopAds>(*this);
   sdk->Initialize(sdkKey, {this, &AdManager::OnSdkInitialized});
 }
 
 void AdManager::OnSdkInitialized() {
   engine::LogInfo("ads: the SDK is ready");
+  if (openShowBanner) sdk->CreateBanner(bannerID);
   if (openShowOpenAD) isOnceOpenAd = true;
   LoadRewardedAd();
 }
@@ -111,6 +113,38 @@ void AdManager::OnRewardedAdReceivedReward() {
   isRewardAdded = true;
   engine::Guard([&] { click(); });
   Report("ad_succes");
+}
+
+void AdManager::OnBannerLoaded() { sdk->ShowBanner(bannerID); }
+
+void AdManager::HideBanner() { sdk->HideBanner(bannerID); }
+
+void AdManager::InitializeInterstitialAds() { LoadInterstitial(); }
+
+void AdManager::LoadInterstitial() { sdk->LoadInterstitial(InterstitialsID); }
+
+void AdManager::OnInterstitialLoaded() {
+  retryAttemptInterstitial = 0;
+  if (isOnceOpenAd && engine::game_time::RealNow() - lastNow < kOpenAdSeconds) {
+    isOnceOpenAd = false;
+    sdk->ShowInterstitial(InterstitialsID);
+  }
+}
+
+void AdManager::OnInterstitialLoadFailed() {
+  ++retryAttemptInterstitial;
+  CallAfter("LoadInterstitial", RetryDelay(retryAttemptInterstitial), &AdManager::LoadInterstitial);
+}
+
+void AdManager::OnInterstitialDisplayFailed() { LoadInterstitial(); }
+
+void AdManager::OnInterstitialHidden() { LoadInterstitial(); }
+
+bool AdManager::ShowInterstitial(float afterSeconds) {
+  if (AdOpenTime < afterSeconds || !sdk->IsInterstitialReady(InterstitialsID)) return false;
+  AdOpenTime = 0.f;
+  sdk->ShowInterstitial(InterstitialsID);
+  return true;
 }
 
 }  // namespace game

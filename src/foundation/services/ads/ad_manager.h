@@ -1,6 +1,7 @@
 // The game's one gateway to advertising: keeps a rewarded video loaded, reloading with a growing wait after each
 // failure, and serves every rewarded placement through `IsVip`. Accounts with the ad-free card are paid at once.
-// Each step of a video is reported to analytics. It survives scene changes.
+// Each step of a video is reported to analytics. It survives scene changes. It can also show a banner at the top of
+// the screen; its interstitials are ready for use but nothing in the game shows one.
 #pragma once
 
 #include <functional>
@@ -57,9 +58,23 @@ class AdManager : public VoskSingleton<AdManager> {
   void OnRewardedAdDisplayFailed();
   void OnRewardedAdHidden();
   void OnRewardedAdReceivedReward();
+  /// A loaded banner shows at once.
+  void OnBannerLoaded();
+  void OnInterstitialLoaded();
+  void OnInterstitialLoadFailed();
+  void OnInterstitialDisplayFailed();
+  void OnInterstitialHidden();
+
+  void HideBanner();
+  /// Subscribes to interstitials and loads the first; the game never calls it.
+  void InitializeInterstitialAds();
+  void LoadInterstitial();
+  /// Shows a loaded interstitial once `AdOpenTime` has reached `afterSeconds`; true when it did.
+  bool ShowInterstitial(float afterSeconds);
 
   const std::string& VideoID() const { return videoID; }
   int RetryAttemptRewarded() const { return retryAttemptRewarded; }
+  int RetryAttemptInterstitial() const { return retryAttemptInterstitial; }
 
  protected:
   /// Registers nothing: the first `Instance` does, so a manager placed in a scene is found there.
@@ -76,7 +91,12 @@ class AdManager : public VoskSingleton<AdManager> {
   engine::Action failact;
   int adFrom = 0;
   int retryAttemptRewarded = 0;
+  int retryAttemptInterstitial = 0;
+  /// The one interstitial of the opening is still due: shown if one loads within `kOpenAdSeconds` of creation.
   bool isOnceOpenAd = false;
+  static constexpr double kOpenAdSeconds = 5.0;
+  /// Real seconds at creation.
+  double lastNow = 0.0;
   /// Seconds since the last video; gates interstitials, which the game does not show.
   float AdOpenTime = 120.f;
   /// Whether the video on screen paid; one closed without paying runs the failure action.

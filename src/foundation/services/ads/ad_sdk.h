@@ -1,5 +1,5 @@
-// What the game asks of an advertising SDK for rewarded videos. The SDK answers through the `AdManager`'s callbacks,
-// always later than the call that caused them, never inside it.
+// What the game asks of an advertising SDK: rewarded videos, a banner and interstitials. The SDK answers through the
+// `AdManager`'s callbacks, always later than the call that caused them, never inside it.
 #pragma once
 
 #include <string_view>
@@ -16,6 +16,15 @@ class AdSdk {
   virtual void LoadRewardedAd(std::string_view unitId) = 0;
   virtual bool IsRewardedAdReady(std::string_view unitId) const = 0;
   virtual void ShowRewardedAd(std::string_view unitId) = 0;
+
+  /// Makes the banner at the top centre of the screen and loads it; it shows only when asked to.
+  virtual void CreateBanner(std::string_view unitId) = 0;
+  virtual void ShowBanner(std::string_view unitId) = 0;
+  virtual void HideBanner(std::string_view unitId) = 0;
+
+  virtual void LoadInterstitial(std::string_view unitId) = 0;
+  virtual bool IsInterstitialReady(std::string_view unitId) const = 0;
+  virtual void ShowInterstitial(std::string_view unitId) = 0;
 };
 
 }  // namespace game

@@ -15,16 +15,20 @@ void DesktopAds::Initialize(std::string_view, engine::Action onInitialized) {
   listener->CallAfter("AdSdk.Initialize", 0.f, [onInitialized] { onInitialized(); });
 }
 
-void DesktopAds::LoadRewardedAd(std::string_view) {
-  if (ready || listener->IsScheduled("AdSdk.Load")) return;
-  listener->CallAfter("AdSdk.Load", Settings::loadSeconds, [this] {
+void DesktopAds::Load(const char* timer, bool& loaded, void (AdManager::*onLoaded)(), void (AdManager::*onFailed)()) {
+  if (loaded || listener->IsScheduled(timer)) return;
+  listener->CallAfter(timer, Settings::loadSeconds, [this, &loaded, onLoaded, onFailed] {
     if (Settings::failLoad) {
-      listener->OnRewardedAdLoadFailed();
+      (listener.Get()->*onFailed)();
       return;
     }
-    ready = true;
-    listener->OnRewardedAdLoaded();
+    loaded = true;
+    (listener.Get()->*onLoaded)();
   });
+}
+
+void DesktopAds::LoadRewardedAd(std::string_view) {
+  Load("AdSdk.Load", ready, &AdManager::OnRewardedAdLoaded, &AdManager::OnRewardedAdLoadFailed);
 }
 
 void DesktopAds::ShowRewardedAd(std::string_view) {
@@ -34,12 +38,51 @@ void DesktopAds::ShowRewardedAd(std::string_view) {
     return;
   }
   AdManager& manager = *listener;
+  OpenCard("Services/AdCard", {.displayed = {&manager, &AdManager::OnRewardedAdDisplayed},
+                               .clicked = {&manager, &AdManager::OnRewardedAdClicked},
+                               .rewarded = {&manager, &AdManager::OnRewardedAdReceivedReward},
+                               .hidden = {&manager, &AdManager::OnRewardedAdHidden}});
+}
+
+void DesktopAds::CreateBanner(std::string_view) {
+  listener->CallAfter("AdSdk.Banner", Settings::loadSeconds, [this] {
+    bannerLoaded = true;
+    listener->OnBannerLoaded();
+  });
+}
+
+void DesktopAds::ShowBanner(std::string_view) {
+  if (!bannerLoaded || banner) return;
   engine::Object* canvas = engine::scenes::Find("Canvas");
-  auto& card = engine::Instantiate("Services/AdCard", canvas).Require<AdCard>();
-  card.Play(Settings::countdownSeconds, {.displayed = {&manager, &AdManager::OnRewardedAdDisplayed},
-                                         .clicked = {&manager, &AdManager::OnRewardedAdClicked},
-                                         .rewarded = {&manager, &AdManager::OnRewardedAdReceivedReward},
-                                         .hidden = {&manager, &AdManager::OnRewardedAdHidden}});
+  if (!canvas) return;
+  banner = &engine::Instantiate("Services/AdBanner", canvas);
+}
+
+void DesktopAds::HideBanner(std::string_view) {
+  if (banner) banner->Destroy();
+  banner = nullptr;
+}
+
+void DesktopAds::LoadInterstitial(std::string_view) {
+  Load("AdSdk.LoadInterstitial", interstitialReady, &AdManager::OnInterstitialLoaded,
+       &AdManager::OnInterstitialLoadFailed);
+}
+
+void DesktopAds::ShowInterstitial(std::string_view) {
+  interstitialReady = false;
+  if (Settings::failShow) {
+    listener->CallAfter("AdSdk.ShowInterstitial", 0.f, [this] { listener->OnInterstitialDisplayFailed(); });
+    return;
+  }
+  OpenCard("Services/AdInterstitial", {.hidden = {listener.Get(), &AdManager::OnInterstitialHidden}});
+}
+
+void DesktopAds::OpenCard(const char* name, AdCard::Listener cardListener) {
+  engine::Object* canvas = engine::scenes::Find("Canvas");
+  AdCard& card = engine::Instantiate(name, canvas).Require<AdCard>();
+  card.Play(Settings::countdownSeconds, std::move(cardListener));
+  // The banner stays over every card.
+  if (banner) banner->SetAsLastSibling();
 }
 
 }  // namespace game

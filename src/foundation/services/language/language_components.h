@@ -1,5 +1,6 @@
-// Components that localise their sibling by themselves: a text from a language-table row, an image from a sprite
-// per language. They apply the language before their first frame and whenever the manager refreshes the views.
+// Components that localise their sibling by themselves: an interface or world text from a language-table row, an
+// image from a sprite per language, an effect's particles from a look per language. They apply the language before
+// their first frame and whenever the manager refreshes the views.
 #pragma once
 
 #include <string>
@@ -7,12 +8,18 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
+#include "engine/render/material.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine::ui {
 class Image;
 class Text;
+class WorldText;
 }  // namespace engine::ui
+
+namespace engine::animation {
+class ParticleSystem;
+}
 
 namespace game {
 
@@ -41,6 +48,18 @@ class LanguageTextComp : public LanguageBase {
   engine::Ref<engine::ui::Text> text;
 };
 
+/// For a text in the battle's world.
+class LanguageTmpComp : public LanguageBase {
+ public:
+  FIELDS_FROM(LanguageBase)
+  void RefreshContent() override;
+
+ private:
+  void OnCreate() override;
+
+  engine::Ref<engine::ui::WorldText> text;
+};
+
 class LanguageSpriteComp : public LanguageBase {
  public:
   /// One sprite per language, by `MultilingualManager::LID`.
@@ -52,6 +71,27 @@ class LanguageSpriteComp : public LanguageBase {
   void OnCreate() override;
 
   engine::Ref<engine::ui::Image> image;
+};
+
+/// What an effect's particles are drawn with in one language.
+struct ParticleLook {
+  /// Empty draws white squares.
+  std::string sprite;
+  engine::render::Material material = engine::render::Material::Normal;
+  FIELDS(sprite, material)
+};
+
+class LanguageParticleComp : public LanguageBase {
+ public:
+  /// One look per language, by `MultilingualManager::LID`, given to every emitter of the effect.
+  std::vector<ParticleLook> mats;
+  FIELDS_FROM(LanguageBase, mats)
+  void RefreshContent() override;
+
+ private:
+  void OnCreate() override;
+
+  engine::Ref<engine::animation::ParticleSystem> particle;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <SDL_locale.h>
 
 #include "engine/scene/behaviour_type.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "foundation/logging/game_debug.h"
 #include "foundation/services/language/language_components.h"
@@ -28,6 +29,12 @@ std::string PreferredLocale() {
 
 /// Chinese, Simplified or Traditional, whatever the region.
 bool IsChinese(const std::string& tag) { return tag == "zh" || tag.starts_with("zh-") || tag.starts_with("zh_"); }
+
+/// An object's first component of that kind, as the engine's lookup by type finds it.
+template <class Localised>
+void RefreshFirst(engine::Object& object) {
+  if (Localised* localised = object.Get<Localised>()) localised->RefreshContent();
+}
 
 }  // namespace
 
@@ -60,11 +67,10 @@ void MultilingualManager::RefreshView() {
   // Its own active flag counts, not its parents': a text inside a hidden panel is refreshed too.
   for (const auto& object : engine::scenes::AllObjects(true)) {
     if (!object || !object->ActiveSelf()) continue;
-    for (const auto& behaviour : object->Behaviours()) {
-      if (auto* localised = dynamic_cast<LanguageBase*>(behaviour.get()); localised && localised->IsAlive()) {
-        localised->RefreshContent();
-      }
-    }
+    RefreshFirst<LanguageTextComp>(*object);
+    RefreshFirst<LanguageTmpComp>(*object);
+    RefreshFirst<LanguageParticleComp>(*object);
+    RefreshFirst<LanguageSpriteComp>(*object);
   }
 }
 
