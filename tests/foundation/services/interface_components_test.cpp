@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/animation/particle_system.h"
+#include "engine/ecs/world.h"
 #include "engine/scene/loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,7 @@
 #include "foundation/services/interface/counting_number.h"
 #include "foundation/services/interface/loading_scenes.h"
 #include "foundation/services/interface/real_particle_system.h"
+#include "foundation/services/interface/test_manager.h"
 #include "foundation/services/interface/ui_const.h"
 #include "foundation/tables/Template/static_award_level.h"
 #include "lobby/shell/lobby_ui_controller.h"
@@ -168,6 +170,18 @@ TEST_F(InterfaceComponentTest, ScreenPointsReachTheLobbyCanvasOnlyWithALobby) {
   auto& lobby = engine::Object::Create("Lobby").Add<LobbyUIController>();
   lobby.canvas = &canvas;
   EXPECT_EQ(UIConst::GetScreenPointToLocalPoint({15.f, 15.f}), (engine::Vec2{5.f, -5.f}));
+}
+
+TEST_F(InterfaceComponentTest, TheEntityProbeMakesAnEntityPerObjectAndDropsThemWithItself) {
+  engine::Object& root = engine::Object::Create("Probe");
+  engine::Object::Create("Part", &root);
+  engine::Object::Create("Hidden", &root).SetActive(false);
+  auto& probe = root.Add<TestManager>();
+  ASSERT_NE(probe.World(), nullptr);
+  EXPECT_EQ(probe.World()->EntityCount(), 3);
+  // Its memory stays until the frame ends, its world does not.
+  root.Destroy();
+  EXPECT_EQ(probe.World(), nullptr);
 }
 
 }  // namespace
