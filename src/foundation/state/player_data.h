@@ -16,6 +16,7 @@
 #include "foundation/state/backpack_item_data.h"
 #include "foundation/state/props_data.h"
 #include "foundation/state/treasure.h"
+#include "lobby/shell/item_data.h"
 #include "net/records/backpack.h"
 #include "net/records/reward.h"
 #include "platform/analytics/analytics_sink.h"
@@ -53,6 +54,8 @@ class PlayerData {
   static inline int NowSelectLevel = 1;
   /// The highest unlocked story level.
   static inline int LockLevelCount = 1;
+  /// The story chapters; index = chapter - 1.
+  static inline std::vector<ItemData> AllLevelMap;
 
   // The hero in use.
   static inline int NowUseRoleItemId = 0;

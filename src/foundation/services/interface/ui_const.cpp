@@ -6,6 +6,10 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tweens.h"
+#include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_award_level.h"
+#include "foundation/tables/tab_get.h"
+#include "lobby/shell/lobby_ui_controller.h"
 #include "net/http/server_tip_panel.h"
 
 namespace game {
@@ -72,6 +76,15 @@ std::string UIConst::ReplaceString(const std::string& s, int num, const std::str
   return s.substr(0, num) + repla + s.substr(num + 1);
 }
 
+int UIConst::GetTimeNumber(int time, int getType) {
+  const ItemData& level = engine::At(PlayerData::AllLevelMap, PlayerData::LockLevelCount - 1);
+  int step = 1;
+  if (level.box[0] != "0" && level.box[1] != "0") step = level.box[2] != "0" ? 3 : 2;
+  const int key = TabGet::Get_static_award_level_ORDERID(PlayerData::LockLevelCount, step);
+  const Template::static_award_level& row = Template::static_award_level::Tables[key];
+  return time * (getType == 1 ? row.GoldPerMin : row.ExpPerMin);
+}
+
 void UIConst::PopupAni(engine::Transform& trans, engine::Action action) {
   engine::Object& target = trans.object();
   trans.SetLocalScale(0.f);
@@ -86,6 +99,12 @@ void UIConst::ShowServerTip(const std::string& tips, int exitType, engine::Actio
   engine::Object& canvas = *engine::scenes::Find("Canvas");
   auto& notice = engine::Instantiate("UI/ServerTipPanel", &canvas).Require<ServerTipPanel>();
   notice.OpenPanel(tips, exitType, std::move(actionRetry));
+}
+
+engine::Vec2 UIConst::GetScreenPointToLocalPoint(engine::Vec2 screenPos) {
+  const LobbyUIController* lobby = LobbyUIController::Instance.Get();
+  if (!lobby || !lobby->canvas) engine::Fail("there is no lobby canvas to convert into");
+  return lobby->canvas->transform().InverseTransformPoint(screenPos);
 }
 
 engine::Vec2 UIConst::ScreenPointToLocalPointInRectanglePos(const engine::Transform& rectTransform,

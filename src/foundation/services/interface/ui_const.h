@@ -45,11 +45,17 @@ class UIConst {
   /// The character (byte) at `num` replaced by `repla`; an index outside the text changes nothing.
   static std::string ReplaceString(const std::string& s, int num, const std::string& repla);
 
+  /// The patrol yield of `time` minutes at the highest open chapter: gold when `getType` is 1, else experience. The
+  /// chest tier counts the chapter's earned chests from the first, so a gap stops it.
+  static int GetTimeNumber(int time, int getType);
+
   /// Pops `trans` in from nothing and gives it a small punch, in real time so that it plays over a pause, then runs
   /// `action`.
   static void PopupAni(engine::Transform& trans, engine::Action action = {});
   /// Opens a new server notice under the scene's "Canvas": the modal answer to every failed request.
   static void ShowServerTip(const std::string& tips, int exitType, engine::Action actionRetry);
+  /// A screen point (canvas units, as pointer events give them) in the lobby canvas's own space.
+  static engine::Vec2 GetScreenPointToLocalPoint(engine::Vec2 screenPos);
   /// The point inside `rectTransform`'s own space where `target` stands.
   static engine::Vec2 ScreenPointToLocalPointInRectanglePos(const engine::Transform& rectTransform,
                                                             const engine::Transform& target);

@@ -1,0 +1,64 @@
+#include "foundation/services/interface/drawings_fit.h"
+
+#include <cmath>
+
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
+#include "foundation/services/interface/device_info.h"
+#include "foundation/state/game_data.h"
+#include "foundation/state/player_data.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(DrawingsFit);
+
+int DrawingsFit::Rows() const {
+  int owned = 0;
+  // The grid lists the pieces in the backpack, not the worn ones.
+  if (GameData::PlayerData) {
+    for (const auto& item : GameData::PlayerData->AllEquipItemDatas) owned += item && item->Status == 1 ? 1 : 0;
+  }
+  const int columns = std::max(1, gridView->ColumnCount());
+  return (owned + columns - 1) / columns;
+}
+
+float DrawingsFit::ResultY() {
+  const int rows = Rows();
+  const float offsetY = gridView->cellSize.x * static_cast<float>(rows) +
+                        (gridView->padding.top + gridView->cellSpacing.y * static_cast<float>(rows - 1));
+  return curY - offsetY - 120.f;
+}
+
+float DrawingsFit::ScrollValue() const { return scrollbar ? 1.f - scrollbar->VerticalPosition() : 0.f; }
+
+float DrawingsFit::AnchoredY(float scrollValue) {
+  const float reslutsY = ResultY();
+  const float notch = DeviceInfo::IsNotch() ? 80.f : 0.f;
+  return reslutsY + scrollValue * std::abs(std::abs(reslutsY) - std::abs(scale * 0.5f - 120.f - notch));
+}
+
+void DrawingsFit::OnShow() {
+  if (!gridView) return;
+  object().SetAsLastSibling();
+  if (!measured) {
+    measured = true;
+    if (engine::Object* parent = object().Parent(); parent && parent->ChildCount() > 1) {
+      engine::Object& row = parent->Child(1);
+      if (row.ChildCount() > 0) curY = row.Child(0).transform().LocalPosition().y;
+    }
+  }
+  scale = engine::ui::Canvas::FrameSize().y - std::abs(gridView->transform().Size().y);
+  transform().SetAnchoredPosition({transform().AnchoredPosition().x, ResultY()});
+  if (ScrollValue() == 0.f) return;
+  transform().SetAnchoredPosition({transform().AnchoredPosition().x, AnchoredY(ScrollValue())});
+}
+
+void DrawingsFit::Update() {
+  if (!gridView) return;
+  transform().SetAnchoredPosition({transform().AnchoredPosition().x, AnchoredY(ScrollValue())});
+}
+
+}  // namespace game

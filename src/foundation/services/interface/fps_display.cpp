@@ -1,0 +1,24 @@
+#include "foundation/services/interface/fps_display.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/game_time.h"
+#include "engine/ui/canvas.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(FPSDisplay);
+
+void FPSDisplay::Update() { deltaTime += (engine::game_time::RealDelta() - deltaTime) * 0.1f; }
+
+std::string FPSDisplay::Label() const {
+  return fmt::format("FPS:{}", deltaTime > 0.f ? static_cast<int>(1.f / deltaTime) : 0);
+}
+
+engine::Vec2 FPSDisplay::BoxSize() const {
+  const engine::Vec2 frame = engine::ui::Canvas::FrameSize();
+  return {frame.x, static_cast<float>(static_cast<int>(frame.y) / 50)};
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+// One story chapter as the home tab's carousel shows it: its name, whether it is open and won, the best survival
+// time and the state of its three chests.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace game {
+
+struct ItemData {
+  /// The key of the chapter's level row.
+  int LevelId = 0;
+  std::string LevelName;
+  /// True when the chapter is open, whatever the name says.
+  bool IsLock = false;
+  bool IsGameResult = false;
+  /// Best survival time in seconds; 0 when none.
+  int Record = 0;
+  /// Chests 1 to 3: "0" not reached, "1" ready to claim, "2" claimed.
+  std::array<std::string, 3> box{"0", "0", "0"};
+};
+
+}  // namespace game
