@@ -22,19 +22,14 @@ constexpr int kCellsAside = 2;
 void Carousel::SetItems(int itemCount, Fill fillCell) {
   count = std::max(itemCount, 0);
   fill = std::move(fillCell);
-  for (Slot& slot : slots) slot.index = -1;
+  for (CellSlot& slot : slots) slot.index = -1;
   if (selected >= count) selected = kNone;
   Place(true);
 }
 
 void Carousel::Refresh() { Place(true); }
 
-Object* Carousel::CellFor(int index) const {
-  for (const Slot& slot : slots) {
-    if (slot.index == index && slot.cell) return slot.cell.Get();
-  }
-  return nullptr;
-}
+Object* Carousel::CellFor(int index) const { return CellShowing(slots, index); }
 
 void Carousel::SelectCell(int index, Action done) {
   if (index < 0 || index >= count || index == selected) return;
@@ -87,7 +82,7 @@ void Carousel::OnEndDrag(const PointerEvent&) {
 }
 
 void Carousel::OnPointerClick(const PointerEvent& event) {
-  for (const Slot& slot : slots) {
+  for (const CellSlot& slot : slots) {
     if (!slot.cell || slot.index < 0 || !slot.cell->ActiveInHierarchy()) continue;
     Vec2 corners[4];
     slot.cell->transform().WorldCorners(corners);
@@ -109,18 +104,18 @@ void Carousel::Place(bool redraw) {
   while (static_cast<int>(slots.size()) < 2 * kCellsAside + 1) {
     slots.push_back({&Instantiate(*cellTemplate, content.Get()), -1});
   }
-  for (Slot& slot : slots) {
+  for (CellSlot& slot : slots) {
     if (slot.index < first || slot.index >= last) slot.index = -1;
   }
   for (int index = first; index < last; ++index) {
     if (CellFor(index)) continue;
-    const auto free = std::ranges::find(slots, -1, &Slot::index);
+    const auto free = std::ranges::find(slots, -1, &CellSlot::index);
     free->index = index;
     free->cell->transform().SetAnchoredPosition({-OffsetOf(index), 0.f});
     free->cell->SetActive(true);
     if (fill) Guard([&] { fill(*free->cell, index); });
   }
-  for (Slot& slot : slots) {
+  for (CellSlot& slot : slots) {
     if (!slot.cell) continue;
     if (slot.index < 0) {
       slot.cell->SetActive(false);

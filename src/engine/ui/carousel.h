@@ -6,6 +6,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/fields.h"
+#include "engine/ui/cell_slots.h"
 #include "engine/ui/pointer.h"
 
 namespace engine::ui {
@@ -51,17 +52,12 @@ class Carousel : public PointerHandler {
   void LateUpdate() override;
 
  private:
-  struct Slot {
-    Ref<Object> cell;
-    int index = -1;
-  };
-
   float OffsetOf(int index) const { return -static_cast<float>(index) * cellStep; }
   void SlideTo(int index);
   void Arrive();
   void Place(bool redraw);
 
-  std::vector<Slot> slots;
+  std::vector<CellSlot> slots;
   Fill fill;
   int count = 0;
   int selected = kNone;

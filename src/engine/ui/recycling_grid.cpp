@@ -35,18 +35,13 @@ void RecyclingGrid::SetItems(int itemCount, Fill fillCell) {
   const float height = padding.top + padding.bottom + static_cast<float>(rows) * cellSize.y +
                        static_cast<float>(std::max(rows - 1, 0)) * spacing.y;
   content.SetSize({content.Size().x, height});
-  for (Slot& slot : slots) slot.index = -1;
+  for (CellSlot& slot : slots) slot.index = -1;
   Place(true);
 }
 
 void RecyclingGrid::Refresh() { Place(true); }
 
-Object* RecyclingGrid::CellFor(int index) const {
-  for (const Slot& slot : slots) {
-    if (slot.index == index && slot.cell) return slot.cell.Get();
-  }
-  return nullptr;
-}
+Object* RecyclingGrid::CellFor(int index) const { return CellShowing(slots, index); }
 
 void RecyclingGrid::ScrollTo(int index) {
   if (!scroll || count == 0) return;
@@ -80,7 +75,7 @@ void RecyclingGrid::Place(bool refill) {
   }
   // Cells that still show an item in sight keep it; the others take the items that lack a cell.
   std::vector<bool> shown(static_cast<std::size_t>(needed), false);
-  for (Slot& slot : slots) {
+  for (CellSlot& slot : slots) {
     if (slot.index >= first && slot.index < last) {
       shown[static_cast<std::size_t>(slot.index - first)] = true;
     } else {
@@ -88,7 +83,7 @@ void RecyclingGrid::Place(bool refill) {
     }
   }
   std::size_t next = 0;
-  for (Slot& slot : slots) {
+  for (CellSlot& slot : slots) {
     if (!slot.cell) continue;
     const bool fresh = slot.index < 0;
     if (fresh) {

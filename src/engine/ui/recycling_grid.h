@@ -8,6 +8,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/ui/cell_slots.h"
 #include "engine/ui/layout.h"
 
 namespace engine::ui {
@@ -44,15 +45,10 @@ class RecyclingGrid : public Behaviour {
   void LateUpdate() override;
 
  private:
-  struct Slot {
-    Ref<Object> cell;
-    int index = -1;
-  };
-
   void Place(bool refill);
   Vec2 CellTopLeft(int index) const;
 
-  std::vector<Slot> slots;
+  std::vector<CellSlot> slots;
   Fill fill;
   int count = 0;
 };
