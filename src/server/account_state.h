@@ -57,6 +57,8 @@ struct StoredMail {
 };
 
 struct AccountState {
+  /// When the account was made.
+  std::int64_t createdMs = 0;
   int gold = 0;
   int diamond = 0;
   int energy = 0;
@@ -125,12 +127,12 @@ struct AccountState {
   /// The ids of the daily goods on today's shelf, in shelf order.
   std::vector<int> dailyGoods;
 
-  FIELDS(gold, diamond, energy, energyTimer, lv, exp, lvRewarded, level, levelData, goldLevels, eliteLevels, backpack,
-         nextItemId, talentGeneral, talentCore, gene, resurrection, whiteSheepKey, blackSheepKey, systemUnlock,
-         noviceGuide, noviceSignIn, novice7Task, firstRecharge, levelInt, registerPending, battleType, battleLevel,
-         lastBattleReward, doubleOpen, patrolStart, dayStart, weekStart, monthStart, daily, weekly, monthly, lifetime,
-         signInNum, cumulativeNum, mail, nextMailId, artifacts, noviceSignInStart, novice7Start, litterEndMs, proEndMs,
-         fundTrack2, fundTrack3, dealDays, dailyGoods)
+  FIELDS(createdMs, gold, diamond, energy, energyTimer, lv, exp, lvRewarded, level, levelData, goldLevels, eliteLevels,
+         backpack, nextItemId, talentGeneral, talentCore, gene, resurrection, whiteSheepKey, blackSheepKey,
+         systemUnlock, noviceGuide, noviceSignIn, novice7Task, firstRecharge, levelInt, registerPending, battleType,
+         battleLevel, lastBattleReward, doubleOpen, patrolStart, dayStart, weekStart, monthStart, daily, weekly,
+         monthly, lifetime, signInNum, cumulativeNum, mail, nextMailId, artifacts, noviceSignInStart, novice7Start,
+         litterEndMs, proEndMs, fundTrack2, fundTrack3, dealDays, dailyGoods)
 };
 
 /// The account's state; nothing when it has none yet.

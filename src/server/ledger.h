@@ -36,6 +36,8 @@ class Ledger {
 
   AccountState& State() { return state; }
   std::int64_t Now() const { return call.nowMs; }
+  const server::Form& Form() const { return call.form; }
+  const ServerSettings& Settings() const { return call.settings; }
   engine::Random& Random() { return random; }
 
   int Held(Currency currency) const;

@@ -91,6 +91,7 @@ void SetArtifactGoal(Artifact& artifact) {
 
 void MakeStartingAccount(Ledger& ledger, const PaidPerks& perks) {
   AccountState& state = ledger.State();
+  state.createdMs = ledger.Now();
   state.energyTimer = ledger.Now();
   state.patrolStart = ledger.Now();
   state.levelData = {BlankLevel(1)};
@@ -102,6 +103,7 @@ void MakeStartingAccount(Ledger& ledger, const PaidPerks& perks) {
 
 void MakeVeteranAccount(Ledger& ledger) {
   AccountState& state = ledger.State();
+  state.createdMs = ledger.Now();
   state.energyTimer = ledger.Now();
   state.patrolStart = ledger.Now() - 8 * clock::kHourMs;
   state.lv = 20;
