@@ -2,25 +2,17 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "engine/core/fields.h"
 #include "net/records/answer_data.h"
+#include "net/records/level_data.h"
 
 namespace game::account {
 
-struct EliteLevelData {
-  /// The level's `LevelId` in `static_level_data`.
-  int level = 0;
-  /// 1 once won.
-  int gameResult = 0;
-  /// Not read.
-  int survivalTime = 0;
-  /// Not read.
-  std::optional<std::string> box;
-  FIELDS(level, gameResult, survivalTime, box)
-};
+/// One elite level's result: `level` is its `LevelId` in `static_level_data`, `gameResult` 1 once won; the time and
+/// the chests are not read. It has the members of a story level's record.
+using EliteLevelData = LevelData;
 
 struct EliteBody {
   /// The key starts with a capital L; a level without an entry is locked.
