@@ -55,6 +55,8 @@ class ScriptedServer {
 };
 
 std::unique_ptr<drive::Driver> Open(const std::string& server) {
+  // The guides are class-wide; a run in the same process as another starts them afresh.
+  for (const auto& [name, done] : PlayerData::NoviceGuide) PlayerData::NoviceGuide[name] = 0;
   std::string error;
   auto driver = drive::Driver::Open({.server = server}, error);
   EXPECT_TRUE(driver) << error;
