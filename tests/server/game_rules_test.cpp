@@ -155,5 +155,39 @@ TEST_F(GameRulesTest, EnergyRecoversAndTheDayWeekAndMonthReset) {
   ExpectBooksBalance();
 }
 
+TEST_F(GameRulesTest, TheWeekTurnsOnMondayAndTheMonthOnTheFirst) {
+  const auto at = [](int month, int day, int hour, int minute) {
+    clock::Simulate(clock::FromLocal({.year = 2024, .month = month, .day = day, .hour = hour, .minute = minute}));
+  };
+  const auto bossMission = [&] {
+    const json tasks = Body("getTaskData")["weeklyTask"]["task"];
+    for (const json& task : tasks) {
+      if (task["taskId"] == 2003) return task;
+    }
+    return json();
+  };
+  // Ten bosses on a Saturday count toward the week's boss mission until Sunday night.
+  at(3, 9, 10, 0);
+  Body("levelClearing", "gameType=1&level=1&result=0&survivalTime=60&killMonster=5&killBoss=10");
+  at(3, 10, 23, 59);
+  EXPECT_EQ(bossMission()["status"], 1);
+  Body("receiveTaskAward", "missionType=2&taskId=2003");
+  EXPECT_EQ(Body("getTaskData")["weeklyTask"]["active"], 20);
+  at(3, 11, 0, 1);
+  EXPECT_EQ(bossMission()["progress"], 0);
+  EXPECT_EQ(bossMission()["status"], 0);
+  EXPECT_EQ(Body("getTaskData")["weeklyTask"]["active"], 0);
+
+  // A month's deal returns on the 1st, a Wednesday; the week's deal bought the day before does not.
+  session = Login("device-veteran");
+  at(4, 30, 23, 58);
+  Body("purchaseDiscountsGiftPackage", "id=306&payType=2");
+  Body("purchaseDiscountsGiftPackage", "id=306&payType=2", kLimitReached);
+  Body("purchaseDiscountsGiftPackage", "id=304&payType=2");
+  at(5, 1, 0, 1);
+  Body("purchaseDiscountsGiftPackage", "id=306&payType=2");
+  Body("purchaseDiscountsGiftPackage", "id=304&payType=2", kLimitReached);
+}
+
 }  // namespace
 }  // namespace server
