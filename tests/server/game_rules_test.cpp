@@ -155,6 +155,36 @@ TEST_F(GameRulesTest, EnergyRecoversAndTheDayWeekAndMonthReset) {
   ExpectBooksBalance();
 }
 
+TEST_F(GameRulesTest, BadValuesOnTheGamesEndpointsGetTheErrorEnvelopeAndChangeNothing) {
+  // Item ids are the account's own: one it has never been given names nothing of its own.
+  const std::string notOwned = "999";
+  const json before = Post("/user/visitorLogin", "openId=device-rules").envelope["body"];
+  session = Login("device-rules");
+  const std::pair<std::string, int> cases[] = {
+      {"startGame?gameType=1", kBadInput},
+      {"startGame?gameType=1&level=one", kBadInput},
+      {"startGame?gameType=4&level=1", kBadInput},
+      {"itemUpgrade?id=-3&upgradeType=1", kBadInput},
+      {"purchaseGold?id=99999999999&payType=1", kBadInput},
+      {"levelClearing?gameType=1&level=1&result=1&survivalTime=99999999&killMonster=1&killBoss=0", kBadInput},
+      {"complex?complexType=1&ids=%5B1%2C2", kBadInput},
+      {"updateArtifactProgress?artifactProgress=101%2C-5%7C", kBadInput},
+      {"itemUpgrade?id=" + notOwned + "&upgradeType=1", kForeign},
+      {"changeCharacter?id=" + notOwned, kForeign},
+      {"upgradeArtifact?id=Z999", kForeign},
+      {"guideReward?guideId=guide_x&id=G999", kUnknownEndpoint},
+  };
+  for (const auto& [call, code] : cases) {
+    const std::size_t split = call.find('?');
+    const Reply reply = Post("/game/" + call.substr(0, split), call.substr(split + 1), session);
+    EXPECT_EQ(reply.Code(), code) << call;
+    EXPECT_FALSE(reply.envelope.contains("body")) << call;
+  }
+  const json after = Post("/user/visitorLogin", "openId=device-rules").envelope["body"];
+  EXPECT_EQ(after["wallet"], before["wallet"]);
+  EXPECT_EQ(after["gameData"], before["gameData"]);
+}
+
 TEST_F(GameRulesTest, TheWeekTurnsOnMondayAndTheMonthOnTheFirst) {
   const auto at = [](int month, int day, int hour, int minute) {
     clock::Simulate(clock::FromLocal({.year = 2024, .month = month, .day = day, .hour = hour, .minute = minute}));
