@@ -30,6 +30,7 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
 #include "foundation/tables/tab_manager.h"
+#include "lobby/shell/rward_item.h"
 #include "net/account/account_manager.h"
 #include "net/http/loading_level_map.h"
 #include "net/http/server_tip_panel.h"
@@ -235,9 +236,7 @@ void Login::CreateRewardItem() {
   if (!version->reward || version->reward->diamond == 0) return;
   engine::Object& item = engine::Instantiate(*obj_RewardItem, trans_Reward.Get());
   item.SetActive(true);
-  if (engine::Object* amount = item.FindDescendant("text_Amount")) {
-    amount->Require<engine::ui::Text>().SetText(fmt::format("x{}", version->reward->diamond));
-  }
+  item.Require<RwardItem>().initData(RwardItem::kGems, version->reward->diamond, false);
 }
 
 void Login::Chain(int step) {
