@@ -60,6 +60,10 @@ void ServerTipPanel::OpenPanel(const std::string& tips, int exitTypeValue, engin
                                                                 input->SetActive(true);
                                                             }});
   text_tip->SetText(tips);
+  // The exit button says what it does.
+  if (engine::Object* label = btn_Exit->object().FindChild("Label")) {
+    label->Require<engine::ui::Text>().SetText(exitType == kExitCloses ? "Close" : "Quit");
+  }
   engine::game_time::SetScale(0.f);
 }
 

@@ -183,6 +183,12 @@ void Login::AfterLogo() {
     TablesFailed();
     return;
   }
+  // The night behind the logo lifts while the meadow comes.
+  if (engine::Object* splash = object().FindChild("Splash")) {
+    engine::tween::Fade(splash->Require<engine::ui::Image>(), 0.f, 2.f).OnComplete(this, [splash] {
+      splash->SetActive(false);
+    });
+  }
   for (const char* name : {"gameLogo", "bg1"}) {
     engine::tween::Fade(object().GetChild(name).Require<engine::ui::Image>(), 1.f, 2.f);
   }
@@ -203,6 +209,7 @@ void Login::TablesFailed() {
   auto& notice = engine::Instantiate("UI/ServerTipPanel", canvas).Require<ServerTipPanel>();
   notice.OpenPanel("The game's data is damaged. Reinstall the game.", AccountManager::kExitQuits, {});
   notice.object().GetChild("Body/btn_Retry").SetActive(false);
+  notice.object().GetChild("Body/btn_Exit").transform().SetAnchoredPosition({0.f, 60.f});
 }
 
 engine::Routine Login::IEInit() {
