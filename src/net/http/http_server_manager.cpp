@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/loop.h"
+#include "foundation/logging/game_debug.h"
 #include "net/http/answer_envelope.h"
 
 namespace net::http {
@@ -93,7 +94,7 @@ void HttpServerManager::SendFront() {
       .timeoutMs = settings.timeoutMs,
       .maxAnswerBytes = settings.maxAnswerBytes,
   };
-  engine::LogInfo("请求BASEURL----   " + request.url);
+  game::GameDebug::LogShowy("请求BASEURL----   " + request.url, game::LogKind::Network);
   if (!Uid.empty()) request.headers.emplace_back("uid", Uid);
   request.headers.emplace_back("v", settings.version);
   if (!front.requestId.empty()) request.headers.emplace_back("request-id", front.requestId);
