@@ -23,8 +23,11 @@ TEST(DiskFullTest, AFullDiskIsToldApartAndLosesNothingCommitted) {
   std::string message;
   try {
     database->Execute("BEGIN");
+    const std::string row(1000, 'x');
     for (int i = 0; i < 1000; ++i) {
-      database->Prepare("INSERT INTO kept VALUES (?)").Bind(1, std::string(1000, 'x')).Run();
+      Statement insert = database->Prepare("INSERT INTO kept VALUES (?)");
+      insert.Bind(1, row);
+      insert.Run();
     }
   } catch (const DatabaseError& error) {
     full = error.DiskFull();
@@ -34,9 +37,11 @@ TEST(DiskFullTest, AFullDiskIsToldApartAndLosesNothingCommitted) {
   EXPECT_NE(message.find("is full"), std::string::npos) << message;
   // The store undoes the whole transaction by itself when the disk fills.
   if (database->InTransaction()) database->Execute("ROLLBACK");
-  Statement count = database->Prepare("SELECT count(*) FROM kept");
-  ASSERT_TRUE(count.Step());
-  EXPECT_EQ(count.Int(0), 1);
+  {
+    Statement count = database->Prepare("SELECT count(*) FROM kept");
+    ASSERT_TRUE(count.Step());
+    EXPECT_EQ(count.Int(0), 1);
+  }
   database.reset();
   std::filesystem::remove_all(folder);
 }

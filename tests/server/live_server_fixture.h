@@ -59,7 +59,7 @@ class LiveServerTest : public game::testing::AccountTest {
     Settle();
     const bool noticed = Notice() != nullptr;
     if (noticed) {
-      Press(*Notice(), "Close");
+      Press(*Notice(), "btn_Exit");
       Settle();
     }
     return done == 1 && !noticed && abandoned.size() == given;

@@ -35,6 +35,8 @@ struct HttpSettings {
   int timeoutMs = 15000;
   std::size_t maxAnswerBytes = std::size_t{1} << 20;
   int maxNesting = 32;
+  /// The page an update notice's button opens.
+  std::string storePage = "https://hordefall.game/store";
 };
 
 class HttpServerManager {

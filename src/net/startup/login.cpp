@@ -44,7 +44,6 @@ namespace {
 using Template::static_activity_config;
 using Template::static_system_unlock;
 
-constexpr const char* kStorePage = "https://hordefall.game/store";
 constexpr const char* kBarTween = "Login bar";
 constexpr float kBarSeconds = 0.25f;
 // The bar shows 1.1 as full: a little past the end, so that it surely reaches it.
@@ -150,7 +149,7 @@ std::string UnlockLine(const static_system_unlock& row) {
 }  // namespace
 
 void Login::OnCreate() {
-  btn_Go->onClick.Add(this, [] { SDL_OpenURL(kStorePage); });
+  btn_Go->onClick.Add(this, [] { SDL_OpenURL(net::http::HttpServerManager::Instance().Settings().storePage.c_str()); });
   btn_Close->onClick.Add(this, [this] { obj_UpdateTip->SetActive(false); });
   // Nothing can go on without each answer, so every failure on the way offers retry or quit.
   Account().StartUp = true;
