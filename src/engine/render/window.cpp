@@ -24,6 +24,8 @@ constexpr std::string_view kNoGl =
     "(libgles2 and libgl1-mesa-dri)";
 
 bool windowOpen = false;
+/// The open window, for those that need its scale between frames.
+const Window* openWindow = nullptr;
 
 /// SDL's last error, on one line.
 std::string SdlError() { return Replace(Replace(SDL_GetError(), "\r", " "), "\n", " "); }
@@ -104,8 +106,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   error = KeepGlLoaded();
   if (error.empty()) error = opened->Create(options);
   if (!error.empty()) return nullptr;
+  openWindow = opened.get();
   return opened;
 }
+
+float Window::FitScale() { return openWindow ? openWindow->Layout().Scale() : 1.f; }
 
 std::string Window::Create(const WindowOptions& options) {
   const glm::ivec2 size = FirstSize(options);
@@ -138,6 +143,7 @@ std::string Window::Create(const WindowOptions& options) {
 }
 
 Window::~Window() {
+  if (openWindow == this) openWindow = nullptr;
   renderer.reset();
   if (context) {
     gpu::ContextClosing();

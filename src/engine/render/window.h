@@ -51,6 +51,8 @@ class Window : public Tracked {
   Vec2 CanvasSize() const { return canvasSize; }
   /// Where the picture sits in the window now; it changes when the window is resized.
   Letterbox Layout() const;
+  /// Window pixels per canvas unit of the open window's picture now; 1 with no window.
+  static float FitScale();
   bool IsHidden() const { return hidden; }
 
   // A frame: begin, draw the world's list with the world's camera and the interface's with the interface's camera,

@@ -5,9 +5,11 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/window.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/overlay.h"
 
 namespace engine::ui {
 
@@ -74,21 +76,30 @@ void DrawWorldTree(Object& object, render::DrawList& list) {
 
 Vec2 Canvas::FrameSize() { return frameSize; }
 void Canvas::SetFrameSize(Vec2 size) { frameSize = size; }
+float Canvas::FitScale() { return render::Window::FitScale(); }
 
 void Canvas::OnCreate() {
   // A canvas fills the frame, whatever its document said.
   RectLayout& rect = transform().Layout();
   rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
   rect.anchoredPosition = {};
-  rect.sizeDelta = frameSize;
+  Fit();
+}
+
+void Canvas::Fit() {
+  // Units of a canvas that asks for its own pixels are this many frame units.
+  const float scale = scaleFactor > 0.f ? scaleFactor / FitScale() : 1.f;
+  transform().SetSizeDelta(frameSize / scale);
+  transform().SetLocalScale(scale);
 }
 
 void DrawInterface(render::DrawList& list) {
   Walk walk{list};
   for (Canvas* canvas : ShownCanvases()) {
-    canvas->transform().SetSizeDelta(frameSize);
+    canvas->Fit();
     walk.Visit(canvas->object(), render::kNoClip, 1.f);
   }
+  DrawOverlay(list, walk.order);
 }
 
 void DrawWorld(render::DrawList& list) {

@@ -17,11 +17,18 @@ class Canvas : public Behaviour {
  public:
   /// Higher canvases draw over lower ones and take touches first.
   int sortingOrder = 0;
-  FIELDS(sortingOrder)
+  /// Window pixels per unit of this canvas. 0 takes the frame's own fit, 1080 units across; another value lays the
+  /// canvas out larger or smaller and scales it to cover the same picture.
+  float scaleFactor = 0.f;
+  FIELDS(sortingOrder, scaleFactor)
 
   /// The canvas size of the frame, which the game sets when its window opens.
   static Vec2 FrameSize();
   static void SetFrameSize(Vec2 size);
+  /// Window pixels per frame unit of the open window's picture; 1 with none.
+  static float FitScale();
+  /// Fills the frame at this canvas's scale factor: what every draw does, and a change of it is seen at once.
+  void Fit();
 
  protected:
   void OnCreate() override;
@@ -41,7 +48,8 @@ class CanvasGroup : public Behaviour {
 /// Clips its subtree to its own rectangle.
 class RectMask : public Behaviour {};
 
-/// Adds the interface of every shown canvas, lowest sorting order first, and leaves the rest for the world.
+/// Adds the interface of every shown canvas, lowest sorting order first, then the immediate-mode overlay over them
+/// all; the rest is left for the world.
 void DrawInterface(render::DrawList& list);
 /// The world's drawables: those under no canvas.
 void DrawWorld(render::DrawList& list);

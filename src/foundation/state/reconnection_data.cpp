@@ -69,6 +69,28 @@ void ReconnectionData::CancleReconnect() {
   SetValue(ReconnectEnum::ReConnectTimes, 0);
 }
 
+void ReconnectionData::Save(const ReconnectSnapshot& snapshot) {
+  using enum ReconnectEnum;
+  SetValue(ReConnect, 1);
+  SetValue(ReLevel, snapshot.ReLevel);
+  SetValue(ReMapKind, snapshot.ReMapKind);
+  SetValue(ReConnectTimes, snapshot.ReConnectTimes);
+  SetValue(ReTime, snapshot.ReTime);
+  SetValue(ReCurWave, snapshot.ReCurWave);
+  SetValue(ReEnemyDeadCount, snapshot.ReEnemyDeadCount);
+  SetValue(ReHeroLevel, snapshot.ReHeroLevel);
+  SetValue(ReCurHp, snapshot.ReCurHp);
+  SetValue(ReCurExp, snapshot.ReCurExp);
+  SetValue(ReNextExp, snapshot.ReNextExp);
+  SetValue(ReMonsterLevel, snapshot.ReMonsterLevel);
+  SetValue(ReCurEnergy, snapshot.ReCurEnergy);
+  SetValue(ReIsInBossFight, snapshot.ReIsInBossFight);
+  SetValue(ReKillBossTimes, snapshot.ReKillBossTimes);
+  SetValue(ReBossIndex, snapshot.ReBossIndex);
+  SetValueString(ReRWeapons, snapshot.ReRWeapons);
+  SetValue(ReWavingIndex, snapshot.ReWavingIndex);
+}
+
 std::string ReconnectionData::WeaponsText(const std::vector<LvupItem>& weapons, const std::vector<LvupItem>& buffs) {
   std::string text;
   for (const auto* list : {&weapons, &buffs}) {

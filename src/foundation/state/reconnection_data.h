@@ -34,6 +34,29 @@ enum class ReconnectEnum : std::int32_t {
   ReWavingIndex,
 };
 
+/// One save of a running battle: what the director writes every second.
+struct ReconnectSnapshot {
+  int ReLevel = 0;
+  int ReMapKind = 0;
+  /// Runs of this battle that have saved, this one included.
+  int ReConnectTimes = 0;
+  int ReTime = 0;
+  int ReCurWave = 0;
+  int ReEnemyDeadCount = 0;
+  int ReHeroLevel = 0;
+  int ReCurHp = 0;
+  int ReCurExp = 0;
+  int ReNextExp = 0;
+  int ReMonsterLevel = 0;
+  /// 0 while the skill runs.
+  int ReCurEnergy = 0;
+  int ReIsInBossFight = 0;
+  int ReKillBossTimes = 0;
+  int ReBossIndex = 0;
+  std::string ReRWeapons;
+  int ReWavingIndex = 0;
+};
+
 class ReconnectionData {
  public:
   /// A battle resumes at most this many times: the run that saves this count is not offered again.
@@ -52,6 +75,9 @@ class ReconnectionData {
   static bool ChooseReconnect();
   /// Drops the snapshot; the other keys keep their stale values, which `ReConnect` 0 disowns.
   static void CancleReconnect();
+  /// Marks a snapshot waiting and writes its values, `ReConnect` first and the weapons near the end, so that a
+  /// process killed between two writes leaves the older values of the later keys.
+  static void Save(const ReconnectSnapshot& snapshot);
 
   /// The owned weapons, then the buffs, as "id-level-damage:" entries.
   static std::string WeaponsText(const std::vector<LvupItem>& weapons, const std::vector<LvupItem>& buffs);

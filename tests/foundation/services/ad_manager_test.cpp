@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
 #include "engine/ui/button.h"
 #include "foundation/services/ads/ad_card.h"
 #include "foundation/services/ads/ad_sdk.h"
@@ -235,7 +236,7 @@ TEST_F(DesktopAdsTest, TheOpeningInterstitialIsACardThatPaysNothingAndShowsOnce)
   EXPECT_TRUE(Events().empty());
 }
 
-TEST_F(AdManagerTest, TheDesktopBannerIsAStripThatStaysOverTheCards) {
+TEST_F(AdManagerTest, TheDesktopBannerStaysOverTheCardsAndFromSceneToScene) {
   MakeCanvas();
   engine::Object& holder = engine::Object::Create("AdManager");
   holder.SetActive(false);
@@ -243,14 +244,23 @@ TEST_F(AdManagerTest, TheDesktopBannerIsAStripThatStaysOverTheCards) {
   manager.openShowBanner = true;
   holder.SetActive(true);
   Seconds(2 * DesktopAds::Settings::loadSeconds + 0.1f);
-  engine::Object* banner = engine::scenes::Find("Canvas/AdBanner");
+  engine::Object* banner = engine::scenes::Find("AdBanner");
   ASSERT_NE(banner, nullptr);
   AdManager::IsVip(3, {});
   ASSERT_NE(engine::scenes::Find("Canvas/AdCard"), nullptr);
-  EXPECT_EQ(engine::scenes::Find("Canvas")->Children().back().Get(), banner);
+  EXPECT_GT(banner->Require<engine::ui::Canvas>().sortingOrder,
+            engine::scenes::Find("Canvas")->Require<engine::ui::Canvas>().sortingOrder);
+
+  // The next scene brings its own canvas; the strip is still there, over it.
+  engine::scenes::SetBuilder([](engine::Scene&, std::string_view) { MakeCanvas(); });
+  engine::SceneTree::Get().RequestLoad("Lobby");
+  Frames(1);
+  engine::scenes::SetBuilder(nullptr);
+  EXPECT_EQ(engine::scenes::Find("Canvas/AdCard"), nullptr);
+  EXPECT_EQ(engine::scenes::Find("AdBanner"), banner);
   manager.HideBanner();
   Frames(1);
-  EXPECT_EQ(engine::scenes::Find("Canvas/AdBanner"), nullptr);
+  EXPECT_EQ(engine::scenes::Find("AdBanner"), nullptr);
 }
 
 }  // namespace

@@ -6,18 +6,24 @@
 
 #include "engine/animation/particle_system.h"
 #include "engine/ecs/world.h"
+#include "engine/render/draw_list.h"
 #include "engine/scene/loop.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/text.h"
 #include "foundation/services/interface/base_view_role_move.h"
 #include "foundation/services/interface/canvas_fit.h"
 #include "foundation/services/interface/change_type.h"
 #include "foundation/services/interface/counting_number.h"
+#include "foundation/services/interface/drawings_fit.h"
+#include "foundation/services/interface/fps_display.h"
 #include "foundation/services/interface/loading_scenes.h"
 #include "foundation/services/interface/real_particle_system.h"
 #include "foundation/services/interface/test_manager.h"
 #include "foundation/services/interface/ui_const.h"
 #include "foundation/tables/Template/static_award_level.h"
+#include "lobby/collection/equip_view.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "net/http/loading_level_map.h"
 #include "services_fixture.h"
@@ -72,14 +78,80 @@ TEST_F(InterfaceComponentTest, PatrolYieldCountsEarnedChestsFromTheFirst) {
 }
 
 TEST_F(InterfaceComponentTest, CanvasFitScalesOnlyScreensTallerThanTwoToOne) {
-  const std::pair<engine::Vec2, float> cases[] = {{{1080.f, 1920.f}, 0.5f}, {{1080.f, 2340.f}, 1.f}};
-  for (const auto& [size, scale] : cases) {
-    engine::ui::Canvas::SetFrameSize(size);
-    auto& fit = engine::Object::Create("Canvas").Add<CanvasFit>();
-    fit.scaleFactor = 0.5f;
+  // With no window a frame unit is a pixel, so 1080 pixels across ask for a factor of 1.
+  struct Case {
+    engine::Vec2 frame;
+    float factor;
+    engine::Vec2 laidOut;
+  };
+  const Case cases[] = {{{1080.f, 1920.f}, 0.5f, {2160.f, 3840.f}}, {{1080.f, 2340.f}, 1.f, {1080.f, 2340.f}}};
+  for (const Case& c : cases) {
+    engine::ui::Canvas::SetFrameSize(c.frame);
+    engine::Object& holder = engine::Object::Create("Canvas");
+    auto& canvas = holder.Add<engine::ui::Canvas>();
+    canvas.scaleFactor = 0.5f;
+    holder.Add<CanvasFit>();
     Frames(1);
-    EXPECT_EQ(fit.scaleFactor, scale) << size.y;
+    EXPECT_EQ(canvas.scaleFactor, c.factor) << c.frame.y;
+    // Laid out at its own factor and scaled back onto the same picture, as every draw fits it.
+    engine::render::DrawList list;
+    engine::ui::DrawInterface(list);
+    EXPECT_EQ(holder.transform().Size(), c.laidOut) << c.frame.y;
+    EXPECT_EQ(holder.transform().LocalToWorld().Point(holder.transform().LocalRect().max), c.frame * 0.5f);
+    holder.Destroy();
   }
+}
+
+TEST_F(InterfaceComponentTest, TheFrameRateIsPaintedOverEveryCanvasAtTheTopLeft) {
+  engine::Object& canvas = MakeCanvas();
+  engine::Object& cover = engine::Object::Create("Cover", &canvas);
+  cover.transform().SetSizeDelta(engine::ui::Canvas::FrameSize());
+  cover.Add<engine::ui::Image>();
+  auto& readout = engine::Object::Create("Readout").Add<FPSDisplay>();
+  Frames(3);
+  EXPECT_EQ(FPSDisplay::targetFrameRate, 60);
+  EXPECT_GT(readout.DeltaTime(), 0.f);
+
+  engine::render::DrawList list;
+  engine::ui::DrawInterface(list);
+  ASSERT_GE(list.Items().size(), 2u);
+  const engine::render::DrawItem& last = list.Items().back();
+  EXPECT_GT(last.order, list.Items().front().order);
+  // Red glyphs in the top band of the frame, one fiftieth of it high, from its left edge.
+  const engine::Vec2 half = engine::ui::Canvas::FrameSize() * 0.5f;
+  const engine::render::QuadInstance& glyph = list.Quads()[static_cast<std::size_t>(last.first)];
+  EXPECT_EQ(glyph.color.g, 0.f);
+  const float left = glyph.row0.z, top = glyph.row1.z;
+  EXPECT_LT(left, -half.x + 40.f);
+  EXPECT_GT(top, half.y - readout.BoxSize().y - 1.f);
+  readout.object().SetActive(false);
+  list.Clear();
+  engine::ui::DrawInterface(list);
+  EXPECT_EQ(list.Items().size(), 1u);
+}
+
+TEST_F(InterfaceComponentTest, TheBlueprintPanelSitsBelowTheRowsTheEquipmentViewLists) {
+  engine::Object& canvas = MakeCanvas();
+  auto& grid = engine::Object::Create("Grid", &canvas).Add<engine::ui::GridLayout>();
+  grid.cellSize = {200.f, 200.f};
+  grid.cellSpacing = {0.f, 20.f};
+  grid.columns = 4;
+  grid.padding.top = 10.f;
+  grid.transform().SetSizeDelta({800.f, 600.f});
+  auto& lobby = engine::Object::Create("Lobby").Add<LobbyUIController>();
+  auto& view = engine::Object::Create("EquipView").Add<EquipView>();
+  lobby.EquipView = &view;
+  // Worn pieces are not in the grid's list, whatever the backpack holds.
+  view.InBackEquips.resize(5);
+  engine::Object& panel = engine::Object::Create("Drawings", &canvas);
+  auto& fit = panel.Add<DrawingsFit>();
+  fit.gridView = &grid;
+  // Two rows: 200 each, the head padding and one spacing, below the first row's y (0 here) and 120 more.
+  EXPECT_EQ(fit.AnchoredY(0.f), -(2 * 200.f + 10.f + 20.f) - 120.f);
+  view.InBackEquips.resize(9);
+  EXPECT_EQ(fit.AnchoredY(0.f), -(3 * 200.f + 10.f + 2 * 20.f) - 120.f);
+  LobbyUIController::Instance = nullptr;
+  EXPECT_EQ(fit.AnchoredY(0.f), -10.f + 20.f - 120.f);
 }
 
 TEST(ChangeTypeTest, CurvesTruncateTheirShareOfTheChangeTowardZero) {

@@ -1,6 +1,9 @@
 // Pooled copies are made up front, handed out by tag while unused, and grow only where allowed.
 #include "foundation/services/pools/object_pooler.h"
 
+#include "engine/scene/scene.h"
+#include "foundation/services/pools/fx_manager.h"
+
 #include "services_fixture.h"
 
 namespace game {
@@ -37,6 +40,31 @@ TEST_F(ObjectPoolerTest, CopiesComeByTagAndGrowOnlyWhereAllowed) {
   pool.GetPooledObject("Smoke")->SetActive(true);
   EXPECT_EQ(pool.GetPooledObject("Smoke"), nullptr);
   EXPECT_EQ(pool.GetPooledObject("Nothing"), nullptr);
+}
+
+TEST_F(ObjectPoolerTest, TheFirstEffectsPoolServesAndRestartsAnExplosionWhereAsked) {
+  engine::Object& burst = engine::Object::Create("Burst");
+  burst.SetTag("Explosion");
+  const auto makePool = [&](const char* name) -> FXManager& {
+    engine::Object& holder = engine::Object::Create(name);
+    holder.SetActive(false);
+    auto& pool = holder.Add<FXManager>();
+    pool.explosion = &burst;
+    pool.poolSize = 2;
+    holder.SetActive(true);
+    return pool;
+  };
+  FXManager& first = makePool("Effects");
+  makePool("EffectsAgain");
+  Frames(1);
+  EXPECT_EQ(FXManager::Instance.Get(), &first);
+  EXPECT_EQ(engine::scenes::Find("EffectsAgain"), nullptr);
+
+  first.CreateExplosion({3.f, 4.f, 0.f});
+  // Global find sees only the copy that was shown.
+  engine::Object* shown = engine::scenes::Find("Burst(Clone)");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(engine::XY(shown->transform().Position()), (engine::Vec2{3.f, 4.f}));
 }
 
 }  // namespace

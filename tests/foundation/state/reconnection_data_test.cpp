@@ -33,6 +33,40 @@ TEST_F(StateTest, CancellingKeepsTheStaleValuesUnderTheirNames) {
   EXPECT_EQ(platform::preferences::GetString("ReRWeapons"), "J003-4-15230:");
 }
 
+TEST_F(StateTest, ASaveMarksTheSnapshotAndPutsEachValueUnderItsOwnKey) {
+  GlabolData::CurMapKind = 1;
+  // Every value differs, so that two keys swapped show.
+  ReconnectionData::Save({.ReLevel = 2,
+                          .ReMapKind = 1,
+                          .ReConnectTimes = 3,
+                          .ReTime = 12,
+                          .ReCurWave = 13,
+                          .ReEnemyDeadCount = 14,
+                          .ReHeroLevel = 4,
+                          .ReCurHp = 6,
+                          .ReCurExp = 7,
+                          .ReNextExp = 8,
+                          .ReMonsterLevel = 5,
+                          .ReCurEnergy = 9,
+                          .ReIsInBossFight = 10,
+                          .ReKillBossTimes = 15,
+                          .ReBossIndex = 11,
+                          .ReRWeapons = "J001-1-0:",
+                          .ReWavingIndex = 18});
+  EXPECT_TRUE(ReconnectionData::ChooseReconnect());
+  using enum ReconnectEnum;
+  for (const ReconnectEnum key :
+       {ReLevel, ReHeroLevel, ReMonsterLevel, ReCurHp, ReCurExp, ReNextExp, ReCurEnergy, ReIsInBossFight, ReBossIndex,
+        ReTime, ReCurWave, ReEnemyDeadCount, ReKillBossTimes, ReWavingIndex}) {
+    EXPECT_EQ(ReconnectionData::GetValue(key), static_cast<int>(key)) << ReconnectionData::KeyOf(key);
+  }
+  EXPECT_EQ(ReconnectionData::GetValue(ReMapKind), 1);
+  EXPECT_EQ(ReconnectionData::GetValue(ReConnectTimes), 3);
+  EXPECT_EQ(ReconnectionData::GetValueString(ReRWeapons), "J001-1-0:");
+  // Never written.
+  EXPECT_FALSE(platform::preferences::Has("ReIsWaving"));
+}
+
 TEST(ReconnectionWeaponsTest, WeaponsGoFirstAndBuffsResumeWithoutDamage) {
   const std::string text = ReconnectionData::WeaponsText({{"J003", 4, 15230}, {"W002", 2, 3100}}, {{"F004", 1, 77}});
   EXPECT_EQ(text, "J003-4-15230:W002-2-3100:F004-1-77:");

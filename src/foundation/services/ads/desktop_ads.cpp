@@ -53,9 +53,9 @@ void DesktopAds::CreateBanner(std::string_view) {
 
 void DesktopAds::ShowBanner(std::string_view) {
   if (!bannerLoaded || banner) return;
-  engine::Object* canvas = engine::scenes::Find("Canvas");
-  if (!canvas) return;
-  banner = &engine::Instantiate("Services/AdBanner", canvas);
+  // A phone's banner lies over the game, not in a scene: this one keeps its own canvas over every scene.
+  banner = &engine::Instantiate("Services/AdBanner");
+  banner->SurviveSceneChange();
 }
 
 void DesktopAds::HideBanner(std::string_view) {
@@ -81,8 +81,6 @@ void DesktopAds::OpenCard(const char* name, AdCard::Listener cardListener) {
   engine::Object* canvas = engine::scenes::Find("Canvas");
   AdCard& card = engine::Instantiate(name, canvas).Require<AdCard>();
   card.Play(Settings::countdownSeconds, std::move(cardListener));
-  // The banner stays over every card.
-  if (banner) banner->SetAsLastSibling();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The desktop's advertising: a "video" is a modal card with a short countdown, shown over the interface. It pays at
 // the end of the countdown; closing it early pays nothing. An interstitial is the same card without pay, the banner a
-// strip across the top of the canvas. Tests make loading or showing fail through `Settings`.
+// strip across the top of the screen that stays from scene to scene. Tests make loading or showing fail through
+// `Settings`.
 #pragma once
 
 #include <string>
@@ -50,7 +51,7 @@ class DesktopAds final : public AdSdk {
   bool ready = false;
   bool interstitialReady = false;
   bool bannerLoaded = false;
-  /// The strip on the screen, which goes with its canvas.
+  /// The strip on the screen, with its own canvas, until hidden.
   engine::Ref<engine::Object> banner;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/behaviour_type.h"
+#include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "foundation/logging/game_debug.h"
 #include "foundation/services/interface/device_info.h"
@@ -11,10 +12,19 @@ namespace game {
 
 REGISTER_BEHAVIOUR(CanvasFit);
 
+float CanvasFit::ScaleFactor() {
+  // The picture's width in window pixels: the frame is 1080 units across at the fit's pixels a unit.
+  const float screenWidth = engine::ui::Canvas::FrameSize().x * engine::ui::Canvas::FitScale();
+  return screenWidth / 1080.f;
+}
+
 void CanvasFit::OnStart() {
   if (DeviceInfo::isIpad()) return;
-  scaleFactor = engine::ui::Canvas::FrameSize().x / 1080.f;
-  GameDebug::LogShowy(fmt::format("canvas scale {}", scaleFactor), LogKind::MainThread);
+  if (!canvasScaler) canvasScaler = object().Get<engine::ui::Canvas>();
+  const float factor = ScaleFactor();
+  canvasScaler->scaleFactor = factor;
+  canvasScaler->Fit();
+  GameDebug::LogShowy(fmt::format("{}", factor), LogKind::MainThread);
 }
 
 }  // namespace game

@@ -3,15 +3,23 @@
 #pragma once
 
 #include "engine/core/fields.h"
+#include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
+
+namespace engine::ui {
+class Canvas;
+}
 
 namespace game {
 
 class CanvasFit : public engine::Behaviour {
  public:
-  /// The canvas's scale factor: screen width over the 1080 the interface is drawn for.
-  float scaleFactor = 1.f;
-  FIELDS(scaleFactor)
+  /// The canvas it scales; the one on its own object when the scene names none.
+  engine::Ref<engine::ui::Canvas> canvasScaler;
+  FIELDS(canvasScaler)
+
+  /// Screen pixels across over the 1080 units the interface is drawn for.
+  static float ScaleFactor();
 
  protected:
   void OnStart() override;

@@ -8,19 +8,17 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "foundation/services/interface/device_info.h"
-#include "foundation/state/game_data.h"
-#include "foundation/state/player_data.h"
+#include "lobby/collection/equip_view.h"
+#include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
 
 REGISTER_BEHAVIOUR(DrawingsFit);
 
 int DrawingsFit::Rows() const {
-  int owned = 0;
-  // The grid lists the pieces in the backpack, not the worn ones.
-  if (GameData::PlayerData) {
-    for (const auto& item : GameData::PlayerData->AllEquipItemDatas) owned += item && item->Status == 1 ? 1 : 0;
-  }
+  const LobbyUIController* lobby = LobbyUIController::Instance.Get();
+  const EquipView* view = lobby ? lobby->EquipView.Get() : nullptr;
+  const int owned = view ? static_cast<int>(view->InBackEquips.size()) : 0;
   const int columns = std::max(1, gridView->ColumnCount());
   return (owned + columns - 1) / columns;
 }

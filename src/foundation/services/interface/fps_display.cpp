@@ -21,4 +21,9 @@ engine::Vec2 FPSDisplay::BoxSize() const {
   return {frame.x, static_cast<float>(static_cast<int>(frame.y) / 50)};
 }
 
+void FPSDisplay::OnOverlay(engine::ui::Overlay& overlay) {
+  const engine::Vec2 box = BoxSize();
+  overlay.Label({{0.f, 0.f}, box}, Label(), engine::Color{1.f, 0.f, 0.f, 1.f}, box.y);
+}
+
 }  // namespace game
