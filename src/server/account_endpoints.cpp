@@ -2,8 +2,11 @@
 // makes the account on first use and hands out the session cookie.
 #include <nlohmann/json.hpp>
 
+#include "server/account_rules.h"
 #include "server/accounts.h"
+#include "server/answer_json.h"
 #include "server/endpoint.h"
+#include "server/starting_account.h"
 
 namespace server {
 namespace {
@@ -12,7 +15,6 @@ using nlohmann::json;
 
 // Open ids are device identifiers; anything longer is no open id.
 constexpr std::size_t kMaxOpenId = 128;
-constexpr int kStartingEnergy = 30;
 
 std::string CheckVersion(Call& call) {
   // Sent by every client, needed by none of the answer.
@@ -24,38 +26,65 @@ std::string CheckVersion(Call& call) {
       .dump();
 }
 
-/// The login answer of an account as it starts. The game's areas answer their own parts from what they keep.
-json StartingAccount(std::int64_t uid, const std::string& openId, std::int64_t nowMs) {
-  const json firstLevel = {{"level", 1}, {"gameResult", 0}, {"survivalTime", 0}, {"box", "[0,0,0]"}};
+/// The login answer: everything the client builds its player from. Only the whole items and stocks go in the
+/// backpack; every unlocked level has its record, played or not.
+json LoginAnswer(std::int64_t uid, const std::string& openId, const AccountState& state) {
+  json levels = json::array();
+  for (const LevelData& level : state.levelData) levels.push_back(ToJson(level));
+  json backpack = json::array();
+  for (const Backpack& entry : state.backpack) backpack.push_back(ToJson(entry));
   return {
-      {"wallet", {{"curGold", 0}, {"curDiamond", 0}, {"curEnergy", kStartingEnergy}, {"energyTimer", nowMs}}},
+      {"wallet",
+       {{"curGold", state.gold},
+        {"curDiamond", state.diamond},
+        {"curEnergy", state.energy},
+        {"energyTimer", state.energyTimer}}},
       {"gameData",
-       {{"lv", 1},
-        {"exp", 0},
-        {"level", 1},
-        {"levelData", json::array({firstLevel})},
+       {{"lv", state.lv},
+        {"exp", state.exp},
+        {"level", state.level},
+        {"levelData", std::move(levels)},
         {"patrol", 0},
-        {"backpack", json::array()},
-        {"talent", {{"general", 0}, {"core", 0}, {"gene", 0}}},
-        {"resurrection", 0},
-        {"systemUnlock", json::array()}}},
+        {"backpack", std::move(backpack)},
+        {"talent", {{"general", state.talentGeneral}, {"core", state.talentCore}, {"gene", state.gene}}},
+        {"resurrection", state.resurrection},
+        {"systemUnlock", state.systemUnlock}}},
       {"user",
        {{"id", uid},
         {"nickName", ""},
         {"openId", openId},
         {"account", ""},
-        {"noviceGuide", json::array()},
-        {"noviceSignIn", 0},
-        {"novice7Task", 0},
-        {"firstRecharge", 0}}},
+        {"noviceGuide", state.noviceGuide},
+        {"noviceSignIn", state.noviceSignIn},
+        {"novice7Task", state.novice7Task},
+        {"firstRecharge", state.firstRecharge}}},
   };
 }
 
 std::string VisitorLogin(Call& call) {
   const std::string& openId = call.form.Text("openId", kMaxOpenId);
-  const std::int64_t uid = FindOrCreateAccount(call.transaction, openId, call.nowMs);
-  call.cookie = NewSessionCookie(call.transaction, uid);
-  return StartingAccount(uid, openId, call.nowMs).dump();
+  call.uid = FindOrCreateAccount(call.transaction, openId, call.nowMs);
+  call.cookie = NewSessionCookie(call.transaction, call.uid);
+  std::optional<AccountState> state = LoadAccount(call.transaction, call.uid);
+  const bool fresh = !state;
+  if (fresh) state.emplace();
+  Ledger ledger(call, *state);
+  if (fresh) {
+    if (!call.settings.veteranOpenId.empty() && openId == call.settings.veteranOpenId) {
+      MakeVeteranAccount(ledger);
+    } else {
+      MakeStartingAccount(ledger, call.settings.perks);
+    }
+  }
+  ApplyResets(ledger);
+  RecoverEnergy(ledger);
+  // One login a day counts toward the login missions.
+  if (state->daily.Get("loggedIn") == 0) {
+    state->daily.Set("loggedIn", 1);
+    Progress(ledger, kTargetLogins, 1);
+  }
+  SaveAccount(call.transaction, call.uid, *state);
+  return LoginAnswer(call.uid, openId, *state).dump();
 }
 
 }  // namespace

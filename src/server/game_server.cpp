@@ -9,6 +9,7 @@
 #include "server/folder_lock.h"
 #include "server/request_handler.h"
 #include "server/schema.h"
+#include "server/server_tables.h"
 
 namespace server {
 namespace {
@@ -65,6 +66,7 @@ std::unique_ptr<GameServer> GameServer::Start(const ServerSettings& settings, st
   Parts& parts = *server->parts;
   std::error_code ignored;
   std::filesystem::create_directories(settings.dataFolder, ignored);
+  if (!LoadServerTables(error)) return nullptr;
   parts.lock = FolderLock::Take(settings.dataFolder, error);
   if (!parts.lock) return nullptr;
   try {

@@ -31,6 +31,19 @@ void CreateVersion1(Transaction& transaction) {
       .Run();
 }
 
+// Each account's whole state as one record, and its books: one line for every change of a currency.
+void CreateVersion2(Transaction& transaction) {
+  transaction
+      .Prepare("CREATE TABLE account_state (uid INTEGER PRIMARY KEY REFERENCES accounts(id), state TEXT NOT NULL)")
+      .Run();
+  transaction
+      .Prepare(
+          "CREATE TABLE ledger (uid INTEGER NOT NULL REFERENCES accounts(id), currency TEXT NOT NULL, "
+          "delta INTEGER NOT NULL, reason TEXT NOT NULL, at_ms INTEGER NOT NULL)")
+      .Run();
+  transaction.Prepare("CREATE INDEX ledger_by_account ON ledger (uid, currency)").Run();
+}
+
 int UserVersion(Database& database) {
   Statement statement = database.Prepare("PRAGMA user_version");
   return statement.Step() ? static_cast<int>(statement.Int(0)) : 0;
@@ -58,6 +71,7 @@ void PrepareSchema(Database& database) {
     }
     CreateVersion1(transaction);
   }
+  if (version < 2) CreateVersion2(transaction);
   // Later versions add their steps here, each from the one before.
   transaction.Prepare(fmt::format("PRAGMA user_version = {}", kSchemaVersion)).Run();
   transaction.Commit();

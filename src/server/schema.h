@@ -8,7 +8,7 @@
 
 namespace server {
 
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 /// Throws a `DatabaseError` that says what to do when the file is not one this server can use.
 void PrepareSchema(Database& database);

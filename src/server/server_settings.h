@@ -10,6 +10,19 @@ namespace server {
 
 inline constexpr int kDefaultPort = 8891;
 
+/// What no action in the game earns, since nothing is bought for money here: given to every new account.
+struct PaidPerks {
+  bool monthCardLitter = false;
+  bool monthCardPro = false;
+  /// The second and third track of the growth fund.
+  bool fundTrack2 = false;
+  bool fundTrack3 = false;
+  /// The first-purchase gift, earned and waiting.
+  bool firstGift = false;
+  /// Days of the deal view's purchase track.
+  int dealDays = 0;
+};
+
 struct ServerSettings {
   /// The player's data folder; the server keeps its database there and locks the folder.
   std::string dataFolder;
@@ -23,6 +36,10 @@ struct ServerSettings {
   std::string newestVersion;
   int versionType = 2;
   std::string versionDesc;
+  PaidPerks perks;
+  /// The open id whose account, made on its first login, is the prepared veteran account: tutorials done,
+  /// everything unlocked, every hero, ample funds and every perk. Empty for none.
+  std::string veteranOpenId;
 };
 
 }  // namespace server

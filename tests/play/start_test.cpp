@@ -39,7 +39,9 @@ TEST_F(PlayTest, TheGameStartsOnItsFirstSceneAndDrawsIt) {
       (std::filesystem::temp_directory_path() / fmt::format("hordefall-start-{}.png", ::getpid())).string();
   ASSERT_TRUE(Run("until Start\nwait 0.5\nstate\nshot " + shot));
   ASSERT_EQ(printed.size(), 1u);
-  EXPECT_EQ(printed[0], R"({"buttons":[],"scene":"Start","texts":[]})");
+  EXPECT_EQ(
+      printed[0],
+      R"({"buttons":[],"chapter":1,"scene":"Start","texts":["HORDEFALL","0%"],"wallet":{"coins":0,"energy":0,"gems":0}})");
 
   const std::optional<std::string> png = engine::TryReadFile(shot);
   ASSERT_TRUE(png);

@@ -20,6 +20,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "foundation/state/player_data.h"
 #include "net/http/http_server_manager.h"
 
 namespace drive {
@@ -295,6 +296,9 @@ std::string Driver::State() const {
     if (text->IsActive() && !text->GetText().empty()) texts.push_back(text->GetText());
   }
   state["texts"] = texts;
+  state["wallet"] = {
+      {"coins", game::PlayerData::Coin}, {"gems", game::PlayerData::Gem}, {"energy", game::PlayerData::Energy}};
+  state["chapter"] = game::PlayerData::LockLevelCount;
   return state.dump();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/services/interface/ui_const.h"
+#include "foundation/state/glabol_data.h"
 
 namespace game {
 
@@ -29,7 +30,9 @@ engine::Object* InputSwitch() {
 void ServerTipPanel::OnCreate() {
   btn_Exit->onClick.Add(this, [this] {
     if (exitType == kExitCloses) {
+      const engine::Action gaveUp = closed;
       SetActive(false);
+      gaveUp();
     } else {
       // As if the window were closed: the game ends after this frame.
       SDL_Event quit{};
@@ -44,9 +47,11 @@ void ServerTipPanel::OnCreate() {
   });
 }
 
-void ServerTipPanel::OpenPanel(const std::string& tips, int exitTypeValue, engine::Action actionRetry) {
+void ServerTipPanel::OpenPanel(const std::string& tips, int exitTypeValue, engine::Action actionRetry,
+                               engine::Action closedAction) {
   exitType = exitTypeValue;
   retry = std::move(actionRetry);
+  closed = std::move(closedAction);
   SetActive(true);
   // The kit panel's card pops in; its dimmer stands still behind it.
   UIConst::PopupAni(object().GetChild("Body").transform(), {this, [] {
@@ -58,7 +63,11 @@ void ServerTipPanel::OpenPanel(const std::string& tips, int exitTypeValue, engin
 }
 
 void ServerTipPanel::OnHide() {
-  if (engine::scenes::Current().Name() != "Game") engine::game_time::SetScale(1.f);
+  if (engine::scenes::Current().Name() != "Game") {
+    engine::game_time::SetScale(1.f);
+  } else {
+    engine::game_time::SetScale(BattlePaused && BattlePaused() ? 0.f : GlabolData::GameTimeScale);
+  }
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // operation or to leave (close the notice, or quit the game when nothing can go on without the answer).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -23,11 +24,16 @@ class ServerTipPanel : public engine::Behaviour {
 
   FIELDS(text_Tips, btn_Exit, btn_Retry)
 
-  void OpenPanel(const std::string& tips, int exitType, engine::Action actionRetry);
+  /// `closed` runs when the exit button closes the notice without a retry, so that the caller can give up.
+  void OpenPanel(const std::string& tips, int exitType, engine::Action actionRetry, engine::Action closed = {});
+
+  /// Set by the battle while one of its own pauses holds (a pausing panel, the revive dialog, a result): then
+  /// hiding the notice keeps the battle still. Without it, the battle goes on at its normal time scale.
+  static inline std::function<bool()> BattlePaused;
 
  private:
   void OnCreate() override;
-  /// The game runs again, but a battle stays paused under its own pause.
+  /// The game runs again; a battle resumes at its normal time scale unless its own pause holds.
   void OnHide() override;
 
   engine::Ref<engine::ui::Text> text_Tips;
@@ -35,6 +41,7 @@ class ServerTipPanel : public engine::Behaviour {
   engine::Ref<engine::ui::Button> btn_Retry;
   int exitType = kExitCloses;
   engine::Action retry;
+  engine::Action closed;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// One artifact of the museum as the server keeps it, and the answer that lists them all.
+// One artifact of the museum as the server keeps it, the answers that list them all, and the answer to upgrading one.
 #pragma once
 
 #include <optional>
@@ -30,5 +30,17 @@ struct ArtifactBody {
 };
 
 using ArtifactData = AnswerData<ArtifactBody>;
+
+/// Every artifact after a battle's progress; it replaces the kept list whole.
+using UpdateArtifactProgressBody = ArtifactBody;
+using UpdateArtifactProgressData = AnswerData<UpdateArtifactProgressBody>;
+
+struct UpgradeArtifactBody {
+  /// The one artifact just unlocked or upgraded.
+  std::optional<Artifact> artifact;
+  FIELDS(artifact)
+};
+
+using UpgradeArtifactData = AnswerData<UpgradeArtifactBody>;
 
 }  // namespace game::account

@@ -1,10 +1,12 @@
-// The account's two month cards, the standard and the advanced one.
+// The account's two month cards, the standard and the advanced one, and the answer to claiming a card's award.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/fields.h"
 #include "net/records/answer_data.h"
+#include "net/records/reward.h"
 
 namespace game::account {
 
@@ -30,5 +32,15 @@ struct MonthCardBody {
 };
 
 using MonthCardData = AnswerData<MonthCardBody>;
+
+struct MonthCardRewardBody {
+  /// Its items are dropped before it is applied: only the amounts count.
+  std::optional<Reward> reward;
+  /// The cards after the claim; not read.
+  std::optional<MonthCard> monthCard;
+  FIELDS(reward, monthCard)
+};
+
+using MonthCardRewardData = AnswerData<MonthCardRewardBody>;
 
 }  // namespace game::account

@@ -8,6 +8,8 @@
 #include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/guide/guide_mask.h"
 #include "foundation/tables/Template/static_language_list.h"
+#include "net/http/http_server_manager.h"
+#include "platform/http/loopback_server.h"
 #include "services_fixture.h"
 
 namespace game {
@@ -58,14 +60,30 @@ class GuideTest : public testing::ServicesTest {
         {.Name = "guide_shop", .GuideDatas = {}}};
     managerObject.SetActive(true);
     manager = &added;
+
+    // The server takes every report.
+    server = std::make_unique<testing_http::LoopbackServer>([](const testing_http::RawRequest&) {
+      return testing_http::Answer(200, R"({"header":{"code":200,"msg":"","time":"0"},"body":{}})");
+    });
+    net::http::HttpServerManager::Instance().Open({.baseUrl = server->BaseUrl(), .version = "1", .successCode = 200},
+                                                  platform::http::OpenDesktopHttpClient());
   }
   void TearDown() override {
+    net::http::HttpServerManager::Instance().Close();
+    server.reset();
     static_language_list::Tables.Clear();
     ServicesTest::TearDown();
   }
   std::string Tip() const { return mask->object().GetChild("tipRoot/Text_tip").Require<engine::ui::Text>().GetText(); }
   bool Shown() const { return mask->object().ActiveSelf(); }
 
+  /// One frame once the report's answer is in.
+  static void Answered() {
+    ASSERT_TRUE(net::http::HttpServerManager::Instance().WaitForCompletions(5000));
+    Frames(1);
+  }
+
+  std::unique_ptr<testing_http::LoopbackServer> server;
   engine::Object* target = nullptr;
   engine::Object* input = nullptr;
   GuideMask* mask = nullptr;
@@ -112,7 +130,7 @@ TEST_F(GuideTest, AnUnfinishedGuideIsFinishedOnTheServersAnswerOnly) {
   EXPECT_FALSE(Shown());
   EXPECT_EQ(done, 0) << "the answer never comes within the call";
   EXPECT_EQ(PlayerData::NoviceGuide["guide_shop"], 0);
-  Frames(1);
+  Answered();
   EXPECT_EQ(done, 1);
   EXPECT_EQ(PlayerData::NoviceGuide["guide_shop"], 1);
   manager->GuideStepAction("guide_shop", 0);
@@ -120,7 +138,7 @@ TEST_F(GuideTest, AnUnfinishedGuideIsFinishedOnTheServersAnswerOnly) {
 
   manager->CompleteGuide("guide_talent", {manager, [&] { ++done; }});
   manager->object().Destroy();
-  Frames(1);
+  Answered();
   EXPECT_EQ(done, 1) << "a manager that has gone hears no answer";
   EXPECT_EQ(PlayerData::NoviceGuide["guide_talent"], 1);
 }

@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "net/records/challenge.h"
+#include "net/records/daily_deal.h"
+#include "net/records/event_tracking.h"
+#include "net/records/growth_fund.h"
 #include "net/records/login_data.h"
+#include "net/records/mail.h"
+#include "net/records/novice_7_task.h"
 #include "net/records/reward_answers.h"
+#include "net/records/sign_in.h"
 #include "platform/json/json_reader.h"
 #include "platform/json/json_writer.h"
 
@@ -82,6 +89,48 @@ TEST(Records, ChestStatesStandAtPositionsOneThreeAndFive) {
   EXPECT_EQ(ChestStateOf(LevelData{.box = "[1,2"}, 2), std::nullopt);
   EXPECT_EQ(ChestStateOf(LevelData{.box = "[1,x,0]"}, 1), std::nullopt);
   EXPECT_EQ(ChestStateOf(LevelData{}, 0), std::nullopt);
+}
+
+TEST(Records, KeysAreMatchedExactlyAsTheServerSpellsThem) {
+  const auto tracking = ReadJson<EventTrackingData>(R"({"header":{},"body":{"levelInt":3,"register":1}})");
+  ASSERT_TRUE(tracking);
+  EXPECT_EQ(tracking->body->levelInt, 3);
+  EXPECT_EQ(tracking->body->registered, 1);
+  EXPECT_EQ(platform::json::WriteJson(*tracking->body), R"({"levelInt":3,"register":1})");
+
+  const auto challenge = ReadJson<ChallengeData>(R"({"header":{},"body":{"goldLevel":2,"LevelData":[{"level":101}]}})");
+  ASSERT_TRUE(challenge && challenge->body->LevelData);
+  EXPECT_EQ(challenge->body->LevelData->at(0).level, 101);
+  const auto lowerCase = ReadJson<ChallengeData>(R"({"header":{},"body":{"levelData":[{"level":101}]}})");
+  EXPECT_FALSE(lowerCase->body->LevelData) << "\"levelData\" fills nothing";
+
+  const auto deals = ReadJson<DailyDealData>(R"({"header":{},"body":{"DiscountsGiftPackage":{
+      "dailyGiftPackage":[{"totallyFree":1,"watchAds":2,"currencyPay":3}]}}})");
+  ASSERT_TRUE(deals && deals->body->DiscountsGiftPackage);
+  EXPECT_EQ(deals->body->DiscountsGiftPackage->dailyGiftPackage->at(0).currencyPay, 3);
+  EXPECT_FALSE(ReadJson<DailyDealData>(R"({"body":{"discountsGiftPackage":{}}})")->body->DiscountsGiftPackage);
+}
+
+TEST(Records, KindsThatTheServerMustKeep) {
+  // The mail's expiry has 32 bits: a millisecond time fails the whole mailbox.
+  EXPECT_TRUE(ReadJson<MailData>(R"({"body":{"mail":[{"id":1,"sendTime":"2026-03-02","expireTime":7}]}})"));
+  EXPECT_FALSE(ReadJson<MailData>(R"({"body":{"mail":[{"id":1,"expireTime":1772445600000}]}})"));
+  EXPECT_FALSE(ReadJson<MailData>(R"({"body":{"mail":[{"id":1,"sendTime":1772445600000}]}})"));
+  // Today's sign-in is a flag.
+  EXPECT_TRUE(ReadJson<SignInData>(R"({"body":{"signInToday":true}})")->body->signInToday);
+  EXPECT_FALSE(ReadJson<SignInData>(R"({"body":{"signInToday":1}})"));
+  // Day lists of task states.
+  const auto tasks = ReadJson<Novice7TaskData>(R"({"body":{"novice7Task":{"taskStatus":[[0,1],[2]]}}})");
+  ASSERT_TRUE(tasks);
+  EXPECT_EQ(tasks->body->novice7Task->taskStatus, (std::vector<std::vector<int>>{{0, 1}, {2}}));
+}
+
+TEST(Records, AnOpenFundTrackIsAPresentListEvenWhenEmpty) {
+  const auto fund = ReadJson<GrowthFundData>(R"({"body":{"growthFund":{"firstAward":[1],"secondAward":[],
+      "thirdAward":null}}})");
+  ASSERT_TRUE(fund);
+  EXPECT_TRUE(fund->body->growthFund->secondAward);
+  EXPECT_FALSE(fund->body->growthFund->thirdAward);
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// The gateway's time functions: the clock every server time is measured by, and the countdown texts.
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/core/wall_clock.h"
+#include "net/account/account_manager.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kDay = 86400;
+constexpr int kHour = 3600;
+constexpr int kMinute = 60;
+
+}  // namespace
+
+std::int64_t AccountManager::GetNowTime() { return engine::wall_clock::NowMs(); }
+
+int AccountManager::GetResidueTime(std::int64_t starttime, std::int64_t endtime) {
+  return static_cast<int>((endtime - starttime) / 1000);
+}
+
+std::optional<std::string> AccountManager::ToTimeFormat(float time, bool isHaveE) {
+  const int t = static_cast<int>(time);
+  const int d = t / kDay;
+  const int h = t / kHour;
+  const int s3 = t % kHour;
+  const int m = s3 / kMinute;
+  const int s = s3 % kMinute;
+  if (isHaveE) {
+    if (t >= kDay) return fmt::format("{} d {} h", d, h - 24 * d);
+    if (t >= kHour) return fmt::format("{} h {} m", h, m);
+    if (s3 < kMinute) return s < 0 ? std::nullopt : std::optional(fmt::format("{} s", s));
+    return fmt::format("{} m {} s", m, s);
+  }
+  if (t >= kDay) return fmt::format("{:02}:{:02}", d, h - 24 * d);
+  if (t >= kHour) return fmt::format("{:02}:{:02}", h, m);
+  if (s3 < kMinute && s < 0) return std::nullopt;
+  return fmt::format("{:02}:{:02}", m, s);
+}
+
+// The gem price of skipping a wait: one gem up to a minute, 20 at an hour, 260 at a day, and on at the rate of the
+// last stretch. The arithmetic is single precision, as the prices were set.
+int AccountManager::TimeToDiamond(float time) {
+  if (time <= 0.f) return 0;
+  if (time <= 60.f) return 1;
+  if (time <= 3600.f) return Round(1.f + (time - 60.f) * 0.0053672316f);
+  if (time <= 86400.f) return Round(20.f + (time - 3600.f) * 0.0028985508f);
+  return Round(260.f + (time - 86400.f) * 0.0014274692f);
+}
+
+int AccountManager::Round(float input) {
+  const int whole = static_cast<int>(input);
+  const int firstDecimal = static_cast<int>(std::abs(input - static_cast<float>(whole)) * 10.f);
+  if (firstDecimal < 5) return whole;
+  return input < 0.f ? whole - 1 : whole + 1;
+}
+
+}  // namespace game

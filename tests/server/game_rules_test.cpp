@@ -1,0 +1,159 @@
+// The game's rules on the server, through the real request path: a new account's whole start-up, a battle with
+// its energy, unlock and chests, refusals that change nothing, replays, resets on the settable clock, and books
+// that always sum to the wallet.
+#include <sqlite3.h>
+
+#include "engine/core/wall_clock.h"
+#include "server/server_fixture.h"
+
+namespace server {
+namespace {
+
+namespace clock = engine::wall_clock;
+using nlohmann::json;
+
+class GameRulesTest : public ServerTest {
+ protected:
+  void SetUp() override {
+    // A Tuesday at 10:00 local time, so that midnight and Monday are hours away.
+    clock::Simulate(clock::FromLocal({.year = 2024, .month = 3, .day = 5, .hour = 10}));
+    ServerTest::SetUp();
+    session = Login("device-rules");
+  }
+
+  json Body(const std::string& endpoint, const std::string& form = "", int code = kSuccessCode) {
+    const Reply reply = Post("/game/" + endpoint, form, session);
+    EXPECT_EQ(reply.Code(), code) << endpoint << " " << form << ": " << reply.text;
+    return reply.envelope.value("body", json());
+  }
+  json Wallet() { return Post("/user/visitorLogin", "openId=device-rules").envelope["body"]["wallet"]; }
+
+  /// Each booked currency's lines sum to what the account holds.
+  void ExpectBooksBalance() {
+    const json login = Post("/user/visitorLogin", "openId=device-rules").envelope["body"];
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((folder + "/server.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    const auto booked = [&](const char* currency) {
+      sqlite3_stmt* sum = nullptr;
+      sqlite3_prepare_v2(db, "SELECT COALESCE(SUM(delta),0) FROM ledger WHERE currency = ?", -1, &sum, nullptr);
+      sqlite3_bind_text(sum, 1, currency, -1, SQLITE_STATIC);
+      sqlite3_step(sum);
+      const std::int64_t total = sqlite3_column_int64(sum, 0);
+      sqlite3_finalize(sum);
+      return total;
+    };
+    EXPECT_EQ(booked("gold"), login["wallet"]["curGold"]);
+    EXPECT_EQ(booked("diamond"), login["wallet"]["curDiamond"]);
+    EXPECT_EQ(booked("energy"), login["wallet"]["curEnergy"]);
+    EXPECT_EQ(booked("gene"), login["gameData"]["talent"]["gene"]);
+    sqlite3_close(db);
+    session = Login("device-rules");
+  }
+
+  Session session;
+};
+
+TEST_F(GameRulesTest, ANewAccountLoadsEveryStartUpRecord) {
+  const char* const loads[] = {"getEventTrackingData", "getStoreData",
+                               "getSignInData",        "getGrowthFundData",
+                               "getPatrolData",        "getMailData",
+                               "getTaskData",          "getNovice7TaskData",
+                               "getArtifactData",      "getDiscountsGiftPackageData",
+                               "getMonthCardData",     "getCharacterMapData",
+                               "getNoviceSignInData",  "getChallengeData",
+                               "getEliteData",         "getPurchaseEnergyData",
+                               "recoverEnergy"};
+  for (const char* load : loads) EXPECT_TRUE(Body(load).is_object()) << load;
+  const json store = Body("getStoreData")["store"];
+  EXPECT_EQ(store["supplyCrate"].size(), 3u);
+  EXPECT_EQ(store["dailyGoods"].size(), 6u);
+  EXPECT_EQ(Body("getSignInData")["signInToday"], false);
+  EXPECT_FALSE(Body("getGrowthFundData")["growthFund"].contains("secondAward")) << "no paid track without the setting";
+  EXPECT_EQ(Body("getEventTrackingData")["register"], 0) << "the new account is told once";
+  const json mails = Body("getMailData")["mail"];
+  EXPECT_FALSE(mails.empty());
+  for (const json& mail : mails) EXPECT_LT(mail["expireTime"].get<std::int64_t>(), std::int64_t{1} << 31);
+  const json artifacts = Body("getArtifactData")["artifact"];
+  int inUse = 0;
+  for (const json& artifact : artifacts) inUse += artifact["status"].get<int>();
+  EXPECT_GT(inUse, 0);
+  // The novice tasks are answered in full but stay closed before their chapter.
+  EXPECT_EQ(Body("getNovice7TaskData")["novice7Task"]["startTime"], 0);
+}
+
+TEST_F(GameRulesTest, ABattleTakesEnergyAndAWinUnlocksTheNextLevelAndItsChests) {
+  const int energy = Wallet()["curEnergy"];
+  session = Login("device-rules");
+  Body("startGame", "gameType=1&level=1");
+  EXPECT_EQ(Wallet()["curEnergy"], energy - 5);
+  session = Login("device-rules");
+  Body("startGame", "gameType=1&level=2", kForeign);
+
+  const json result = Body("levelClearing", "gameType=1&level=1&result=1&survivalTime=400&killMonster=300&killBoss=3");
+  ASSERT_EQ(result["levelData"].size(), 2u) << "the next level's blank record, then the played one";
+  EXPECT_EQ(result["levelData"][0]["level"], 2);
+  EXPECT_EQ(result["levelData"][1]["box"], "[1,1,1]");
+  EXPECT_GT(result["reward"]["gold"].get<int>(), 0);
+  // A loss of a level already won keeps its best time and answers only its record.
+  const json lost = Body("levelClearing", "gameType=1&level=1&result=0&survivalTime=100&killMonster=5&killBoss=0");
+  ASSERT_EQ(lost["levelData"].size(), 1u);
+  EXPECT_EQ(lost["levelData"][0]["survivalTime"], 400);
+
+  EXPECT_TRUE(Body("receiveLevelAward", "level=1&boxIndex=1")["reward"].is_object());
+  Body("receiveLevelAward", "level=1&boxIndex=1", kAlreadyClaimed);
+  Body("receiveLevelAward", "level=2&boxIndex=1", kNotReached);
+  Body("doubleLevelReward");
+  Body("doubleLevelReward", "", kAlreadyClaimed);
+  ExpectBooksBalance();
+}
+
+TEST_F(GameRulesTest, RefusalsChangeNothingAndARepeatedRequestIdIsAppliedOnce) {
+  const json before = Wallet();
+  session = Login("device-rules");
+  const std::pair<const char*, const char*> refused[] = {
+      {"purchaseEnergy", "payType=3"},    {"itemUpgrade", "id=999&upgradeType=1"},
+      {"unlockTalent", "id=99999"},       {"purchaseSupplyCrate", "id=3&payType=4&supplyType=2"},
+      {"purchaseGold", "id=1&payType=4"}, {"receiveGrowthFundAward", "fundId=2&id=1"},
+      {"receiveFirstRechargeReward", ""}, {"receiveTaskAward", "missionType=1&taskId=1002"},
+  };
+  for (const auto& [endpoint, form] : refused) {
+    const Reply reply = Post(std::string("/game/") + endpoint, form, session);
+    EXPECT_NE(reply.Code(), kSuccessCode) << endpoint;
+  }
+  EXPECT_EQ(Wallet(), before);
+  session = Login("device-rules");
+
+  // Gems buy energy three times a day; the retry of the first purchase is answered from the store.
+  const Reply first = Post("/game/purchaseEnergy", "payType=4", session, "buy-1");
+  EXPECT_EQ(Post("/game/purchaseEnergy", "payType=4", session, "buy-1").text, first.text);
+  Body("purchaseEnergy", "payType=4");
+  Body("purchaseEnergy", "payType=4");
+  Body("purchaseEnergy", "payType=4", kLimitReached);
+  EXPECT_EQ(Wallet()["curDiamond"], before["curDiamond"].get<int>() - 150);
+  session = Login("device-rules");
+  ExpectBooksBalance();
+}
+
+TEST_F(GameRulesTest, EnergyRecoversAndTheDayWeekAndMonthReset) {
+  Body("startGame", "gameType=1&level=1");
+  Body("startGame", "gameType=1&level=1");
+  EXPECT_EQ(Body("recoverEnergy")["energy"], 20);
+  clock::Advance(3 * 360 * clock::kSecondMs + 1);
+  EXPECT_EQ(Body("recoverEnergy")["energy"], 23);
+  clock::Advance(10 * clock::kHourMs);
+  EXPECT_EQ(Body("recoverEnergy")["energy"], 30) << "recovery stops at the cap";
+
+  // The day's quick patrol and sign-in come back after local midnight, not before.
+  clock::Simulate(clock::FromLocal({.year = 2024, .month = 3, .day = 5, .hour = 23, .minute = 59}));
+  Body("receiveQuickPatrolAward", "quickType=1");
+  Body("receiveQuickPatrolAward", "quickType=1", kLimitReached);
+  Body("signIn");
+  Body("signIn", "", kAlreadyClaimed);
+  clock::Advance(2 * clock::kMinuteMs);
+  Body("receiveQuickPatrolAward", "quickType=1");
+  EXPECT_EQ(Body("signIn")["signIn"]["signInNum"], 2);
+  ExpectBooksBalance();
+}
+
+}  // namespace
+}  // namespace server
