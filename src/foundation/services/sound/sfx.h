@@ -12,6 +12,8 @@ inline constexpr int kHeroHurt = 13;
 inline constexpr int kHeal = 15;
 inline constexpr int kVictory = 19;
 inline constexpr int kBossWarning = 20;
+/// A boss's single shot.
+inline constexpr int kBossShot = 22;
 /// The hero's health reaches 0.
 inline constexpr int kHeroDown = 24;
 inline constexpr int kMonsterPop = 27;
