@@ -17,7 +17,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
-#include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/reconnection_data.h"
 #include "foundation/tables/Template/static_gearskill_data.h"
@@ -36,10 +35,6 @@ constexpr engine::Color kStoneTint{0.62f, 0.62f, 0.66f, 1.f};
 /// The hit flash: the hero goes this red at its peak.
 constexpr engine::Color kGlowTint{1.f, 0.45f, 0.45f, 1.f};
 
-void PlaySound(int id) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
-}
-
 float GearParam(int skill) { return static_cast<float>(Template::static_gearskill_data::Tables[skill].Param1); }
 
 /// The damage buff's share, deepened by its artifact.
@@ -57,8 +52,8 @@ void HeroBase::OnCreate() {
 
 engine::ecs::World& HeroBase::world() const { return *HeroManager::Instance->entityManager; }
 
-void HeroBase::InitHeroBase(int id, int hp, int dph, int skillCost, int weaponID, float spd, int expLv,
-                            float expPlus, int moveStyle, float dpgRate, float dpgMutiply) {
+void HeroBase::InitHeroBase(int id, int hp, int dph, int skillCost, int weaponID, float spd, int expLv, float expPlus,
+                            int moveStyle, float dpgRate, float dpgMutiply) {
   const HeroManager& manager = *HeroManager::Instance;
   this->id = id;
   this->hp = hp;
@@ -70,7 +65,8 @@ void HeroBase::InitHeroBase(int id, int hp, int dph, int skillCost, int weaponID
   oriSpd = this->spd;
   this->expLv = expLv;
   this->expPlus = expPlus;
-  this->skillCost = manager.isSkill2021 ? skillCost - static_cast<int>(0.1f * static_cast<float>(skillCost)) : skillCost;
+  this->skillCost =
+      manager.isSkill2021 ? skillCost - static_cast<int>(0.1f * static_cast<float>(skillCost)) : skillCost;
   specialMoveMode = moveStyle;
   this->dpgRate = dpgRate;
   this->dpgMutiply = dpgMutiply;
@@ -162,11 +158,11 @@ bool HeroBase::HpChange(int dmg) {
   heroBeHitEffect();
   if (curHp < 0) curHp = 0;
   if (curHp > 0) {
-    PlaySound(Sfx::kHeroHurt);
+    PlaySfx(Sfx::kHeroHurt);
     platform::haptics::Current().LightImpact();
     if (HeroManager::Instance && HeroManager::Instance->AbilityBeHitRecHp >= 1) Skill28RecHp();
   } else {
-    PlaySound(Sfx::kHeroDown);
+    PlaySfx(Sfx::kHeroDown);
     HeroScreen::HeroDown();
   }
   CallAfter("unlockDmg", kDamageLockSeconds, &HeroBase::unlockDmg);
@@ -177,7 +173,7 @@ void HeroBase::unlockDmg() { isDamaging = false; }
 
 void HeroBase::HpAdd(int rec) {
   curHp = std::min(curHp + rec, maxHp);
-  PlaySound(Sfx::kHeal);
+  PlaySfx(Sfx::kHeal);
 }
 
 void HeroBase::HpAddShare(float per) {
@@ -247,17 +243,17 @@ void HeroBase::ChangeWeaponLv(int lv) { weaponLv = std::min(lv, 6); }
 // --- The main weapon's damage ---
 
 int HeroBase::WeaponFinalDmg() const {
-  const int base = GlabolData::TESTHIGHDMG +
-                   static_cast<int>((dpgRate + dpgMutiply * static_cast<float>(weaponLv - 1)) * static_cast<float>(dph));
-  return base + static_cast<int>(DamageBuffShare() * static_cast<float>(GlabolData::MoreDmgLv) *
-                                 static_cast<float>(base));
+  const int base =
+      GlabolData::TESTHIGHDMG +
+      static_cast<int>((dpgRate + dpgMutiply * static_cast<float>(weaponLv - 1)) * static_cast<float>(dph));
+  return base +
+         static_cast<int>(DamageBuffShare() * static_cast<float>(GlabolData::MoreDmgLv) * static_cast<float>(base));
 }
 
 int HeroBase::WeaponFiveDmg() const {
-  const int base =
-      GlabolData::TESTHIGHDMG + static_cast<int>((dpgRate + dpgMutiply * 3.f) * static_cast<float>(dph));
-  return base + static_cast<int>(DamageBuffShare() * static_cast<float>(GlabolData::MoreDmgLv) *
-                                 static_cast<float>(base));
+  const int base = GlabolData::TESTHIGHDMG + static_cast<int>((dpgRate + dpgMutiply * 3.f) * static_cast<float>(dph));
+  return base +
+         static_cast<int>(DamageBuffShare() * static_cast<float>(GlabolData::MoreDmgLv) * static_cast<float>(base));
 }
 
 }  // namespace game

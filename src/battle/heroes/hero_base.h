@@ -14,7 +14,7 @@
 namespace engine {
 class Object;
 class Transform;
-}
+}  // namespace engine
 namespace engine::animation {
 class Skeleton;
 }
@@ -24,7 +24,7 @@ class World;
 namespace engine::ui {
 class Image;
 class Joystick;
-}
+}  // namespace engine::ui
 
 namespace game {
 

@@ -35,13 +35,13 @@ HeroManager& Manager() { return *HeroManager::Instance; }
 // --- Speed ---
 
 void HeroBase::refreshSpd() {
-  spd = oriSpd + spdPlus_rSkill + spdPlus_food + spdPlus_walking + spdPlus_skill27 - spdPlus_reduce -
-        SpdPlus_reduce_ice;
+  spd =
+      oriSpd + spdPlus_rSkill + spdPlus_food + spdPlus_walking + spdPlus_skill27 - spdPlus_reduce - SpdPlus_reduce_ice;
 }
 
 void HeroBase::SpeedUpRSkill() {
-  spdPlus_rSkill = ArtifactFactor(kMoveSpeedArtifact, 0.12f, 0.005f) *
-                   (oriSpd * static_cast<float>(GlabolData::MoveSpeedLv));
+  spdPlus_rSkill =
+      ArtifactFactor(kMoveSpeedArtifact, 0.12f, 0.005f) * (oriSpd * static_cast<float>(GlabolData::MoveSpeedLv));
   refreshSpd();
 }
 

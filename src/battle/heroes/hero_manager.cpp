@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "battle/director/level_manager.h"
 #include "battle/entities/authoring/conversion.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/managed_components.h"
 #include "battle/entities/components/tags.h"
 #include "battle/entities/spawner.h"
-#include "battle/director/level_manager.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/joystick_mover.h"
 #include "battle/heroes/shared/fx.h"
@@ -57,12 +57,16 @@ void HeroManager::OnCreate() {
     if (!joystick) joystick = &camera->Add<JoystickMover>();
   }
   ConvertTemplates();
+  FindBar();
+  SkillTotalDmg = 0;
+  CanFlipHero = true;
+}
+
+void HeroManager::FindBar() {
   if (engine::Object* bar = engine::scenes::Find("Canvas/MainPanel/BAR/Mp")) {
     mpBarGO = bar;
     if (engine::Object* fill = bar->FindChild("MP")) mpImage = fill->Get<engine::ui::Image>();
   }
-  SkillTotalDmg = 0;
-  CanFlipHero = true;
 }
 
 void HeroManager::OnDestroy() {
@@ -117,6 +121,7 @@ int HeroManager::ChosenHero() {
 }
 
 void HeroManager::InsHero(int heroID) {
+  if (!mpImage) FindBar();
   engine::ecs::World& world = *entityManager;
   heroEntity = Spawner::Instance ? Spawner::Instance->SpawnHeroEntity() : world.Create();
   world.Set(heroEntity, HeroTag{});

@@ -115,12 +115,11 @@ class HeroManager : public engine::Behaviour {
       AbilityTail = 0, AbilityFort = 0, AbilityShield = 0, AbilityRecover = 0, AbilityFullHp = 0, AbilityBomb = 0,
       AbilityCrit = 0, AbilityMoreDmgFullHp = 0, AbilityFullHpKill = 0, AbilityBeHitRecHp = 0, AbilityWalkBomb = 0;
   // Hero-kind talents (there is no 60 or 61) and gear skills.
-  bool isSkill34 = false, isSkill35 = false, isSkill36 = false, isSkill37 = false, isSkill38 = false,
-       isSkill39 = false, isSkill40 = false, isSkill41 = false, isSkill42 = false, isSkill43 = false,
-       isSkill44 = false, isSkill45 = false, isSkill46 = false, isSkill47 = false, isSkill48 = false,
-       isSkill49 = false, isSkill50 = false, isSkill51 = false, isSkill52 = false, isSkill53 = false,
-       isSkill54 = false, isSkill55 = false, isSkill56 = false, isSkill57 = false, isSkill58 = false,
-       isSkill59 = false, isSkill62 = false, isSkill63 = false, isSkill64 = false, isSkill65 = false,
+  bool isSkill34 = false, isSkill35 = false, isSkill36 = false, isSkill37 = false, isSkill38 = false, isSkill39 = false,
+       isSkill40 = false, isSkill41 = false, isSkill42 = false, isSkill43 = false, isSkill44 = false, isSkill45 = false,
+       isSkill46 = false, isSkill47 = false, isSkill48 = false, isSkill49 = false, isSkill50 = false, isSkill51 = false,
+       isSkill52 = false, isSkill53 = false, isSkill54 = false, isSkill55 = false, isSkill56 = false, isSkill57 = false,
+       isSkill58 = false, isSkill59 = false, isSkill62 = false, isSkill63 = false, isSkill64 = false, isSkill65 = false,
        isSkill66 = false;
   bool isSkill2001 = false, isSkill2002 = false, isSkill2003 = false, isSkill2004 = false, isSkill2005 = false,
        isSkill2006 = false, isSkill2007 = false, isSkill2008 = false, isSkill2009 = false, isSkill2010 = false,
@@ -201,6 +200,7 @@ class HeroManager : public engine::Behaviour {
 
  private:
   void ConvertTemplates();
+  void FindBar();
   void insHeroWeapon(int heroID);
   void initWeaponSkill();
   void skill8();

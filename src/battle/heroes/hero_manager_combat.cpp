@@ -17,7 +17,6 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/graphic.h"
-#include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
 
 namespace game {
@@ -31,10 +30,6 @@ constexpr int kAttackSpeedArtifact = 209;
 constexpr int kRegenArtifact = 206;
 constexpr float kPetrifiedSeconds = 2.f;
 constexpr float kReviveInvincibleSeconds = 4.f;
-
-void PlaySound(int id) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
-}
 
 }  // namespace
 
@@ -160,7 +155,7 @@ void HeroManager::AddHp(int val) {
 }
 
 void HeroManager::MeatAdd(engine::Object& go) {
-  PlaySound(Sfx::kMeatPickup);
+  PlaySfx(Sfx::kMeatPickup);
   engine::Ref<engine::Object> meat = &go;
   HopAndFly(go, {this, [meat] {
                    if (engine::Object* arrived = meat.Get()) arrived->Destroy();

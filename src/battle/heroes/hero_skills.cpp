@@ -15,17 +15,17 @@ struct AbilityLevel {
 };
 
 constexpr std::array kAbilityLevels{
-    AbilityLevel{6, &HeroManager::AbilityZone, 1},           AbilityLevel{7, &HeroManager::AbilityZone, 2},
-    AbilityLevel{8, &HeroManager::AbilityHalo, 1},           AbilityLevel{9, &HeroManager::AbilityHalo, 2},
-    AbilityLevel{10, &HeroManager::AbilityCrit, 1},          AbilityLevel{11, &HeroManager::AbilityCrit, 2},
-    AbilityLevel{12, &HeroManager::AbilityBomb, 1},          AbilityLevel{13, &HeroManager::AbilityBomb, 2},
-    AbilityLevel{15, &HeroManager::AbilityFullHp, 1},        AbilityLevel{16, &HeroManager::AbilityShield, 1},
-    AbilityLevel{18, &HeroManager::AbilityRecoverFood, 1},   AbilityLevel{19, &HeroManager::AbilitySpeedFood, 1},
-    AbilityLevel{20, &HeroManager::AbilityDoubleSworld, 1},  AbilityLevel{21, &HeroManager::AbilityDoubleSworld, 2},
-    AbilityLevel{22, &HeroManager::AbilityTail, 1},          AbilityLevel{23, &HeroManager::AbilityTail, 2},
-    AbilityLevel{25, &HeroManager::AbilityFort, 2},          AbilityLevel{26, &HeroManager::AbilityMoreDmgFullHp, 1},
-    AbilityLevel{27, &HeroManager::AbilityFullHpKill, 1},    AbilityLevel{28, &HeroManager::AbilityBeHitRecHp, 1},
-    AbilityLevel{29, &HeroManager::AbilityBeHitRecHp, 2},    AbilityLevel{30, &HeroManager::AbilityWalkBomb, 1},
+    AbilityLevel{6, &HeroManager::AbilityZone, 1},          AbilityLevel{7, &HeroManager::AbilityZone, 2},
+    AbilityLevel{8, &HeroManager::AbilityHalo, 1},          AbilityLevel{9, &HeroManager::AbilityHalo, 2},
+    AbilityLevel{10, &HeroManager::AbilityCrit, 1},         AbilityLevel{11, &HeroManager::AbilityCrit, 2},
+    AbilityLevel{12, &HeroManager::AbilityBomb, 1},         AbilityLevel{13, &HeroManager::AbilityBomb, 2},
+    AbilityLevel{15, &HeroManager::AbilityFullHp, 1},       AbilityLevel{16, &HeroManager::AbilityShield, 1},
+    AbilityLevel{18, &HeroManager::AbilityRecoverFood, 1},  AbilityLevel{19, &HeroManager::AbilitySpeedFood, 1},
+    AbilityLevel{20, &HeroManager::AbilityDoubleSworld, 1}, AbilityLevel{21, &HeroManager::AbilityDoubleSworld, 2},
+    AbilityLevel{22, &HeroManager::AbilityTail, 1},         AbilityLevel{23, &HeroManager::AbilityTail, 2},
+    AbilityLevel{25, &HeroManager::AbilityFort, 2},         AbilityLevel{26, &HeroManager::AbilityMoreDmgFullHp, 1},
+    AbilityLevel{27, &HeroManager::AbilityFullHpKill, 1},   AbilityLevel{28, &HeroManager::AbilityBeHitRecHp, 1},
+    AbilityLevel{29, &HeroManager::AbilityBeHitRecHp, 2},   AbilityLevel{30, &HeroManager::AbilityWalkBomb, 1},
     AbilityLevel{31, &HeroManager::AbilityWalkBomb, 2},
 };
 
@@ -34,7 +34,8 @@ struct SkillFlag {
   bool HeroManager::*flag;
 };
 
-#define FLAG(id) SkillFlag{id, &HeroManager::isSkill##id}
+#define FLAG(id) \
+  SkillFlag { id, &HeroManager::isSkill##id }
 constexpr std::array kSkillFlags{
     FLAG(34),   FLAG(35),   FLAG(36),   FLAG(37),   FLAG(38),   FLAG(39),   FLAG(40),   FLAG(41),   FLAG(42),
     FLAG(43),   FLAG(44),   FLAG(45),   FLAG(46),   FLAG(47),   FLAG(48),   FLAG(49),   FLAG(50),   FLAG(51),

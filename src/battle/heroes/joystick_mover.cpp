@@ -23,7 +23,14 @@ constexpr float kHexSide = 3.f;
 constexpr float kStepFactor = 0.25f;
 }  // namespace
 
-void JoystickMover::OnStart() {
+void JoystickMover::OnStart() { Listen(); }
+
+void JoystickMover::Update() {
+  // A stick that the screens put up later is taken up then.
+  if (!stick) Listen();
+}
+
+void JoystickMover::Listen() {
   stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
   if (!stick) return;
   stick->onMove.Add(this, &JoystickMover::Moved);

@@ -53,8 +53,10 @@ class JoystickMover : public engine::Behaviour {
 
  protected:
   void OnStart() override;
+  void Update() override;
 
  private:
+  void Listen();
   void Moved(engine::Vec2 stick);
 
   engine::Ref<engine::Object> Mover;

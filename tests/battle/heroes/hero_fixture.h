@@ -52,9 +52,7 @@ class HeroTest : public StateTest {
     return *heroes->HeroBaseProxy;
   }
   static engine::ecs::World& World() { return battle_world::Get(); }
-  static void Seconds(float seconds) {
-    Frames(static_cast<int>(seconds / engine::game_time::kFrameSeconds + 0.5f));
-  }
+  static void Seconds(float seconds) { Frames(static_cast<int>(seconds / engine::game_time::kFrameSeconds + 0.5f)); }
 
   HeroManager* heroes = nullptr;
 };

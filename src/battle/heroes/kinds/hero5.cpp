@@ -116,17 +116,17 @@ void Hero5::fire() {
   for (int i = -1; i <= 1; ++i) {
     const engine::Vec2 direction = engine::Normalize(engine::Rotated(toTarget, static_cast<float>(i) * 0.2f));
     const float turn = Angle(direction);
-    const engine::ecs::Entity bullet = SpawnHit(
-        world(), Manager().bullet5Entity, from,
-        {.weaponId = kWeaponId,
-         .weaponKind = 999,
-         .weaponLv = weaponLv,
-         .dmg = WeaponFinalDmg(),
-         .range = 0.3f,
-         .desSelfWhenTouch = true,
-         .isMainWeapon = true,
-         .IsFxToEntityDes = true},
-        {.rotation = turn, .sprite = SheetSprite(kBulletSheet, 9, 3, 3, 4.f, {0.35f, 0.35f}, turn)});
+    const engine::ecs::Entity bullet =
+        SpawnHit(world(), Manager().bullet5Entity, from,
+                 {.weaponId = kWeaponId,
+                  .weaponKind = 999,
+                  .weaponLv = weaponLv,
+                  .dmg = WeaponFinalDmg(),
+                  .range = 0.3f,
+                  .desSelfWhenTouch = true,
+                  .isMainWeapon = true,
+                  .IsFxToEntityDes = true},
+                 {.rotation = turn, .sprite = SheetSprite(kBulletSheet, 9, 3, 3, 4.f, {0.35f, 0.35f}, turn)});
     world().Set(bullet, BulletComponent{.spd = kBulletSpeed, .rot = engine::WithZ(direction, 0.f)});
   }
   if (curAttackTimes == weaponLv) {
@@ -215,15 +215,14 @@ engine::Routine Hero5::firewall() {
   co_await engine::WaitSeconds(0.1f);
   const engine::Vec3 hero = HeroManager::POS();
   throwBottle({hero.x, hero.y + 2.f, 0.f});
-  engine::Object& trail =
-      SpawnFx("Fx/FX_J005_atkend_1_Trail", {.position = {hero.x + 2.f, hero.y + 2.f, 0.f}});
+  engine::Object& trail = SpawnFx("Fx/FX_J005_atkend_1_Trail", {.position = {hero.x + 2.f, hero.y + 2.f, 0.f}});
   const float x = hero.x, y = hero.y;
   engine::Ref<engine::Object> running = &trail;
   auto accumulated = std::make_shared<float>(0.f);
-  engine::tween::Path(trail.transform(),
-                      {{x, y + 2.f}, {x + 2.f, y + 2.f}, {x + 2.f, y - 2.f}, {x - 2.f, y - 2.f}, {x - 2.f, y + 2.f},
-                       {x, y + 2.f}},
-                      kTrailSpeed)
+  engine::tween::Path(
+      trail.transform(),
+      {{x, y + 2.f}, {x + 2.f, y + 2.f}, {x + 2.f, y - 2.f}, {x - 2.f, y - 2.f}, {x - 2.f, y + 2.f}, {x, y + 2.f}},
+      kTrailSpeed)
       .SpeedBased()
       .Ease(engine::Ease::Linear)
       .Delay(0.5f)

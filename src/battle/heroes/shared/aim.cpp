@@ -16,12 +16,9 @@ engine::Vec2 Aim(const engine::ui::Joystick* stick) {
 float Heading(engine::Vec2 v, HeadingSide side, bool mirrored) {
   const float s = std::fabs(std::atan2(v.x, v.y) * engine::kDegreesPerRadian);
   switch (side) {
-    case HeadingSide::ByVector:
-      return v.x < 0.f ? s : 360.f - s;
-    case HeadingSide::ByMirror:
-      return mirrored ? s : 360.f - s;
-    case HeadingSide::NegatedByMirror:
-      return mirrored ? -s : 360.f - s;
+    case HeadingSide::ByVector: return v.x < 0.f ? s : 360.f - s;
+    case HeadingSide::ByMirror: return mirrored ? s : 360.f - s;
+    case HeadingSide::NegatedByMirror: return mirrored ? -s : 360.f - s;
   }
   return 0.f;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/services/sound/sfx.h"
+#include "foundation/services/sound/sound_manager.h"
 
 namespace game::Sfx {
 
@@ -9,3 +10,12 @@ namespace game::Sfx {
 inline constexpr int kMeatPickup = 54;
 
 }  // namespace game::Sfx
+
+namespace game {
+
+/// Plays an effect through the scene's sound manager; nothing in a scene without one.
+inline void PlaySfx(int id) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
+}
+
+}  // namespace game

@@ -1,9 +1,9 @@
 #include "battle/heroes/shared/weapon_spawn.h"
 
 #include "battle/entities/components/enemy_components.h"
-#include "battle/heroes/destroy_self.h"
 #include "battle/entities/components/managed_components.h"
 #include "battle/entities/components/tags.h"
+#include "battle/heroes/destroy_self.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/object.h"
