@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
+#include "battle/director/camera_mover.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
-#include "battle/heroes/joystick_mover.h"
 #include "battle/ui/game_boss_bar.h"
 #include "battle/ui/ui_manager.h"
 #include "engine/core/random.h"
@@ -71,7 +71,9 @@ void GameManager::OnCreate() {
   loadTab();
 }
 
-void GameManager::loadTab() { TabManager::ThreadLoad([this] { loadData(); }); }
+void GameManager::loadTab() {
+  TabManager::ThreadLoad({this, [this] { loadData(); }});
+}
 
 void GameManager::loadData() {
   GameDebug::LogShowy("加载表完毕", LogKind::MainThread);
@@ -116,7 +118,7 @@ void GameManager::EnemyDead(bool isDeadBySystem, engine::Vec3 pos) {
 void GameManager::OnBossDead() {
   Spawner::Instance->ClearAllEnemies();
   UIManager::Instance->OnBossDead();
-  if (JoystickMover::Instance) JoystickMover::Instance->CancleLimit();
+  if (JoystickMover* mover = CameraMover()) mover->CancleLimit();
   if (UIManager::Instance->GameBossBar) UIManager::Instance->GameBossBar->StopAni();
   LevelManager::Instance->OnBossDead();
 }

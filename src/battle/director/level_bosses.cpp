@@ -46,14 +46,12 @@ engine::Routine LevelManager::refreshRushRound(float dTime) {
   logKeeperBossRush = logKeeperBossRunshes.at(static_cast<std::size_t>(curIndex));
   BossGet.clear();
   std::vector<BossRushUIData> bosses;
-  bosses.push_back({.bossID = logKeeperBossRush.Boss1ID,
-                    .strength = logKeeperBossRush.monsterStrength,
-                    .waveID = curIndex});
+  bosses.push_back(
+      {.bossID = logKeeperBossRush.Boss1ID, .strength = logKeeperBossRush.monsterStrength, .waveID = curIndex});
   BossGet[0] = std::vector<bool>(static_cast<std::size_t>(splitNum), false);
   if (logKeeperBossRush.Boss2ID != 0) {
-    bosses.push_back({.bossID = logKeeperBossRush.Boss2ID,
-                      .strength = logKeeperBossRush.monsterStrength,
-                      .waveID = curIndex});
+    bosses.push_back(
+        {.bossID = logKeeperBossRush.Boss2ID, .strength = logKeeperBossRush.monsterStrength, .waveID = curIndex});
     BossGet[1] = std::vector<bool>(static_cast<std::size_t>(splitNum), false);
   }
   insBossNum = static_cast<int>(bosses.size());
@@ -62,7 +60,9 @@ engine::Routine LevelManager::refreshRushRound(float dTime) {
   UIManager::Instance->BossAppearUIForRush(bosses);
 }
 
-void LevelManager::BeginInsMonstersForRush() { CallAfter("insMonsters", kFirstMinionDelay, &LevelManager::insMonsters); }
+void LevelManager::BeginInsMonstersForRush() {
+  CallAfter("insMonsters", kFirstMinionDelay, &LevelManager::insMonsters);
+}
 
 void LevelManager::insMonsters() {
   const LogKeeperBossRunsh& round = logKeeperBossRush;

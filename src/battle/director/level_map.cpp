@@ -1,7 +1,7 @@
 // Choosing the level's wave script by battle type, reading it into round records, and placing the map.
 #include "battle/director/level_manager.h"
 
-#include "battle/entities/joystick_mover.h"
+#include "battle/director/camera_mover.h"
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "engine/scene/instantiate.h"
@@ -39,9 +39,10 @@ void LevelManager::initGameMap() {
     case kBossRushKind: mappingBossRush(); break;
     default: break;
   }
-  if (mapKind == kCorridorMap && JoystickMover::Instance) {
-    JoystickMover::Instance->limitX = true;
-    JoystickMover::Instance->xVal = kCorridorHalfWidth;
+  JoystickMover* mover = CameraMover();
+  if (mapKind == kCorridorMap && mover) {
+    mover->limitX = true;
+    mover->xVal = kCorridorHalfWidth;
   }
   bgGO = &engine::Instantiate(fmt::format("Maps/{}", mapId));
 }

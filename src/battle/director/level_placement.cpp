@@ -9,6 +9,7 @@
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
 #include "engine/render/drawable.h"
@@ -29,11 +30,10 @@ constexpr int kFormationA = 1;
 constexpr int kFormationB = 4;
 
 /// The offsets of a special group around its centre, nearest first.
-constexpr engine::Vec3 kNearPos[] = {{0.f, 0.f, 0.f},   {0.5f, 0.f, 0.f},   {-0.5f, 0.f, 0.f}, {0.f, 0.5f, 0.f},
-                                     {0.5f, 0.5f, 0.f}, {-0.5f, 0.5f, 0.f}, {0.f, -0.5f, 0.f}, {0.5f, -0.5f, 0.f},
-                                     {-0.5f, -0.5f, 0.f}, {1.f, 0.f, 0.f},  {-1.f, 0.f, 0.f},  {0.f, 1.f, 0.f},
-                                     {1.f, 1.f, 0.f},   {-1.f, 1.f, 0.f},   {0.f, -1.f, 0.f},  {1.f, -1.f, 0.f},
-                                     {-1.f, -1.f, 0.f}};
+constexpr engine::Vec3 kNearPos[] = {
+    {0.f, 0.f, 0.f},   {0.5f, 0.f, 0.f},   {-0.5f, 0.f, 0.f},   {0.f, 0.5f, 0.f}, {0.5f, 0.5f, 0.f}, {-0.5f, 0.5f, 0.f},
+    {0.f, -0.5f, 0.f}, {0.5f, -0.5f, 0.f}, {-0.5f, -0.5f, 0.f}, {1.f, 0.f, 0.f},  {-1.f, 0.f, 0.f},  {0.f, 1.f, 0.f},
+    {1.f, 1.f, 0.f},   {-1.f, 1.f, 0.f},   {0.f, -1.f, 0.f},    {1.f, -1.f, 0.f}, {-1.f, -1.f, 0.f}};
 constexpr int kNearCount = static_cast<int>(std::size(kNearPos));
 
 engine::Vec3 RandomDirection() {

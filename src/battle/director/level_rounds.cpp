@@ -9,6 +9,7 @@
 #include "battle/ui/ui_manager.h"
 #include "engine/core/random.h"
 #include "engine/render/drawable.h"
+#include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/logging/game_debug.h"
 #include "foundation/state/glabol_data.h"
@@ -74,9 +75,11 @@ void LevelManager::StartBigWave() {
       curCameraSize, kCameraSeconds)
       .Ease(engine::Ease::Linear)
       .Delay(kWarningSeconds)
-      .OnStart([] {
-        if (UIManager::Instance && UIManager::Instance->warningGO) UIManager::Instance->warningGO->SetActive(false);
-      })
+      .OnStart(this,
+               [] {
+                 if (UIManager::Instance && UIManager::Instance->warningGO)
+                   UIManager::Instance->warningGO->SetActive(false);
+               })
       .OnComplete(this, &LevelManager::playThisTurn);
 }
 

@@ -12,12 +12,12 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
-#include "engine/scene/scene.h"
-#include "engine/ui/canvas.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "foundation/analytics/analysis_manager.h"
@@ -143,11 +143,10 @@ void UIManager::AddExp(int curExp, int lvupExp, int curLv, int /*lastLvNeedExp*/
 
 void UIManager::RefreshMana(int curMana) {
   if (!manaBar || !HeroManager::Instance || !HeroManager::Instance->HeroBaseProxy) return;
-  manaBar->SetFill(static_cast<float>(curMana) /
-                   static_cast<float>(HeroManager::Instance->HeroBaseProxy->skillCost));
+  manaBar->SetFill(static_cast<float>(curMana) / static_cast<float>(HeroManager::Instance->HeroBaseProxy->skillCost));
 }
 
-void UIManager::ManaDownToZero(std::function<void()> onDownFinish) {
+void UIManager::ManaDownToZero(engine::Action onDownFinish) {
   if (!manaBar) return;
   const float seconds = HeroManager::Instance ? HeroManager::Instance->SkillSustainTime : 0.f;
   engine::Ref<engine::ui::Image> bar = manaBar;
@@ -158,9 +157,7 @@ void UIManager::ManaDownToZero(std::function<void()> onDownFinish) {
       },
       0.f, seconds)
       .Ease(engine::Ease::Linear)
-      .OnComplete([done = std::move(onDownFinish)] {
-        if (done) done();
-      });
+      .OnComplete(std::move(onDownFinish));
 }
 
 void UIManager::SetHeroIcon(const std::string& sprite) {
@@ -249,15 +246,17 @@ void UIManager::OpenAnimation(engine::Object& temp, int index, std::function<voi
   child.transform().SetLocalScale(0.f);
   temp.SetActive(true);
   child.SetActive(true);
-  engine::tween::Scale(child.transform(), 1.f, 0.3f).Ease(engine::Ease::OutBack).RealTime().OnComplete(
-      [act = std::move(act)] {
+  engine::tween::Scale(child.transform(), 1.f, 0.3f)
+      .Ease(engine::Ease::OutBack)
+      .RealTime()
+      .OnComplete([act = std::move(act)] {
         if (act) act();
       });
 }
 
 void UIManager::CloseAnimation(engine::Object& temp, int index) {
   engine::Ref<engine::Object> panel = &temp;
-  engine::tween::Scale(temp.Child(index).transform(), 0.f, 0.25f).RealTime().OnComplete([this, panel] {
+  engine::tween::Scale(temp.Child(index).transform(), 0.f, 0.25f).RealTime().OnComplete(this, [this, panel] {
     if (panel) panel->SetActive(false);
     const bool open = HasPanelActive();
     engine::game_time::SetScale(open ? 0.f : GlabolData::GameTimeScale);
@@ -267,14 +266,15 @@ void UIManager::CloseAnimation(engine::Object& temp, int index) {
 
 void UIManager::BtnAnimation(engine::Transform& trans, std::function<void()> act) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonPress);
-  engine::tween::PunchScale(trans, 0.1f, 0.1f, 1, 1.f).RealTime().OnComplete([act = std::move(act)] {
+  engine::tween::PunchScale(trans, 0.1f, 0.1f, 1, 1.f).RealTime().OnComplete(this, [act = std::move(act)] {
     if (act) act();
   });
 }
 
 bool UIManager::HasBuffMatch(std::string_view weaponId) const {
   if (!HeroManager::Instance) return false;
-  const auto* weapon = Template::static_weapon_attribute::Tables.Find(TabGet::Get_static_Weapon_attribute_ORDERID(weaponId));
+  const auto* weapon =
+      Template::static_weapon_attribute::Tables.Find(TabGet::Get_static_Weapon_attribute_ORDERID(weaponId));
   if (!weapon) return false;
   for (const LvupItem& buff : HeroManager::Instance->HeroBuffs) {
     if (buff.WeaponID == weapon->Formula) return true;
@@ -298,9 +298,9 @@ engine::Vec2 UIManager::WorldToUGUIPosition(const engine::Object& canvasRect, en
   const engine::Vec2 size = canvasRect.transform().Size();
   const engine::Vec2 frame = engine::ui::Canvas::FrameSize();
   const auto* camera = engine::render::MainCamera();
-  const engine::render::Camera view =
-      camera ? engine::render::Camera::World(engine::XY(camera->transform().Position()), camera->orthographicSize, frame)
-             : engine::render::Camera::Interface(frame);
+  const engine::render::Camera view = camera ? engine::render::Camera::World(engine::XY(camera->transform().Position()),
+                                                                             camera->orthographicSize, frame)
+                                             : engine::render::Camera::Interface(frame);
   // The canvas's origin is the frame's middle.
   const engine::Vec2 canvas = view.ToCanvas(engine::XY(worldPosition));
   const engine::Vec2 viewport{canvas.x / frame.x + 0.5f, canvas.y / frame.y + 0.5f};
@@ -309,12 +309,18 @@ engine::Vec2 UIManager::WorldToUGUIPosition(const engine::Object& canvasRect, en
 
 std::string UIManager::GetQualityTypeSpriteBg(int type, int qualityType) const {
   int index = -1;
-  if (qualityType == 10) index = 0;
-  else if (qualityType == 20) index = 1;
-  else if (qualityType == 30) index = 2;
-  else if (qualityType >= 40 && qualityType <= 42) index = 3;
-  else if (qualityType >= 50 && qualityType <= 52) index = 4;
-  else if (qualityType >= 60 && qualityType <= 62) index = 5;
+  if (qualityType == 10)
+    index = 0;
+  else if (qualityType == 20)
+    index = 1;
+  else if (qualityType == 30)
+    index = 2;
+  else if (qualityType >= 40 && qualityType <= 42)
+    index = 3;
+  else if (qualityType >= 50 && qualityType <= 52)
+    index = 4;
+  else if (qualityType >= 60 && qualityType <= 62)
+    index = 5;
   const std::vector<std::string>& sprites = type == 1 ? spriteQualityBg : spriteEquipTypeIconBg;
   if (index < 0 || index >= static_cast<int>(sprites.size())) return {};
   return sprites[static_cast<std::size_t>(index)];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/ui/boss_rush_ui_data.h"
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
@@ -19,8 +20,10 @@
 namespace engine {
 class Object;
 class Transform;
-class ParticleSystem;
 }  // namespace engine
+namespace engine::animation {
+class ParticleSystem;
+}
 namespace engine::ui {
 class Button;
 class Image;
@@ -59,15 +62,15 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::ui::Image> hpImage;
   /// Lags behind `hpImage` and catches up in the pauses of continuous damage.
   engine::Ref<engine::ui::Image> hpPreviewImage;
-  engine::Ref<engine::ParticleSystem> bossComingGO;
+  engine::Ref<engine::animation::ParticleSystem> bossComingGO;
   engine::Ref<engine::Object> bossComingGO2;
   engine::Ref<engine::Object> rewardPanel;
   /// The hero's bar, kept over the hero when the camera is clamped.
   engine::Ref<engine::Object> barGO;
-  engine::Ref<engine::ParticleSystem> bossAppearFx;
+  engine::Ref<engine::animation::ParticleSystem> bossAppearFx;
   std::vector<std::string> spriteQualityBg;
   std::vector<std::string> spriteEquipTypeIconBg;
-  engine::Ref<GameBossBar> GameBossBar;
+  engine::Ref<game::GameBossBar> GameBossBar;
   engine::Ref<engine::Object> CanvasRect;
   engine::Ref<engine::Object> joystickScriptTrans;
   FIELDS(pauseBtn, deadText, expBar, manaBar, lvText, timeText, nameText, pausePanelGO, chancePanelGO, lvupGO,
@@ -111,7 +114,7 @@ class UIManager : public engine::Behaviour {
   void EnemyDead(int num);
   void AddExp(int curExp, int lvupExp, int curLv, int lastLvNeedExp, bool lvup);
   void RefreshMana(int curMana);
-  void ManaDownToZero(std::function<void()> onDownFinish);
+  void ManaDownToZero(engine::Action onDownFinish);
   void SetHeroIcon(const std::string& sprite);
 
   // The clock.
@@ -156,7 +159,11 @@ class UIManager : public engine::Behaviour {
   void InsBonusItems(engine::Vec3 pos);
   void ControlTopUI(bool bossShow);
 
-  // The battle's end, shown by the result screens.
+  // The hero is down, and the battle's end.
+  /// Whether the revive dialog still has a revive to offer.
+  bool HasChance() const;
+  void CallChanceWindow();
+  void CallGameOverWindow();
   void CallGameWinWindow();
 
  protected:

@@ -4,10 +4,10 @@
 
 #include "battle/director/boss_factory.h"
 #include "battle/director/bosses/boss_base.h"
+#include "battle/director/camera_mover.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_manager.h"
-#include "battle/heroes/joystick_mover.h"
 #include "battle/ui/game_boss_bar.h"
 #include "battle/ui/ui_manager.h"
 #include "engine/animation/particle_system.h"
@@ -39,11 +39,6 @@ constexpr int kPreviewPatience = 10;
 /// Fill units a second.
 constexpr float kPreviewSpeed = 0.25f;
 
-JoystickMover* CameraMover() {
-  auto* camera = engine::render::MainCamera();
-  return camera ? camera->object().Get<JoystickMover>() : nullptr;
-}
-
 void PlaySound(int id) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
 }
@@ -62,13 +57,14 @@ engine::Ref<engine::ui::Image> FillOf(const engine::Ref<engine::ui::Image>& imag
 void UIManager::StartIntroTween(std::function<void()> onEnd) {
   introTweenValue = 0;
   engine::tween::To(this, &UIManager::introTweenValue, kIntroSteps, kIntroSeconds)
-      .OnStart([this] {
-        if (bossComingGO) {
-          bossComingGO->object().SetActive(true);
-          bossComingGO->Play();
-        }
-      })
-      .OnComplete([this, onEnd = std::move(onEnd)] {
+      .OnStart(this,
+               [this] {
+                 if (bossComingGO) {
+                   bossComingGO->object().SetActive(true);
+                   bossComingGO->Play();
+                 }
+               })
+      .OnComplete(this, [this, onEnd = std::move(onEnd)] {
         if (bossComingGO) bossComingGO->object().SetActive(false);
         if (bossComingGO2) bossComingGO2->SetActive(true);
         onEnd();
@@ -101,7 +97,7 @@ void UIManager::ShowBossBar(int bossID) {
         if (bar) bar->SetFill(fill);
       },
       1.f, 2.f)
-      .OnComplete([preview] { FillOf(preview, 1.f); });
+      .OnComplete(this, [preview] { FillOf(preview, 1.f); });
 }
 
 void UIManager::BossUIFinish() {
@@ -185,11 +181,14 @@ void UIManager::PlaceBoss(int bossID, engine::Vec3 pos, int hp, int dmg, float s
 
 void UIManager::ControlTopUI(bool bossShow) {
   const bool shown = bossShow && GlabolData::CurMapKind != kBossRushKind;
-  for (const auto* widget : {static_cast<engine::Behaviour*>(deadText.Get()), static_cast<engine::Behaviour*>(expBar.Get()),
-                             static_cast<engine::Behaviour*>(lvText.Get())}) {
-    if (widget && widget->transform().ParentTransform()) widget->transform().ParentTransform()->object().SetActive(shown);
+  for (const auto* widget :
+       {static_cast<engine::Behaviour*>(deadText.Get()), static_cast<engine::Behaviour*>(expBar.Get()),
+        static_cast<engine::Behaviour*>(lvText.Get())}) {
+    if (widget && widget->transform().ParentTransform())
+      widget->transform().ParentTransform()->object().SetActive(shown);
   }
-  if (timeText && timeText->transform().ParentTransform()) timeText->transform().ParentTransform()->object().SetActive(false);
+  if (timeText && timeText->transform().ParentTransform())
+    timeText->transform().ParentTransform()->object().SetActive(false);
   if (nameText) nameText->object().SetActive(false);
 }
 
@@ -239,8 +238,8 @@ void UIManager::BossHpChange(int curHp, int maxHp, int bossID) {
   if (!boss) return;
   boss->BeHit();
   if (GlabolData::CurMapKind == kBossRushKind && LevelManager::Instance) {
-    StartRoutine(DropRushExperience(curHp, maxHp, boss->transform().Position(),
-                                    LevelManager::Instance->GetBossIndex(bossID)));
+    StartRoutine(
+        DropRushExperience(curHp, maxHp, boss->transform().Position(), LevelManager::Instance->GetBossIndex(bossID)));
   }
 }
 

@@ -40,12 +40,12 @@ void Boss1::Attack() {
 void Boss1::InsOneBullet() {
   if (isDead) return;
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kBossShot);
-  engine::TrackEntry* shot = Play("Attack", false);
+  engine::animation::TrackEntry* shot = Play("Attack", false);
   Spawner::Instance->InsBoss1Bullet(Position(), {0.f, 0.f, 0.f}, 1, dmg);
   if (++times < kBurstShots) return;
   // Only the last shot's clip returns the boss to walking.
   Cancel("InsOneBullet");
-  if (shot) shot->OnComplete([this, shot] { onAttackFinish(*shot); });
+  if (shot) shot->OnComplete({this, [this, shot] { onAttackFinish(*shot); }});
   times = 0;
 }
 

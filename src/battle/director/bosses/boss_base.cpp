@@ -27,7 +27,7 @@ constexpr float kDisposeDelay = 1.f;
 void BossBase::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,
                     engine::ecs::World& entityManager_) {
   bossID = bossID_;
-  spin = object().Get<engine::Skeleton>();
+  spin = object().Get<engine::animation::Skeleton>();
   curHp = hp = hp_;
   dmg = dmg_;
   spd = spd_;
@@ -39,7 +39,7 @@ void BossBase::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Ent
 void BossBase::BeHit() {
   if (isShaking) return;
   isShaking = true;
-  engine::tween::ShakeScale(transform(), kShakeStrength, kShakeSeconds, kShakeVibrato, 0.f).OnComplete([this] {
+  engine::tween::ShakeScale(transform(), kShakeStrength, kShakeSeconds, kShakeVibrato, 0.f).OnComplete(this, [this] {
     isShaking = false;
   });
 }
@@ -56,20 +56,20 @@ void BossBase::Attack() {}
 void BossBase::Dead() {
   if (isDead) return;
   // Play "Die" before raising the flag: `Play` refuses every clip once the boss is dead.
-  engine::TrackEntry* dying = Play("Die", false);
+  engine::animation::TrackEntry* dying = Play("Die", false);
   isDead = true;
-  if (dying) dying->OnComplete([this, dying] { onDeadFinish(*dying); });
+  if (dying) dying->OnComplete({this, [this, dying] { onDeadFinish(*dying); }});
   // Pending timers stay; the kinds' steps end on `isDead`.
   engine::tween::KillTarget(transform());
 }
 
-void BossBase::onAttackKey(engine::TrackEntry& /*trackEntry*/) {}
+void BossBase::onAttackKey(engine::animation::TrackEntry& /*trackEntry*/) {}
 
-void BossBase::onAttackFinish(engine::TrackEntry& /*trackEntry*/) {
+void BossBase::onAttackFinish(engine::animation::TrackEntry& /*trackEntry*/) {
   if (!isDead) Play("Move", true);
 }
 
-void BossBase::onDeadFinish(engine::TrackEntry& /*trackEntry*/) {
+void BossBase::onDeadFinish(engine::animation::TrackEntry& /*trackEntry*/) {
   EffectAt("Fx/FX_BossDie", Position());
   CallAfter("delayDispose", kDisposeDelay, &BossBase::delayDispose);
 }
@@ -100,13 +100,14 @@ void BossBase::controlBossInviable(bool flag) {
   if (auto* boss = entityManager->TryGet<BossComponent>(entity)) boss->isInvincible = flag;
 }
 
-engine::TrackEntry* BossBase::Play(std::string_view name, bool loop) {
+engine::animation::TrackEntry* BossBase::Play(std::string_view name, bool loop) {
   if (isDead || !spin) return nullptr;
   return &spin->SetAnimation(0, name, loop);
 }
 
 void BossBase::PlayThenMove(std::string_view name) {
-  if (engine::TrackEntry* entry = Play(name, false)) entry->OnComplete([this, entry] { onAttackFinish(*entry); });
+  if (engine::animation::TrackEntry* entry = Play(name, false))
+    entry->OnComplete({this, [this, entry] { onAttackFinish(*entry); }});
 }
 
 void BossBase::FaceHero() {

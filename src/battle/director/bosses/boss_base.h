@@ -12,8 +12,11 @@
 
 namespace engine {
 class Object;
+}
+namespace engine::animation {
+class Skeleton;
 class TrackEntry;
-}  // namespace engine
+}  // namespace engine::animation
 namespace engine::ecs {
 class World;
 }
@@ -33,7 +36,7 @@ class BossBase : public engine::Behaviour {
   /// Attacks started; each kind picks its next skill by it.
   int attackTimes = 0;
   bool isDead = false;
-  engine::Ref<engine::Skeleton> spin;
+  engine::Ref<engine::animation::Skeleton> spin;
   engine::ecs::Entity entity;
   engine::Ref<engine::ecs::World> entityManager;
   /// The last health the hit reports gave; `hp` until the first.
@@ -55,9 +58,9 @@ class BossBase : public engine::Behaviour {
   /// Starts the death. Runs once, however often the hits report it.
   virtual void Dead();
   /// Never connected.
-  virtual void onAttackKey(engine::TrackEntry& trackEntry);
-  virtual void onAttackFinish(engine::TrackEntry& trackEntry);
-  virtual void onDeadFinish(engine::TrackEntry& trackEntry);
+  virtual void onAttackKey(engine::animation::TrackEntry& trackEntry);
+  virtual void onAttackFinish(engine::animation::TrackEntry& trackEntry);
+  virtual void onDeadFinish(engine::animation::TrackEntry& trackEntry);
   virtual void delayDispose();
 
   /// While on, the boss takes no damage and deals none.
@@ -65,7 +68,7 @@ class BossBase : public engine::Behaviour {
 
  protected:
   /// Plays a clip on track 0 and returns its entry, or null once the boss is dead: "Die" is never replaced.
-  engine::TrackEntry* Play(std::string_view name, bool loop);
+  engine::animation::TrackEntry* Play(std::string_view name, bool loop);
   /// Plays a clip once and returns to "Move" when it ends.
   void PlayThenMove(std::string_view name);
   /// Faces the hero: x scale 1 left of the hero, -1 otherwise.
