@@ -19,6 +19,8 @@ inline constexpr int kRewardReveal = 45;
 inline constexpr int kLevelUp = 51;
 /// The hero reaches a field chest.
 inline constexpr int kChestPickup = 53;
+/// A gold coin reaches the hero.
+inline constexpr int kCoinPickup = 66;
 }  // namespace Sfx
 
 /// Indices into `SoundManager::bgmClips`.

@@ -1,0 +1,39 @@
+#include "battle/entities/systems/battle_systems.h"
+
+#include "battle/entities/systems/enemy_movement_systems.h"
+#include "battle/entities/systems/follow_systems.h"
+#include "battle/entities/systems/housekeeping_systems.h"
+#include "battle/entities/systems/sprite_sheet_animation.h"
+#include "battle/entities/systems/sprite_sheet_renderer.h"
+#include "battle/entities/systems/straight_mover_systems.h"
+#include "engine/ecs/crowd_separation.h"
+#include "engine/ecs/world.h"
+
+namespace game {
+
+SpriteSheetRenderer& AddBattleSystems(engine::ecs::World& world) {
+  // Followers first: blades and axes are born at the origin and must stand on their owners before any hit test.
+  world.AddSystem<FollowEntitySystem>();
+  world.AddSystem<FollowGOSystem>();
+  world.AddSystem<FollowPlayerSystem>();
+  world.AddSystem<FollowTargetSystem>();
+  world.AddSystem<EntityGameObjectSystem>();
+  // Elites stand on their scene objects before the crowd is separated, so that they push without yielding.
+  world.AddSystem<BindEliteSystem>();
+  world.AddSystem<EnemyMovementSystem>();
+  world.AddSystem<DiagonalSystem>();
+  world.AddSystem<BulletMovementSystem>();
+  world.AddSystem<TrapSystem>();
+  world.AddSystem<engine::ecs::CrowdSeparation>();
+  world.AddSystem<PrefabSystem>();
+  world.AddSystem<EnemyRecoverSystem>();
+  world.AddSystem<FacePlayerSystem>();
+  world.AddSystem<CoinSystem>();
+  // After the hit tests: the fences a hit or a clear has broken.
+  world.AddSystem<FenceCheckSystem>();
+  world.AddSystem<TimeoutSystem>();
+  world.AddSystem<SpriteSheetAnimation_Animate>();
+  return world.AddSystem<SpriteSheetRenderer>();
+}
+
+}  // namespace game
