@@ -41,14 +41,14 @@ TEST(GlabolDataTest, RefreshZeroesOnlyTheUpgradeLevels) {
 TEST_F(StateTest, AttackSpeedLevelsCompoundAndARepeatChangesNothing) {
   MuseumData::InitMuseumData();
   auto& heroes = engine::Object::Create("Heroes").Add<HeroManager>();
-  heroes.TotalMana = 1.f;
+  heroes.SetTotalMana(1.f);
   GlabolData::MoreAckSpdLv = 0;
   GlabolData::BulletCDLevel(1);
-  EXPECT_FLOAT_EQ(heroes.TotalMana, 0.9f);
+  EXPECT_FLOAT_EQ(heroes.TotalMana(), 0.9f);
   GlabolData::BulletCDLevel(1);
-  EXPECT_FLOAT_EQ(heroes.TotalMana, 0.9f);
+  EXPECT_FLOAT_EQ(heroes.TotalMana(), 0.9f);
   GlabolData::BulletCDLevel(2);
-  EXPECT_FLOAT_EQ(heroes.TotalMana, 0.72f);
+  EXPECT_FLOAT_EQ(heroes.TotalMana(), 0.72f);
 }
 
 class MuseumTest : public StateTest {

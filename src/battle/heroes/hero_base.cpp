@@ -1,0 +1,259 @@
+// The hero actor: set-up, the per-frame step, health, damage and revive, and its looks.
+#include "battle/heroes/hero_base.h"
+
+#include "battle/heroes/hero_manager.h"
+#include "battle/heroes/shared/artifact.h"
+#include "battle/heroes/shared/fx.h"
+#include "battle/heroes/shared/hero_screen.h"
+#include "battle/heroes/shared/hero_sounds.h"
+#include "engine/animation/skeleton.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/ecs/world.h"
+#include "engine/input/input.h"
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/joystick.h"
+#include "foundation/state/glabol_data.h"
+#include "foundation/state/reconnection_data.h"
+#include "foundation/tables/Template/static_gearskill_data.h"
+#include "platform/haptics/haptics.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(HeroBase);
+
+namespace {
+
+/// Seconds the damage lock holds after an accepted hit.
+constexpr float kDamageLockSeconds = 0.2f;
+/// The stone look: the hero goes this grey.
+constexpr engine::Color kStoneTint{0.62f, 0.62f, 0.66f, 1.f};
+/// The hit flash: the hero goes this red at its peak.
+constexpr engine::Color kGlowTint{1.f, 0.45f, 0.45f, 1.f};
+
+float GearParam(int skill) { return static_cast<float>(Template::static_gearskill_data::Tables[skill].Param1); }
+
+/// The damage buff's share, deepened by its artifact.
+float DamageBuffShare() { return ArtifactFactor(210, 0.08f, 0.003f); }
+
+}  // namespace
+
+void HeroBase::OnCreate() {
+  skeletonAni = object().GetInChildren<engine::animation::Skeleton>(true);
+  if (engine::Object* bar = engine::scenes::Find("Canvas/MainPanel/BAR/Hp")) {
+    if (engine::Object* fill = bar->FindChild("HP")) hpImage = fill->Get<engine::ui::Image>();
+  }
+  stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+}
+
+engine::ecs::World& HeroBase::world() const { return *HeroManager::Instance->entityManager; }
+
+void HeroBase::InitHeroBase(int id, int hp, int dph, int skillCost, int weaponID, float spd, int expLv, float expPlus,
+                            int moveStyle, float dpgRate, float dpgMutiply) {
+  const HeroManager& manager = *HeroManager::Instance;
+  this->id = id;
+  this->hp = hp;
+  this->dph = dph;
+  this->weaponID = weaponID;
+  this->spd = spd;
+  if (manager.isSkill2003) this->spd = this->spd * GearParam(2003) / 100.f + this->spd;
+  if (manager.isSkill2015) this->spd = this->spd + this->spd * (GearParam(2015) / 100.f);
+  oriSpd = this->spd;
+  this->expLv = expLv;
+  this->expPlus = expPlus;
+  this->skillCost =
+      manager.isSkill2021 ? skillCost - static_cast<int>(0.1f * static_cast<float>(skillCost)) : skillCost;
+  specialMoveMode = moveStyle;
+  this->dpgRate = dpgRate;
+  this->dpgMutiply = dpgMutiply;
+  tempHp = maxHp = curHp = hp;
+  nextLvExp = expLv;
+  glow = stone = 0.f;
+  mainAlpha = 1.f;
+  RefreshLook();
+  initHeroMore();
+  if (ReconnectionData::ChooseReconnect()) {
+    curLv = ReconnectionData::GetValue(ReconnectEnum::ReHeroLevel);
+    curHp = ReconnectionData::GetValue(ReconnectEnum::ReCurHp);
+    curExp = ReconnectionData::GetValue(ReconnectEnum::ReCurExp);
+    nextLvExp = ReconnectionData::GetValue(ReconnectEnum::ReNextExp);
+    AddExp(0);
+    energy = ReconnectionData::GetValue(ReconnectEnum::ReCurEnergy);
+    HeroScreen::RefreshMana(static_cast<float>(energy));
+  }
+}
+
+// --- The per-frame step ---
+
+void HeroBase::Update() {
+  ShowHealth();
+  DebugKeys();
+}
+
+void HeroBase::ShowHealth() {
+  if (curHp == tempHp) return;
+  if (HeroManager::Instance) {
+    if (tempHp < curHp) {
+      HeroManager::Instance->InsAddHpFx();
+    } else {
+      HeroManager::Instance->InsFx();
+    }
+  }
+  tempHp = curHp;
+  if (hpImage) hpImage->SetFill(engine::Fraction(static_cast<float>(curHp), static_cast<float>(maxHp)));
+  CheckDoubleSword();
+}
+
+void HeroBase::CheckDoubleSword() {
+  if (!HeroManager::Instance || HeroManager::Instance->AbilityDoubleSworld <= 0) return;
+  const bool atHalf = curHp <= maxHp / 2;
+  if (!atHalf && stateDoubleSword) {
+    stateDoubleSword = false;
+    GlabolData::MoreDmgPer -= 0.5f;
+  } else if (atHalf && !stateDoubleSword) {
+    stateDoubleSword = true;
+    GlabolData::MoreDmgPer += 0.5f;
+  }
+}
+
+void HeroBase::DebugKeys() {
+  if (engine::input::DevKeyDown("I")) WUDITEST = !WUDITEST;
+  if (engine::input::DevKeyDown("H")) {
+    engine::LogInfo("ADDEnergy");
+    energy += 20;
+    AddEnergy();
+  }
+}
+
+// --- Health ---
+
+float HeroBase::rtArmor() const {
+  float armour = armor;
+  if (stateDoubleSword) armour -= 0.3f;
+  if (stateFort && HeroManager::Instance && HeroManager::Instance->AbilityFort == 2) armour += 0.3f;
+  return armour;
+}
+
+bool HeroBase::HpChange(int dmg) {
+  if (WUDITEST || Invincible || dmg <= 0 || isDamaging) return false;
+  isDamaging = true;
+  beHit();
+  if (curHp == 0) {
+    // A hero that is already down takes no lock: it would outlast a revive and keep the hero immune for good.
+    isDamaging = false;
+    return false;
+  }
+  dmg = dmg - static_cast<int>(static_cast<float>(dmg * GlabolData::ReductionDmg) * 0.1f);
+  dmg = dmg - static_cast<int>(rtArmor() * static_cast<float>(dmg));
+  if (IsSaveDmg) SaveDmg += dmg;
+  if (HeroManager::Instance && HeroManager::Instance->isSkill66 &&
+      static_cast<float>(maxHp) * 0.1f > static_cast<float>(curHp) && engine::rng::Int(0, 101) <= 40) {
+    dmg = 0;
+  }
+  curHp -= dmg;
+  heroBeHitEffect();
+  if (curHp < 0) curHp = 0;
+  if (curHp > 0) {
+    PlaySfx(Sfx::kHeroHurt);
+    platform::haptics::Current().LightImpact();
+    if (HeroManager::Instance && HeroManager::Instance->AbilityBeHitRecHp >= 1) Skill28RecHp();
+  } else {
+    PlaySfx(Sfx::kHeroDown);
+    HeroScreen::HeroDown();
+  }
+  CallAfter("unlockDmg", kDamageLockSeconds, &HeroBase::unlockDmg);
+  return true;
+}
+
+void HeroBase::unlockDmg() { isDamaging = false; }
+
+void HeroBase::HpAdd(int rec) {
+  curHp = std::min(curHp + rec, maxHp);
+  PlaySfx(Sfx::kHeal);
+}
+
+void HeroBase::HpAddShare(float per) {
+  if (curHp >= maxHp) return;
+  HpAdd(static_cast<int>(static_cast<float>(maxHp) * per));
+}
+
+void HeroBase::ReviveHp() {
+  SpawnFx("Fx/Buff_fuhuo", {.position = transform().Position()});
+  curHp = static_cast<int>(0.75f * static_cast<float>(maxHp));
+  isDamaging = false;
+  mainAlpha = 0.25f;
+  RefreshLook();
+  colorTc.Kill();
+  colorTc = engine::tween::To(this, &HeroBase::mainAlpha, 1.f, 0.5f)
+                .From(0.25f)
+                .Ease(engine::Ease::Linear)
+                .Loops(-1, engine::LoopType::Yoyo)
+                .OnUpdate(this, &HeroBase::RefreshLook);
+  Cancel("stopColorChange");
+  CallAfter("stopColorChange", 2.f, &HeroBase::stopColorChange);
+  reviveTimes += 1;
+}
+
+void HeroBase::stopColorChange() {
+  colorTc.Kill();
+  mainAlpha = 1.f;
+  RefreshLook();
+}
+
+// --- Looks ---
+
+void HeroBase::heroBeHitEffect() {
+  glow = 0.f;
+  glowTween.Kill();
+  glowTween = engine::tween::To(this, &HeroBase::glow, 1.f, 0.15f)
+                  .Ease(engine::Ease::Linear)
+                  .OnUpdate(this, &HeroBase::RefreshLook)
+                  .OnComplete(this, [this] {
+                    glowTween = engine::tween::To(this, &HeroBase::glow, 0.f, 0.05f)
+                                    .Ease(engine::Ease::Linear)
+                                    .OnUpdate(this, &HeroBase::RefreshLook);
+                  });
+}
+
+void HeroBase::PetrifactionFx(float val) {
+  stone = val;
+  RefreshLook();
+}
+
+void HeroBase::RefreshLook() {
+  engine::animation::Skeleton* figure = skeleton();
+  if (!figure) return;
+  const engine::Color white{};
+  const engine::Color stoned = engine::Lerp(white, kStoneTint, stone);
+  engine::Color tint = engine::Lerp(stoned, kGlowTint, glow);
+  tint.a = mainAlpha;
+  figure->tint = tint;
+}
+
+void HeroBase::playAni(std::string_view aniName) {
+  if (engine::animation::Skeleton* figure = skeleton()) figure->SetAnimation(0, aniName, true);
+}
+
+void HeroBase::ChangeWeaponLv(int lv) { weaponLv = std::min(lv, 6); }
+
+// --- The main weapon's damage ---
+
+int HeroBase::WeaponFinalDmg() const {
+  const int base =
+      GlabolData::TESTHIGHDMG +
+      static_cast<int>((dpgRate + dpgMutiply * static_cast<float>(weaponLv - 1)) * static_cast<float>(dph));
+  return base +
+         static_cast<int>(DamageBuffShare() * static_cast<float>(GlabolData::MoreDmgLv) * static_cast<float>(base));
+}
+
+int HeroBase::WeaponFiveDmg() const {
+  const int base = GlabolData::TESTHIGHDMG + static_cast<int>((dpgRate + dpgMutiply * 3.f) * static_cast<float>(dph));
+  return base +
+         static_cast<int>(DamageBuffShare() * static_cast<float>(GlabolData::MoreDmgLv) * static_cast<float>(base));
+}
+
+}  // namespace game

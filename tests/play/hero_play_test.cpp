@@ -1,0 +1,98 @@
+// The default hero in the battle scene, run by the driver with the sandbox's monsters: steered by the keyboard's
+// stick it walks, its gun fires at the monsters that come near, and the development keys launch its skill and make
+// it invincible.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "battle/director/battle_sandbox.h"
+#include "battle/entities/battle_world.h"
+#include "battle/entities/components/enemy_components.h"
+#include "battle/entities/components/weapon_components.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_manager.h"
+#include "drive/driver.h"
+#include "engine/core/error.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
+
+namespace game {
+namespace {
+
+class HeroPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::TakeErrors();
+    std::string error;
+    driver = drive::Driver::Open({}, error);
+    ASSERT_TRUE(driver) << error;
+    engine::SceneTree::Get().LoadNow("Game");
+    driver->Frames(1);
+    // The sandbox walks a stand-in figure; the battle's own hero takes its place and the stick steers it.
+    BattleSandbox* sandbox = engine::scenes::FindBehaviour<BattleSandbox>();
+    ASSERT_NE(sandbox, nullptr);
+    if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
+    // The battle screens' stick and the hero's bars, which the scene does not carry yet.
+    engine::Object* canvas = engine::scenes::Find("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    engine::Instantiate("Battle/HeroBars", canvas);
+    engine::Instantiate("Kit/Joystick", canvas);
+    HeroManager::Instance->InsHero(HeroManager::ChosenHero());
+    sandbox->hero = HeroManager::Instance->HeroObject;
+    sandbox->walkRadius = 0.f;
+  }
+  void TearDown() override {
+    driver.reset();
+    EXPECT_EQ(engine::ErrorCount(), 0);
+  }
+  void Shot(const char* name) {
+    if (const char* keep = std::getenv("HORDEFALL_SHOTS")) {
+      EXPECT_TRUE(driver->Run(std::string("shot ") + keep + "/" + name + ".png").ok);
+    }
+  }
+  static int Shots(int weaponKind) {
+    int count = 0;
+    battle_world::Get().Each<WeaponComponent>(
+        [&](WeaponComponent& weapon) { count += weapon.weaponId == 105 && weapon.weaponKind == weaponKind; });
+    return count;
+  }
+
+  std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_F(HeroPlayTest, TheStickWalksTheHeroAndItsGunFiresAtTheMonstersThatComeNear) {
+  const engine::Vec3 start = HeroManager::POS();
+  ASSERT_TRUE(driver->Run("stick 1 0").ok);
+  ASSERT_TRUE(driver->Run("wait 1").ok);
+  ASSERT_TRUE(driver->Run("stick 0 0").ok);
+  EXPECT_GT(HeroManager::POS().x, start.x + 1.f);
+
+  int bolts = 0;
+  for (int second = 0; second < 8 && bolts == 0; ++second) {
+    driver->Frames(60);
+    bolts = Shots(999);
+  }
+  EXPECT_GT(bolts, 0);
+  Shot("hero-fires");
+}
+
+TEST_F(HeroPlayTest, DevelopmentKeysLaunchTheSkillAndToggleInvincibility) {
+  HeroBase& hero = *HeroManager::Instance->HeroBaseProxy;
+  ASSERT_TRUE(driver->Run("key H").ok);
+  ASSERT_TRUE(driver->Run("key H").ok);
+  EXPECT_TRUE(hero.Energying());
+  ASSERT_TRUE(driver->Run("wait 1.2").ok);
+  EXPECT_EQ(Shots(105), 10);
+  Shot("hero-skill");
+
+  ASSERT_TRUE(driver->Run("key I").ok);
+  EXPECT_FALSE(hero.HpChange(100));
+  ASSERT_TRUE(driver->Run("key I").ok);
+  EXPECT_TRUE(hero.HpChange(100));
+}
+
+}  // namespace
+}  // namespace game
