@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "battle/ui/lvup_item.h"
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
@@ -14,6 +15,8 @@ class Object;
 }
 
 namespace game {
+
+class HeroBase;
 
 class HeroManager : public engine::Behaviour {
  public:
@@ -41,6 +44,24 @@ class HeroManager : public engine::Behaviour {
   void TotalManaChange();
   /// The owned weapons and buffs as the resume snapshot keeps them.
   std::string GetOwnerWeaponData() const;
+
+  // --- What the entity world's hazards and pickups call on the hero. ---
+  /// The hero actor; absent until the hero is made.
+  engine::Ref<HeroBase> HeroBaseProxy;
+  /// On: `BeHit` ignores everything, and poison pools and delayed hits wait.
+  bool InvincibleSwitch = false;
+  /// Set when a magnet has flown into the hero: the next pickup pass pulls every gem on the field in.
+  bool canPickUp = false;
+  /// Gems pay 5 % more.
+  bool isSkill2012 = false;
+  /// +1 while the hero faces right (its x scale is positive), else -1.
+  int Dect() const;
+  /// A touch, a boss bullet, a blade or a beam: dropped while the game is paused or the hero is invincible.
+  void BeHit(int dmg, bool isPetrifactionBullet = false);
+  /// A meat pickup touched: its object hops and flies into the hero, who heals by half the full health.
+  void MeatAdd(engine::Object& go);
+  /// A magnet pickup touched: its object hops and flies into the hero, then `onFinish` runs.
+  void PickupMagnet(engine::Object& go, engine::Action onFinish);
 
  protected:
   void OnCreate() override;
