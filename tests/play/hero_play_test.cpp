@@ -1,8 +1,8 @@
 // The default hero in the battle scene, run by the driver with the sandbox's monsters: steered by the keyboard's
 // stick it walks, its gun fires at the monsters that come near, and the development keys launch its skill and make
 // it invincible.
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cstdlib>
 

@@ -82,9 +82,12 @@ void PassiveWeapons::InsW002(int lv) {
   w002Entity = world.Instantiate(from);
   const HeroManager* heroes = HeroManager::Instance.Get();
   engine::Object* heroObject = heroes ? heroes->HeroObject.Get() : nullptr;
+  // The ring is drawn for its reach in world units, whatever the hero's own scale.
+  const float heroScale = heroObject ? heroObject->transform().LossyScale().x : 1.f;
   const auto ring = [&](std::string_view name) {
     engine::Object& made = engine::Instantiate(fmt::format("Fx/{}", name), heroObject);
     made.transform().SetLocalPosition(Vec3{0.f, 0.f, 1.f});
+    made.transform().SetLocalScale(Vec3(1.f / heroScale));
     rangeFxGO = &made;
     return &made;
   };
@@ -96,11 +99,11 @@ void PassiveWeapons::InsW002(int lv) {
     world.Set(w002Entity, engine::ecs::Translation{{hero.x, hero.y, -5.f}});
   } else if (lv < 6) {
     engine::Object* shown = rangeFxGO.Get() ? rangeFxGO.Get() : ring("FX_Range_1");
-    shown->transform().SetLocalScale(Vec3(1.f + 0.25f * static_cast<float>(lv - 1)));
+    shown->transform().SetLocalScale(Vec3((1.f + 0.25f * static_cast<float>(lv - 1)) / heroScale));
     range = 0.75f + 0.15f * static_cast<float>(lv - 1);
   } else {
     if (engine::Object* old = rangeFxGO.Get()) old->Destroy();
-    ring("FX_Range_2")->transform().SetLocalScale(Vec3(1.6f));
+    ring("FX_Range_2")->transform().SetLocalScale(Vec3(1.6f / heroScale));
     range = 1.76f;
   }
   // Every aura counts for the aura in the statistics, not only the first.

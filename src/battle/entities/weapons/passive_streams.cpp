@@ -5,6 +5,7 @@
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/managed_components.h"
 #include "battle/entities/components/tags.h"
+#include "battle/entities/components/template_sprite.h"
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/entities/systems/combat_links.h"
@@ -14,6 +15,7 @@
 #include "engine/core/strings.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 #include "foundation/state/museum_data.h"
 #include "foundation/tables/Template/static_weapon_attribute.h"
@@ -97,6 +99,12 @@ engine::Routine PassiveWeapons::leiseDmg(engine::Ref<engine::Object> stream, flo
     if (!world.Has<engine::ecs::Rotation>(shot)) world.Set(shot, engine::ecs::Rotation{});
     world.Set(shot, engine::ecs::Rotation::FromDegrees(degrees));
     world.Set(shot, Lifetime{0.3f});
+    // The evolved stream burns blue: the same template with a look of its own.
+    if (lv >= 6) {
+      if (TemplateSprite* look = world.TryGet<TemplateSprite>(shot)) {
+        if (const auto* evolved = engine::render::FindSprite("Weapons/Passive/FlameEvolved")) look->sprite = evolved;
+      }
+    }
   }
 }
 

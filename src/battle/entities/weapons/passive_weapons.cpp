@@ -1,14 +1,17 @@
 #include "battle/entities/weapons/passive_weapons.h"
 
+#include <algorithm>
 #include "battle/entities/components/managed_components.h"
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
+
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
+#include "engine/input/input.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
@@ -41,6 +44,28 @@ float ArtifactLevel(int museumId) {
 void PassiveWeapons::OnCreate() { Instance = this; }
 
 void PassiveWeapons::OnStart() { insWeaponChecker(); }
+
+void PassiveWeapons::Update() {
+  if (engine::input::DevKeyDown("P")) RaiseEveryWeapon();
+}
+
+void PassiveWeapons::RaiseEveryWeapon() {
+  HeroManager* heroes = HeroManager::Instance.Get();
+  if (!heroes) return;
+  for (const char* id :
+       {"W001", "W002", "W003", "W004", "W006", "W007", "W008", "W009", "W010", "W011", "W015", "W016"}) {
+    auto held = std::find_if(heroes->HeroWeapons.begin(), heroes->HeroWeapons.end(),
+                             [id](const LvupItem& item) { return item.WeaponID == id; });
+    if (held == heroes->HeroWeapons.end()) {
+      heroes->HeroWeapons.emplace_back(id, 1, 0);
+      mappingWeaponLv(id, 1);
+    } else if (held->Lv < 6) {
+      // Raised in place before the card's effect, as a chosen card does.
+      const int lv = ++held->Lv;
+      mappingWeaponLv(id, lv);
+    }
+  }
+}
 
 engine::ecs::World& PassiveWeapons::World() const { return Spawner::Instance->EntityManagerProxy(); }
 

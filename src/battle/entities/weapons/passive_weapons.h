@@ -61,8 +61,11 @@ class PassiveWeapons : public engine::Behaviour {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  /// Development key P: every passive weapon one level up, to 6.
+  void Update() override;
 
  private:
+  void RaiseEveryWeapon();
   engine::ecs::World& World() const;
   /// A scene effect by template name at a place.
   engine::Object* Effect(std::string_view name, engine::Vec3 at);
