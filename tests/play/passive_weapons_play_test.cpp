@@ -71,6 +71,8 @@ TEST_P(PassiveWeaponsPlayTest, MonstersDieAndDropGemsUnderEveryWeapon) {
   EXPECT_GT(mostGems, startingGems);
   // The blades, the aura and the timed weapons that have fired by now.
   EXPECT_GE(weaponKinds, 5);
+  // The world outlives the scene: the next battle must not meet these weapons.
+  battle_world::Reset();
   driver.reset();
   EXPECT_EQ(engine::ErrorCount(), 0);
 }

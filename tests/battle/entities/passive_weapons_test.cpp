@@ -46,6 +46,8 @@ class PassiveWeaponsTest : public ::testing::Test {
     driver->Frames(1);
   }
   void TearDown() override {
+    // The world outlives the scene: the next battle must not meet these weapons.
+    battle_world::Reset();
     driver.reset();
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
