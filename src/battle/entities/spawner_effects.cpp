@@ -25,13 +25,13 @@ engine::Routine Spawner::InsHitFxNextFrame(int fxID, engine::Vec3 pos) {
   const engine::ecs::Entity fx = world.Instantiate(emptyEntity);
   world.Set(fx, engine::ecs::Translation{pos});
   world.Add(fx, Lifetime{kHitFxSeconds});
-  SpriteSheetAnimation_Data sprite = SheetAnimation{.frames = 9,
-                                                    .frameTime = 1.f,
-                                                    .columns = 3,
-                                                    .rows = 3,
-                                                    .material = fxID == kSecondHitFx ? kSecondHitFxMaterial
-                                                                                     : kHitFxMaterial}
-                                         .Record();
+  SpriteSheetAnimation_Data sprite =
+      SheetAnimation{.frames = 9,
+                     .frameTime = 1.f,
+                     .columns = 3,
+                     .rows = 3,
+                     .material = fxID == kSecondHitFx ? kSecondHitFxMaterial : kHitFxMaterial}
+          .Record();
   sprite.isOneTime = true;
   world.Add(fx, sprite);
 }

@@ -163,8 +163,7 @@ Vec3 Spawner::getPoint() {
       const float x = engine::rng::Float(-2.f, 2.f);
       return {x, up ? hero.y + reach : hero.y - reach, -2.f};
     }
-    default:
-      return {};
+    default: return {};
   }
 }
 

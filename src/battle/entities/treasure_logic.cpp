@@ -40,7 +40,8 @@ void TreasureLogic::Update() {
   const float side = engine::rng::Int(0, 2) == 0 ? -1.f : 1.f;
   transform().SetPosition(engine::Vec3{at.x, at.y, at.z - 2.f});
   engine::tween::Move(transform(), {at.x + side, at.y + 1.f}, kHopSeconds).OnComplete(this, [this] {
-    engine::tween::Move(transform(), engine::XY(HeroManager::POS()), kFlySeconds).OnComplete(this, &TreasureLogic::Open);
+    engine::tween::Move(transform(), engine::XY(HeroManager::POS()), kFlySeconds)
+        .OnComplete(this, &TreasureLogic::Open);
   });
 }
 

@@ -37,8 +37,7 @@ void ItemSystem::Take(const ItemTag& item, engine::Object* shown) {
       if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySE(Sfx::kMagnetPickup);
       if (manager && shown) manager->PickupMagnet(*shown, {manager, [manager] { manager->canPickUp = true; }});
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
