@@ -47,7 +47,7 @@ TEST(PickupsPlayTest, GemsAreCollectedAndExperienceRisesAndAMagnetPullsInTheRest
   driver->Seconds(0.4f);
   Shot(*driver, "gems");
   driver->Seconds(5.f);
-  const int afterWalk = hero.curExp + hero.curLv * 1000;
+  const int afterWalk = hero.CurExp() + hero.CurLv() * 1000;
   EXPECT_LT(world.Count<ExpTag>(), laid);
   EXPECT_GT(afterWalk, 0);
 
@@ -68,8 +68,8 @@ TEST(PickupsPlayTest, GemsAreCollectedAndExperienceRisesAndAMagnetPullsInTheRest
   driver->Seconds(5.f);
   Shot(*driver, "pulled");
   EXPECT_EQ(world.Count<ExpTag>(), 0);
-  EXPECT_GT(hero.curExp + hero.curLv * 1000, afterWalk);
-  EXPECT_GE(hero.curLv, 1);
+  EXPECT_GT(hero.CurExp() + hero.CurLv() * 1000, afterWalk);
+  EXPECT_GE(hero.CurLv(), 1);
   driver.reset();
   EXPECT_EQ(engine::ErrorCount(), 0);
 }

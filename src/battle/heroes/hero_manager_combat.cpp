@@ -4,9 +4,9 @@
 
 #include "battle/entities/components/managed_components.h"
 #include "battle/entities/components/tags.h"
+#include "battle/entities/target_icon_controller.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
-#include "battle/entities/target_icon_controller.h"
 #include "battle/heroes/shared/artifact.h"
 #include "battle/heroes/shared/fx.h"
 #include "battle/heroes/shared/hero_sounds.h"

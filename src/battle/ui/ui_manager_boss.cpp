@@ -189,11 +189,9 @@ void UIManager::ControlTopUI(bool bossShow) {
   for (const auto* widget :
        {static_cast<engine::Behaviour*>(deadText.Get()), static_cast<engine::Behaviour*>(expBar.Get()),
         static_cast<engine::Behaviour*>(lvText.Get())}) {
-    if (widget && widget->object().Parent())
-      widget->object().Parent()->SetActive(shown);
+    if (widget && widget->object().Parent()) widget->object().Parent()->SetActive(shown);
   }
-  if (timeText && timeText->object().Parent())
-    timeText->object().Parent()->SetActive(false);
+  if (timeText && timeText->object().Parent()) timeText->object().Parent()->SetActive(false);
   if (nameText) nameText->object().SetActive(false);
 }
 

@@ -24,6 +24,12 @@
 
 namespace game {
 
+struct HeroTestAccess {
+  static int& Exp(HeroBase& hero) { return hero.curExp; }
+  static int& NextLvExp(HeroBase& hero) { return hero.nextLvExp; }
+  static int& Hp(HeroBase& hero) { return hero.curHp; }
+};
+
 class HazardFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -34,14 +40,14 @@ class HazardFixture : public ::testing::Test {
     // A world of its own: the last test's entities would go on hurting and paying.
     battle_world::Reset();
     engine::SceneTree::Get().LoadNow("Game");
-    engine::scenes::Find("BattleSandbox")->Destroy();
+    if (engine::Object* sandbox = engine::scenes::Find("BattleSandbox")) sandbox->Destroy();
     driver->Frames(2);
     spawner = Spawner::Instance.Get();
     manager = HeroManager::Instance.Get();
     ASSERT_NE(spawner, nullptr);
     ASSERT_NE(manager, nullptr);
-    hero = &manager->HeroObject->Add<HeroBase>();
-    manager->HeroBaseProxy = hero;
+    if (!manager->HeroBaseProxy) manager->InsHero(5);
+    hero = manager->HeroBaseProxy.Get();
     PlaceHero({0.f, 0.f});
     // The battle's starting gems would fly in and pay their experience.
     world().Each<ExpTag>([&](engine::ecs::Entity gem, ExpTag&) { world().Destroy(gem); });
@@ -56,15 +62,16 @@ class HazardFixture : public ::testing::Test {
   }
 
   static engine::ecs::World& world() { return battle_world::Get(); }
-  void PlaceHero(engine::Vec2 at) { manager->HeroObject->transform().SetPosition(engine::Vec3{at.x, at.y, -1.f}); }
+  /// The hero's object and its entity both.
+  void PlaceHero(engine::Vec2 at) { manager->SyncPos2(engine::Vec3{at.x, at.y, -1.f}); }
   void Frames(int count) { driver->Frames(count); }
   void Seconds(float seconds) { driver->Seconds(seconds); }
   /// Health taken from a full hero, once the damage lock has let go of the last hit.
-  int Taken() const { return hero->maxHp - hero->curHp; }
+  int Taken() const { return hero->MaxHp() - hero->CurHp(); }
   /// Full health again, with the lock let go.
   void Heal() {
     Seconds(0.25f);
-    hero->curHp = hero->maxHp;
+    hero->HpAdd(hero->MaxHp());
   }
   engine::Vec3 At(engine::ecs::Entity entity) { return world().Get<engine::ecs::Translation>(entity).value; }
   /// The last entity that matches, which is the newest one made.
