@@ -4,8 +4,8 @@
 #include "battle/heroes/hero_manager.h"
 #include "battle/heroes/shared/artifact.h"
 #include "battle/heroes/shared/fx.h"
-#include "battle/heroes/shared/hero_screen.h"
 #include "battle/heroes/shared/hero_sounds.h"
+#include "battle/ui/ui_manager.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -83,7 +83,7 @@ void HeroBase::InitHeroBase(int id, int hp, int dph, int skillCost, int weaponID
     nextLvExp = ReconnectionData::GetValue(ReconnectEnum::ReNextExp);
     AddExp(0);
     energy = ReconnectionData::GetValue(ReconnectEnum::ReCurEnergy);
-    HeroScreen::RefreshMana(static_cast<float>(energy));
+    if (UIManager::Instance) UIManager::Instance->RefreshMana(energy);
   }
 }
 
@@ -163,7 +163,14 @@ bool HeroBase::HpChange(int dmg) {
     if (HeroManager::Instance && HeroManager::Instance->AbilityBeHitRecHp >= 1) Skill28RecHp();
   } else {
     PlaySfx(Sfx::kHeroDown);
-    HeroScreen::HeroDown();
+    if (UIManager* screens = UIManager::Instance.Get()) {
+      // The revive dialog while a revive is left, else the lost battle.
+      if (screens->HasChance()) {
+        screens->CallChanceWindow();
+      } else {
+        screens->CallGameOverWindow();
+      }
+    }
   }
   CallAfter("unlockDmg", kDamageLockSeconds, &HeroBase::unlockDmg);
   return true;

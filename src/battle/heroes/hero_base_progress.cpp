@@ -3,7 +3,7 @@
 #include "battle/heroes/hero_manager.h"
 #include "battle/heroes/shared/artifact.h"
 #include "battle/heroes/shared/fx.h"
-#include "battle/heroes/shared/hero_screen.h"
+#include "battle/ui/ui_manager.h"
 #include "engine/scene/object.h"
 #include "foundation/state/glabol_data.h"
 
@@ -31,10 +31,10 @@ void HeroBase::AddExp(int add) {
     levelled = true;
   }
   const int lastLvNeedExp = curLv == 0 ? 0 : nextLvExp - grown;
-  if (HeroScreen::AddExp) {
-    HeroScreen::AddExp(curExp, nextLvExp, curLv, lastLvNeedExp, levelled);
+  if (UIManager::Instance) {
+    UIManager::Instance->AddExp(curExp, nextLvExp, curLv, lastLvNeedExp, levelled);
   } else if (levelled) {
-    // Without the battle screens there are no cards to choose: the level-up goes straight to the hero.
+    // Without the battle's interface there are no cards to choose: the level-up goes straight to the hero.
     LvUp();
   }
 }
@@ -42,13 +42,13 @@ void HeroBase::AddExp(int add) {
 void HeroBase::AddEnergy() {
   if (energying) return;
   energy += 1;
-  HeroScreen::RefreshMana(static_cast<float>(energy));
+  if (UIManager::Instance) UIManager::Instance->RefreshMana(energy);
   if (energy < skillCost) return;
   energying = true;
   SpawnFx("Fx/FX_bianshen", {.parent = &object()});
   LaunchSkill();
-  if (HeroScreen::ManaDownToZero) {
-    HeroScreen::ManaDownToZero({this, &HeroBase::onDownFinish});
+  if (UIManager::Instance) {
+    UIManager::Instance->ManaDownToZero({this, &HeroBase::onDownFinish});
   } else {
     CallAfter("onDownFinish", HeroManager::Instance->SkillSustainTime, &HeroBase::onDownFinish);
   }
@@ -57,7 +57,7 @@ void HeroBase::AddEnergy() {
 void HeroBase::onDownFinish() {
   energying = false;
   energy = 0;
-  HeroScreen::RefreshMana(0.f);
+  if (UIManager::Instance) UIManager::Instance->RefreshMana(0);
   SkillFinish();
 }
 

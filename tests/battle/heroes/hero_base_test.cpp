@@ -20,13 +20,9 @@ TEST_F(HeroTest, OneHitIn0Point2SecondsAndTheReductionsInOrder) {
 }
 
 TEST_F(HeroTest, ARevivedHeroCanBeHurtAgain) {
-  int downs = 0;
-  engine::Object& screens = engine::Object::Create("Screens");
-  HeroScreen::HeroDown = {&screens, [&downs] { ++downs; }};
   HeroBase& hero = MakeHero(5, {2006, 2019});
   ASSERT_TRUE(hero.HpChange(100000));
   EXPECT_EQ(hero.CurHp(), 0);
-  EXPECT_EQ(downs, 1);
   Seconds(0.3f);
   // Hits on a hero that is down do nothing, and must leave no lock behind.
   EXPECT_FALSE(hero.HpChange(10));

@@ -7,7 +7,6 @@
 #include "battle/entities/battle_world.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
-#include "battle/heroes/shared/hero_screen.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/ecs/world.h"
@@ -33,10 +32,6 @@ class HeroTest : public StateTest {
     PlayerData::NoviceGuide["guide_control"] = 1;
     // The table's health and attack, unless a test gives the player's.
     PlayerData::HP = PlayerData::ATK = 0;
-    HeroScreen::AddExp = {};
-    HeroScreen::RefreshMana = {};
-    HeroScreen::ManaDownToZero = {};
-    HeroScreen::HeroDown = {};
     heroes = &engine::Object::Create("HeroManager").Add<HeroManager>();
   }
   void TearDown() override {

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "engine/core/files.h"
+#include "engine/core/strings.h"
+#include "foundation/tables/table_registry.h"
 
 namespace content {
 
@@ -21,6 +23,18 @@ StageFixture::StageFixture() {
 }
 
 StageFixture::~StageFixture() { fs::remove_all(root); }
+
+void StageFixture::WriteTable(std::string_view name,
+                              const std::vector<std::map<std::string, std::string>>& rows) const {
+  const game::TableType& type = *game::FindTable(name);
+  std::string text = engine::Join(type.columns, ",") + "\n";
+  for (const auto& cells : rows) {
+    std::vector<std::string> line;
+    for (const std::string& column : type.columns) line.push_back(cells.contains(column) ? cells.at(column) : "");
+    text += engine::Join(line, ",") + "\n";
+  }
+  Write(fmt::format("tables/{}.csv", name), text);
+}
 
 void StageFixture::Write(std::string_view source, std::string_view text) const {
   engine::WriteFile(root / "content" / source, text, /*shared=*/true);

@@ -12,47 +12,35 @@ namespace {
 
 class TableReferences : public StageFixture {
  protected:
-  /// A source of a game table with the given cells filled and every other cell empty.
-  void Table(std::string_view name, const std::vector<std::map<std::string, std::string>>& rows) {
-    const game::TableType& type = *game::FindTable(name);
-    std::string text = engine::Join(type.columns, ",") + "\n";
-    for (const auto& cells : rows) {
-      std::vector<std::string> line;
-      for (const std::string& column : type.columns) line.push_back(cells.contains(column) ? cells.at(column) : "");
-      text += engine::Join(line, ",") + "\n";
-    }
-    Write(fmt::format("tables/{}.csv", name), text);
-  }
-
   void Good() {
-    Table("static_language_list",
-          {{{"OrderId", "1"}, {"LanguageId", "hero"}, {"Zh", "英雄"}, {"En", "Hero"}}, {{"OrderId", "2"}}});
-    Table("static_weapon_attribute", {{{"OrderId", "1"},
-                                       {"Star", "1"},
-                                       {"WeaponId", "J001"},
-                                       {"Name", "hero"},
-                                       {"Desc", "hero"},
-                                       {"LvUpDesc", "hero"},
-                                       {"Formula", "F001"}},
-                                      {{"OrderId", "2"},
-                                       {"Star", "6"},
-                                       {"WeaponId", "J001"},
-                                       {"Name", "hero"},
-                                       {"Desc", "hero"},
-                                       {"LvUpDesc", "hero"}}});
-    Table("static_buff_data",
-          {{{"OrderId", "1"}, {"WeaponId", "F001"}, {"Name", "hero"}, {"Desc", "hero"}, {"Formula", "J001"}}});
-    Table("static_gearskill_data",
-          {{{"OrderId", "1"}, {"SkillDesc", "hero"}}, {{"OrderId", "2001"}, {"SkillDesc", "hero"}}});
-    Table("static_character_attribute", {{{"OrderId", "1"},
-                                          {"CharacterId", "C001"},
-                                          {"Name", "hero"},
-                                          {"Weapon", "1"},
-                                          {"Skill", "1"},
-                                          {"GreenSkill", "2001"},
-                                          {"RedSkill", "0"}}});
-    Table("static_reward_data", {{{"OrderId", "1"}, {"RewardId", "7"}, {"ItemType", "3"}, {"ItemId", "C001"}}});
-    Table("static_product_data", {{{"OrderId", "1"}, {"ProductName", "hero"}, {"Reward", "7"}, {"CostId", "2"}}});
+    WriteTable("static_language_list",
+               {{{"OrderId", "1"}, {"LanguageId", "hero"}, {"Zh", "英雄"}, {"En", "Hero"}}, {{"OrderId", "2"}}});
+    WriteTable("static_weapon_attribute", {{{"OrderId", "1"},
+                                            {"Star", "1"},
+                                            {"WeaponId", "J001"},
+                                            {"Name", "hero"},
+                                            {"Desc", "hero"},
+                                            {"LvUpDesc", "hero"},
+                                            {"Formula", "F001"}},
+                                           {{"OrderId", "2"},
+                                            {"Star", "6"},
+                                            {"WeaponId", "J001"},
+                                            {"Name", "hero"},
+                                            {"Desc", "hero"},
+                                            {"LvUpDesc", "hero"}}});
+    WriteTable("static_buff_data",
+               {{{"OrderId", "1"}, {"WeaponId", "F001"}, {"Name", "hero"}, {"Desc", "hero"}, {"Formula", "J001"}}});
+    WriteTable("static_gearskill_data",
+               {{{"OrderId", "1"}, {"SkillDesc", "hero"}}, {{"OrderId", "2001"}, {"SkillDesc", "hero"}}});
+    WriteTable("static_character_attribute", {{{"OrderId", "1"},
+                                               {"CharacterId", "C001"},
+                                               {"Name", "hero"},
+                                               {"Weapon", "1"},
+                                               {"Skill", "1"},
+                                               {"GreenSkill", "2001"},
+                                               {"RedSkill", "0"}}});
+    WriteTable("static_reward_data", {{{"OrderId", "1"}, {"RewardId", "7"}, {"ItemType", "3"}, {"ItemId", "C001"}}});
+    WriteTable("static_product_data", {{{"OrderId", "1"}, {"ProductName", "hero"}, {"Reward", "7"}, {"CostId", "2"}}});
   }
 };
 
@@ -98,7 +86,7 @@ TEST_F(TableReferences, ARowThatNamesWhatNoTableHoldsIsRefused) {
   for (const auto& [table, row, fault] : cases) {
     std::filesystem::remove_all(root);
     Good();
-    Table(table, {row});
+    WriteTable(table, {row});
     const std::vector<std::string> faults = Run("tables", CompileTables);
     ASSERT_EQ(faults.size(), 1u) << fault;
     EXPECT_TRUE(faults[0].starts_with("content/tables/" + fault)) << faults[0];
@@ -107,14 +95,14 @@ TEST_F(TableReferences, ARowThatNamesWhatNoTableHoldsIsRefused) {
 
 TEST_F(TableReferences, AnEvolvedWeaponFollowsItsFirstRowAndSkillKeysMaySkip) {
   Good();
-  Table("static_weapon_attribute", {{{"OrderId", "1"},
-                                     {"Star", "6"},
-                                     {"WeaponId", "J001"},
-                                     {"Name", "hero"},
-                                     {"Desc", "hero"},
-                                     {"LvUpDesc", "hero"}}});
-  Table("static_gearskill_data",
-        {{{"OrderId", "2001"}, {"SkillDesc", "hero"}}, {{"OrderId", "7"}, {"SkillDesc", "hero"}}});
+  WriteTable("static_weapon_attribute", {{{"OrderId", "1"},
+                                          {"Star", "6"},
+                                          {"WeaponId", "J001"},
+                                          {"Name", "hero"},
+                                          {"Desc", "hero"},
+                                          {"LvUpDesc", "hero"}}});
+  WriteTable("static_gearskill_data",
+             {{{"OrderId", "2001"}, {"SkillDesc", "hero"}}, {{"OrderId", "7"}, {"SkillDesc", "hero"}}});
   const std::vector<std::string> faults = Run("tables", CompileTables);
   const auto has = [&](std::string_view text) {
     return std::ranges::any_of(faults, [&](const std::string& fault) { return fault.find(text) != fault.npos; });

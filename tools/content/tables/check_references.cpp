@@ -120,9 +120,7 @@ const std::pair<std::string_view, std::pair<std::string_view, std::string_view>>
 };
 
 const std::string& Cell(const TableSource& table, const CsvRecord& row, std::string_view column) {
-  static const std::string kNone;
-  const int at = table.ColumnIndex(column);
-  return at < 0 ? kNone : row.cells[static_cast<std::size_t>(at)];
+  return table.Cell(row, column);
 }
 
 bool Matches(std::string_view pattern, std::string_view name) {
@@ -141,17 +139,7 @@ std::vector<std::string> Pieces(std::string_view cell, Cells cells) {
   if (text.empty() || text == "0") return {};
   if (cells == Cells::One) return {std::string(text)};
   if (cells == Cells::BarList) return engine::Split(text, '|');
-  std::vector<std::string> runs;
-  std::string run;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      run += c;
-    } else if (!run.empty()) {
-      runs.push_back(std::exchange(run, {}));
-    }
-  }
-  if (!run.empty()) runs.push_back(run);
-  return runs;
+  return DigitRuns(text);
 }
 
 class ReferenceChecker {
@@ -276,6 +264,26 @@ class ReferenceChecker {
 int TableSource::ColumnIndex(std::string_view column) const {
   const auto at = std::ranges::find(columns, column);
   return at == columns.end() ? -1 : static_cast<int>(at - columns.begin());
+}
+
+const std::string& TableSource::Cell(const CsvRecord& row, std::string_view column) const {
+  static const std::string kNone;
+  const int at = ColumnIndex(column);
+  return at < 0 ? kNone : row.cells[static_cast<std::size_t>(at)];
+}
+
+std::vector<std::string> DigitRuns(std::string_view text) {
+  std::vector<std::string> runs;
+  std::string run;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') {
+      run += c;
+    } else if (!run.empty()) {
+      runs.push_back(std::exchange(run, {}));
+    }
+  }
+  if (!run.empty()) runs.push_back(run);
+  return runs;
 }
 
 void CheckTableReferences(Stage& stage, const TableSources& tables) { ReferenceChecker(stage, tables).CheckAll(); }

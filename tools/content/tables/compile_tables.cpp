@@ -122,6 +122,7 @@ void CompileTables(Stage& stage) {
     stage.Try([&] { CompileTable(stage, source, compiled); });
   }
   CheckTableReferences(stage, compiled);
+  CheckWaveScripts(stage, compiled);
 }
 
 }  // namespace content

@@ -1,0 +1,126 @@
+#include "battle/director/bosses/boss_base.h"
+
+#include "battle/director/game_manager.h"
+#include "battle/director/level_manager.h"
+#include "battle/entities/components/boss_components.h"
+#include "battle/entities/components/managed_components.h"
+#include "battle/entities/spawner.h"
+#include "battle/heroes/hero_manager.h"
+#include "battle/ui/ui_manager.h"
+#include "engine/animation/skeleton.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tweens.h"
+#include "foundation/state/glabol_data.h"
+
+namespace game {
+
+namespace {
+constexpr int kBossRushKind = 3;
+constexpr float kShakeSeconds = 0.1f;
+constexpr float kShakeStrength = 0.1f;
+constexpr int kShakeVibrato = 10;
+constexpr float kDisposeDelay = 1.f;
+}  // namespace
+
+void BossBase::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,
+                    engine::ecs::World& entityManager_) {
+  bossID = bossID_;
+  spin = object().Get<engine::animation::Skeleton>();
+  curHp = hp = hp_;
+  dmg = dmg_;
+  spd = spd_;
+  entity = entity_;
+  entityManager = &entityManager_;
+  entityManager_.Add(entity, BossTag{.bossTrans = &object()});
+}
+
+void BossBase::BeHit() {
+  if (isShaking) return;
+  isShaking = true;
+  engine::tween::ShakeScale(transform(), kShakeStrength, kShakeSeconds, kShakeVibrato, 0.f).OnComplete(this, [this] {
+    isShaking = false;
+  });
+}
+
+void BossBase::playAppearFx(engine::Vec3 /*pos*/) {}
+
+void BossBase::GetCurHp(int curHp_, int maxHp_) {
+  curHp = curHp_;
+  maxHp = maxHp_;
+}
+
+void BossBase::Attack() {}
+
+void BossBase::Dead() {
+  if (isDead) return;
+  // Play "Die" before raising the flag: `Play` refuses every clip once the boss is dead.
+  engine::animation::TrackEntry* dying = Play("Die", false);
+  isDead = true;
+  if (dying) dying->OnComplete({this, [this, dying] { onDeadFinish(*dying); }});
+  // Pending timers stay; the kinds' steps end on `isDead`.
+  engine::tween::KillTarget(transform());
+}
+
+void BossBase::onAttackKey(engine::animation::TrackEntry& /*trackEntry*/) {}
+
+void BossBase::onAttackFinish(engine::animation::TrackEntry& /*trackEntry*/) {
+  if (!isDead) Play("Move", true);
+}
+
+void BossBase::onDeadFinish(engine::animation::TrackEntry& /*trackEntry*/) {
+  EffectAt("Fx/FX_BossDie", Position());
+  CallAfter("delayDispose", kDisposeDelay, &BossBase::delayDispose);
+}
+
+void BossBase::delayDispose() {
+  const engine::Vec3 p = Position();
+  if (GlabolData::CurMapKind != kBossRushKind) {
+    GameManager::Instance->OnBossDead();
+    Drops(p);
+    UIManager::Instance->InsBonusItems(p);
+  } else if (LevelManager::Instance->ClearAllBoss()) {
+    GameManager::Instance->OnBossDeadForRush();
+    Drops(p);
+  }
+  object().Destroy();
+}
+
+void BossBase::Drops(engine::Vec3 p) const {
+  // The chest's prizes are the bosses killed, counted with this one.
+  Spawner& spawner = *Spawner::Instance;
+  spawner.SpawnTreasure(p.x, p.y + 0.4f, 0.f, LevelManager::Instance->BossIndex);
+  spawner.SpawnMeat(p.x - 0.5f, p.y + 0.8f, 0.f);
+  spawner.SpawnMagnet(p.x + 0.5f, p.y + 0.8f, 0.f);
+}
+
+void BossBase::controlBossInviable(bool flag) {
+  if (!entityManager) return;
+  if (auto* boss = entityManager->TryGet<BossComponent>(entity)) boss->isInvincible = flag;
+}
+
+engine::animation::TrackEntry* BossBase::Play(std::string_view name, bool loop) {
+  if (isDead || !spin) return nullptr;
+  return &spin->SetAnimation(0, name, loop);
+}
+
+void BossBase::PlayThenMove(std::string_view name) {
+  if (engine::animation::TrackEntry* entry = Play(name, false))
+    entry->OnComplete({this, [this, entry] { onAttackFinish(*entry); }});
+}
+
+void BossBase::FaceHero() {
+  const float side = Position().x < HeroManager::POS().x ? 1.f : -1.f;
+  transform().SetLocalScale({side, 1.f, 1.f});
+}
+
+engine::Vec3 BossBase::Position() const { return transform().Position(); }
+
+engine::Object& BossBase::EffectAt(std::string_view path, engine::Vec3 pos) {
+  engine::Object& effect = engine::Instantiate(path);
+  effect.transform().SetPosition(pos);
+  return effect;
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+// What every boss kind shares. A boss is a scene object that moves, animates and fires, tied to one entity that
+// carries its health and that weapons hit. The boss intro makes both and calls `Init`; from then on the boss drives
+// itself through timers by name, animation completions and tweens, and every step first tests `isDead`.
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+#include "engine/ecs/entity.h"
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Object;
+}
+namespace engine::animation {
+class Skeleton;
+class TrackEntry;
+}  // namespace engine::animation
+namespace engine::ecs {
+class World;
+}
+
+namespace game {
+
+class BossBase : public engine::Behaviour {
+ public:
+  /// The row of `static_boss_attribute`.
+  int bossID = 0;
+  int hp = 0;
+  /// Every bullet and hazard of the boss deals this, or a stated share of it.
+  int dmg = 0;
+  float spd = 0.f;
+  /// Seconds; the first kind's attack period.
+  float attackDist = 8.f;
+  /// Attacks started; each kind picks its next skill by it.
+  int attackTimes = 0;
+  bool isDead = false;
+  engine::Ref<engine::animation::Skeleton> spin;
+  engine::ecs::Entity entity;
+  engine::Ref<engine::ecs::World> entityManager;
+  /// The last health the hit reports gave; `hp` until the first.
+  int curHp = 0;
+  /// 0 until the first hit report.
+  int maxHp = 0;
+  bool isShaking = false;
+
+  int BossID() const { return bossID; }
+
+  virtual void Init(int bossID, int hp, int dmg, float spd, engine::ecs::Entity entity,
+                    engine::ecs::World& entityManager);
+  /// The hit shake.
+  virtual void BeHit();
+  virtual void playAppearFx(engine::Vec3 pos);
+  /// Stores the health of the latest hit; called right after `BeHit` for the same hit.
+  virtual void GetCurHp(int curHp, int maxHp);
+  virtual void Attack();
+  /// Starts the death. Runs once, however often the hits report it.
+  virtual void Dead();
+  /// Never connected.
+  virtual void onAttackKey(engine::animation::TrackEntry& trackEntry);
+  virtual void onAttackFinish(engine::animation::TrackEntry& trackEntry);
+  virtual void onDeadFinish(engine::animation::TrackEntry& trackEntry);
+  virtual void delayDispose();
+
+  /// While on, the boss takes no damage and deals none.
+  void controlBossInviable(bool flag);
+
+ protected:
+  /// Plays a clip on track 0 and returns its entry, or null once the boss is dead: "Die" is never replaced.
+  engine::animation::TrackEntry* Play(std::string_view name, bool loop);
+  /// Plays a clip once and returns to "Move" when it ends.
+  void PlayThenMove(std::string_view name);
+  /// Faces the hero: x scale 1 left of the hero, -1 otherwise.
+  void FaceHero();
+  engine::Vec3 Position() const;
+  /// A copy of an effect template at a point, left to remove itself.
+  static engine::Object& EffectAt(std::string_view path, engine::Vec3 pos);
+
+ private:
+  /// Chest, meat and magnet where the boss fell.
+  void Drops(engine::Vec3 pos) const;
+};
+
+}  // namespace game

@@ -1,0 +1,199 @@
+// Where the director's enemies enter the field, and the extra enemies of a row: specials, elites and traps. Also
+// the boss rush's spawn points, the summoner boss's monsters and the coin burst of gold battles.
+#include <cmath>
+#include <exception>
+
+#include "battle/director/level_manager.h"
+#include "battle/director/monster_stats.h"
+#include "battle/entities/components/sprite_sheet_data.h"
+#include "battle/entities/spawner.h"
+#include "battle/heroes/hero_manager.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/ecs/transform.h"
+#include "engine/ecs/world.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+#include "foundation/logging/game_debug.h"
+#include "foundation/state/glabol_data.h"
+#include "foundation/tables/Template/static_elite_attribute.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kStoryKind = 1;
+constexpr int kBossRushKind = 3;
+constexpr int kSummonedMonster = 5;
+constexpr int kFormationA = 1;
+constexpr int kFormationB = 4;
+
+/// The offsets of a special group around its centre, nearest first.
+constexpr engine::Vec3 kNearPos[] = {
+    {0.f, 0.f, 0.f},   {0.5f, 0.f, 0.f},   {-0.5f, 0.f, 0.f},   {0.f, 0.5f, 0.f}, {0.5f, 0.5f, 0.f}, {-0.5f, 0.5f, 0.f},
+    {0.f, -0.5f, 0.f}, {0.5f, -0.5f, 0.f}, {-0.5f, -0.5f, 0.f}, {1.f, 0.f, 0.f},  {-1.f, 0.f, 0.f},  {0.f, 1.f, 0.f},
+    {1.f, 1.f, 0.f},   {-1.f, 1.f, 0.f},   {0.f, -1.f, 0.f},    {1.f, -1.f, 0.f}, {-1.f, -1.f, 0.f}};
+constexpr int kNearCount = static_cast<int>(std::size(kNearPos));
+
+engine::Vec3 RandomDirection() {
+  const float angle = engine::rng::Float(0.f, 2.f * engine::kPi);
+  return {std::cos(angle), std::sin(angle), 0.f};
+}
+
+/// 1 or 2, even odds.
+int Toss() { return engine::rng::Int(1, 3); }
+
+/// The world y of the screen's top edge.
+float ScreenTopY() {
+  const auto* camera = engine::render::MainCamera();
+  if (!camera) return 0.f;
+  return camera->object().transform().Position().y + camera->orthographicSize;
+}
+
+void TrySpawning(const auto& spawn) {
+  try {
+    spawn();
+  } catch (const std::exception& error) {
+    GameDebug::LogError(fmt::format("e:{}", error.what()));
+  }
+}
+
+}  // namespace
+
+engine::Vec3 LevelManager::GetNormalPoint() {
+  const engine::Vec3 hero = HeroManager::POS();
+  const float k = static_cast<float>(cameraPlusIndex);
+  switch (mapKind) {
+    case kOpenMap: {
+      const float r = engine::rng::Float(distPlus + 4.f, distPlus + 6.f);
+      const engine::Vec3 offset = RandomDirection() * r;
+      return {hero.x + offset.x, hero.y + offset.y, 1.f};
+    }
+    case kCorridorMap: {
+      // Corridor points keep to the corridor's own x, whatever the hero's.
+      const float x = engine::rng::Float(-3.f, 3.f);
+      if (Toss() == 1) return {x, hero.y + 2.f * k + 4.3f + engine::rng::Float(0.5f, 1.f), 1.f};
+      return {x, hero.y - (2.f * k + 4.3f) + engine::rng::Float(-1.f, -0.5f), 1.f};
+    }
+    case 3: {
+      const engine::Vec3 offset = RandomDirection() * engine::rng::Float(3.f, 5.f);
+      return {offset.x, offset.y, 1.f};
+    }
+    default: return {0.f, 0.f, 1.f};
+  }
+}
+
+engine::Vec3 LevelManager::GetBossRushPoint() {
+  const engine::Vec3 offset = RandomDirection() * engine::rng::Float(distPlus + 4.f, 6.f);
+  return {offset.x, offset.y, 1.f};
+}
+
+engine::Vec3 LevelManager::GetCirclePoint(int index) const {
+  const engine::Vec3 hero = HeroManager::POS();
+  const float angle = 7.2f * static_cast<float>(index);
+  return {hero.x + 3.8f * std::cos(angle), hero.y + 3.8f * std::sin(angle), 1.f};
+}
+
+engine::Vec3 LevelManager::GetLinePoint(int index) const {
+  const engine::Vec3 hero = HeroManager::POS();
+  const float k = static_cast<float>(cameraPlusIndex);
+  if (index < 12) return {static_cast<float>(index) * 0.625f - 3.5f, hero.y + (2.f * k + 4.f), 1.f};
+  return {static_cast<float>(index - 12) * 0.625f - 3.5f, hero.y - (2.f * k + 4.f), 1.f};
+}
+
+void LevelManager::insSpecial(int type, int monsterID, int monsterNum, float monsterStrength) {
+  if (monsterNum <= 0) return;
+  // Specials grow with the row, not with the monster level.
+  const MonsterStats stats =
+      MonsterStats::Make(monsterID, curIndex, /*lateHealth=*/false, GlabolData::CurMapKind == kStoryKind);
+  const bool formation = type == kFormationA || type == kFormationB;
+  const float k = static_cast<float>(cameraPlusIndex);
+  const float s = (k + 3.f) * (engine::rng::Int(0, 2) == 1 ? -1.f : 1.f);
+  const float h = 2.f * k + 5.f;
+  const int half = monsterNum / 2;
+  for (int i = 0; i < monsterNum; ++i) {
+    engine::Vec3 pos;
+    if (formation) {
+      // Two groups at opposite corners of the world's middle, one up and one down.
+      const bool first = i < half;
+      const int j = first ? i : i - half;
+      const engine::Vec3 offset = j < kNearCount ? kNearPos[j] : engine::Vec3{};
+      pos = first ? engine::Vec3{s + offset.x, h + offset.y, 0.f} : engine::Vec3{-s + offset.x, -h + offset.y, 0.f};
+    } else {
+      pos = GetNormalPoint();
+    }
+    const SpecialData special{.specialType = type, .specialId = monsterID, .specialNum = monsterNum};
+    TrySpawning([&] { stats.Spawn(pos, monsterStrength, special.specialType); });
+  }
+}
+
+void LevelManager::insElite(int monsterID, int monsterNum, float monsterStrength) {
+  if (monsterNum <= 0) return;
+  const auto& row = Template::static_elite_attribute::Tables[monsterID];
+  const int hp = row.Hp + curLv * row.HpAdd;
+  const int dmg = row.Dph + curLv * row.DphAdd;
+  for (int i = 0; i < monsterNum; ++i) {
+    const engine::Vec3 pos = GlabolData::CurMapKind == kBossRushKind ? GetBossRushPoint() : GetNormalPoint();
+    Spawner::Instance->SpawnElite(row.CharacterId, pos, engine::ParseFloat(row.Ms1), hp, dmg, row.Drop,
+                                  monsterStrength);
+  }
+}
+
+void LevelManager::insTrap(int trapId) {
+  const float top = ScreenTopY();
+  switch (trapId) {
+    case 1: Spawner::Instance->SpawnTrap(trapId, {0.f, top, 1.f}); break;
+    case 2:
+      // The five traps keep the row's trap id, also when a later row has begun by the time they fall.
+      for (int i = 0; i < 5; ++i) StartRoutine(insSmallTrp(1.5f * static_cast<float>(i), i, top, trapId));
+      break;
+    case 3: {
+      const engine::Vec3 hero = HeroManager::POS();
+      Spawner::Instance->SpawnAllocTrap(2, 1, {hero.x - 1.5f, top, 1.f});
+      Spawner::Instance->SpawnAllocTrap(2, 2, {hero.x + 1.5f, top, 1.f});
+      break;
+    }
+    default: break;
+  }
+}
+
+engine::Routine LevelManager::insSmallTrp(float delay, int index, float screenTop, int trapId) {
+  co_await engine::WaitSeconds(delay);
+  if (Spawner::Instance) Spawner::Instance->SpawnTrap(trapId, {index % 2 == 0 ? 1.7f : -1.7f, screenTop, 1.f});
+}
+
+void LevelManager::InsPositionEnemy(engine::Vec3 pos) {
+  const MonsterStats stats =
+      MonsterStats::Make(kSummonedMonster, curLv, /*lateHealth=*/false, GlabolData::CurMapKind == kStoryKind);
+  stats.Spawn(pos, 1.f, 0);
+}
+
+void LevelManager::InsCoin(engine::Vec3 beginPos) { StartRoutine(CoinAfterFrame(beginPos)); }
+
+engine::Routine LevelManager::CoinAfterFrame(engine::Vec3 beginPos) {
+  co_await engine::NextFrame();
+  if (!Spawner::Instance) co_return;
+  engine::ecs::World& world = Spawner::Instance->EntityManagerProxy();
+  const engine::ecs::Entity coin = world.Instantiate(Spawner::Instance->coinFxEnitty);
+  world.Set(coin, engine::ecs::Translation{beginPos});
+  world.Add(coin, SpriteSheetAnimation_Data{.currentFrame = 0,
+                                            .frameCount = 9,
+                                            .frameTimerCD = 4.f,
+                                            .UvGrid_X = 3,
+                                            .UvGrid_Y = 3,
+                                            .flip = 1,
+                                            .firstKey = true,
+                                            .scaleX = 0.3f,
+                                            .scaleY = 0.3f,
+                                            .matIndex = 21,
+                                            .color = engine::Color{1.f, 1.f, 1.f, 1.f},
+                                            .readAll = true});
+}
+
+float LevelManager::GetMaxDist() {
+  const auto* camera = engine::render::MainCamera();
+  return camera ? 2.f * camera->orthographicSize : 10.f;
+}
+
+}  // namespace game
