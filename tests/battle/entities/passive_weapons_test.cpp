@@ -7,6 +7,7 @@
 #include "battle/entities/components/tags.h"
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/weapons/passive_weapons.h"
+#include "battle/entities/weapons/weapon_field_objects.h"
 #include "battle/heroes/hero_manager.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
@@ -88,6 +89,23 @@ TEST_F(PassiveWeaponsTest, AStreamsShotsEndWithItsOwnStreamWhenALaterFiringRefil
   EXPECT_NEAR(Count(6), oneStream, 1);
   Seconds(1.f);
   EXPECT_EQ(Count(6), 0);
+}
+
+TEST_F(PassiveWeaponsTest, FlowersMakeWayForNewOnesAndThrowsWaitForATarget) {
+  Hold("W008", 2);
+  for (int firing = 0; firing < 4; ++firing) weapons->insW008();
+  Seconds(1.f);
+  // Three flowers at level 2: the fourth firing made the oldest die first.
+  EXPECT_EQ(engine::scenes::FindAllBehaviours<FlowerLogic>().size(), 3u);
+  // With no enemy on the field the snowball and the package are not thrown.
+  std::vector<engine::ecs::Entity> enemies;
+  World().Each<EnemyTag>([&](engine::ecs::Entity enemy, EnemyTag&) { enemies.push_back(enemy); });
+  for (const auto enemy : enemies) World().Destroy(enemy);
+  Hold("W011", 3);
+  Hold("W015", 3);
+  weapons->insW0011();
+  weapons->insW0015();
+  EXPECT_EQ(Count(11) + Count(15), 0);
 }
 
 }  // namespace

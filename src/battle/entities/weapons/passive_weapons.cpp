@@ -136,7 +136,12 @@ void PassiveWeapons::insWeaponChecker() {
       {"insW004", &PassiveWeapons::insW004, 3.f - 0.03f * (3.f * Artifact(4))},
       {"insW006", &PassiveWeapons::insW006, 7.f},
       {"insW007", &PassiveWeapons::insW007, 16.f},
+      {"insW008", &PassiveWeapons::insW008, 5.f},
+      {"insW009", &PassiveWeapons::insW009, 4.f - 0.03f * (4.f * Artifact(9))},
+      {"insW0010", &PassiveWeapons::insW0010, 4.f},
+      {"insW0011", &PassiveWeapons::insW0011, 4.f - 0.03f * (4.f * Artifact(11))},
       {"insW0015", &PassiveWeapons::insW0015, 4.f},
+      {"insW0016", &PassiveWeapons::insW0016, 4.f},
   };
   for (const TimedWeapon& weapon : timed) CallEvery(weapon.name, 1.f, finalAttackCD(weapon.seconds), weapon.fire);
 }
