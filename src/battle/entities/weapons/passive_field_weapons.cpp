@@ -9,6 +9,7 @@
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/entities/systems/combat_links.h"
+#include "battle/entities/systems/combat_sounds.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/entities/weapons/weapon_field_objects.h"
 #include "battle/heroes/hero_manager.h"
@@ -110,7 +111,7 @@ engine::Routine PassiveWeapons::beginFlowerLogic(engine::Ref<FlowerLogic> flower
     if (target) {
       const auto* place = World().TryGet<engine::ecs::Translation>(target);
       self->facing = place && place->value.x > x ? 1.f : -1.f;
-      Sound(37);
+      Sound(Sfx::kBigBite);
       self->Play("Attack", false, [flower] {
         if (FlowerLogic* again = flower.Get(); again && again->Clip() == "Attack") again->Play("Idle", true);
       });
@@ -142,7 +143,7 @@ void PassiveWeapons::insW009() {
 void PassiveWeapons::insW0010() {
   const int lv = Level("W010");
   if (lv == 0) return;
-  Sound(61);
+  Sound(Sfx::kTornado);
   const int dmg = RWeaponFianlDmg(35, lv);
   const Vec3 hero = HeroManager::POS();
   engine::ecs::World& world = World();
@@ -171,7 +172,7 @@ void PassiveWeapons::insW0011() {
   engine::ecs::World& world = World();
   const auto* aim = world.TryGet<engine::ecs::Translation>(getNearestEnemy(hero.x, hero.y));
   if (!aim) return;
-  Sound(62);
+  Sound(Sfx::kSnowball);
   const int dmg = RWeaponFianlDmg(37, lv);
   engine::Object* ball = Effect(lv >= 6 ? "FX_W011_2_Trail" : "FX_W011_1_Trail", hero);
   ball->transform().SetLocalScale(Vec3(0.5f + 0.2f * static_cast<float>(lv)));

@@ -6,6 +6,7 @@
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/entities/systems/combat_links.h"
+#include "battle/entities/systems/combat_sounds.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
@@ -147,7 +148,7 @@ void Tooth::Bite() {
   if (!world || !world->Exists(dmgEntity)) return disappear();
   if (isMaxLv) transform().SetPosition(Vec3{TargetEntityPos.x, TargetEntityPos.y, -4.f});
   const Vec3 at = transform().Position();
-  CombatLinks::Active().PlaySE(isMaxLv ? 37 : 41);
+  CombatLinks::Active().PlaySE(isMaxLv ? Sfx::kBigBite : Sfx::kToothBite);
   const Entity bite = world->Instantiate(dmgEntity);
   world->Set(bite, engine::ecs::Translation{{at.x, at.y, -4.f}});
   world->Set(bite, WeaponComponent{.weaponId = 9,
