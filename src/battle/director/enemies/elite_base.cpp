@@ -62,11 +62,12 @@ void EliteBase::SetFlash(float amount) {
 void EliteBase::BeHit() {
   tc.Kill();
   SetFlash(0.f);
-  tc = engine::tween::To(this, [this] { return spin ? spin->flash : 0.f; }, &EliteBase::SetFlash, 1.f, kFlashHalf)
+  tc = engine::tween::To(
+           this, [this] { return spin ? spin->flash : 0.f; }, &EliteBase::SetFlash, 1.f, kFlashHalf)
            .Ease(engine::Ease::Linear)
            .OnComplete(this, [this] {
-             tc = engine::tween::To(this, [this] { return spin ? spin->flash : 0.f; }, &EliteBase::SetFlash, 0.f,
-                                    kFlashHalf)
+             tc = engine::tween::To(
+                      this, [this] { return spin ? spin->flash : 0.f; }, &EliteBase::SetFlash, 0.f, kFlashHalf)
                       .Ease(engine::Ease::Linear);
            });
 }
@@ -76,10 +77,11 @@ void EliteBase::Dead() {
   isDead = true;
   if (!spin) return;
   spin->SetAnimation(0, "Die", false).OnComplete({this, [this] {
-    const engine::Vec3 at = transform().Position();
-    if (Spawner::Instance) Spawner::Instance->SpawnTreasure(at.x, at.y, 0.f, 1);
-    CallAfter("remove", kRemoveDelay, [this] { object().Destroy(); });
-  }});
+                                                    const engine::Vec3 at = transform().Position();
+                                                    if (Spawner::Instance)
+                                                      Spawner::Instance->SpawnTreasure(at.x, at.y, 0.f, 1);
+                                                    CallAfter("remove", kRemoveDelay, [this] { object().Destroy(); });
+                                                  }});
 }
 
 void EliteBase::controlBossInviable(bool flag) {
