@@ -2,23 +2,14 @@
 // and flame streams whose shot chains each end with their own stream.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
-#include "battle/director/battle_sandbox.h"
-#include "battle/entities/battle_world.h"
+#include "battle/entities/battle_scene.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/tags.h"
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_manager.h"
-#include "drive/driver.h"
-#include "engine/core/error.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
-#include "engine/scene/object.h"
-#include "engine/scene/scene.h"
-#include "engine/scene/scene_tree.h"
 
 namespace game {
 namespace {
@@ -29,27 +20,10 @@ using engine::Vec3;
 class PassiveWeaponsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::TakeErrors();
-    std::string error;
-    driver = drive::Driver::Open({}, error);
-    ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
-    driver->Frames(1);
-    BattleSandbox* sandbox = engine::scenes::FindBehaviour<BattleSandbox>();
-    ASSERT_NE(sandbox, nullptr);
-    if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
-    sandbox->object().Destroy();
-    HeroManager::Instance->InsHero(HeroManager::ChosenHero());
+    ASSERT_TRUE(scene.driver);
     weapons = PassiveWeapons::Instance.Get();
     ASSERT_NE(weapons, nullptr);
     weapons->CancelAll();
-    driver->Frames(1);
-  }
-  void TearDown() override {
-    // The world outlives the scene: the next battle must not meet these weapons.
-    battle_world::Reset();
-    driver.reset();
-    EXPECT_EQ(engine::ErrorCount(), 0);
   }
   static engine::ecs::World& World() { return battle_world::Get(); }
   static int Count(int weaponId) {
@@ -58,9 +32,9 @@ class PassiveWeaponsTest : public ::testing::Test {
     return count;
   }
   static void Hold(const char* id, int lv) { HeroManager::Instance->HeroWeapons.emplace_back(id, lv, 0); }
-  void Seconds(float seconds) { driver->Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
+  void Seconds(float seconds) { scene.driver->Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
 
-  std::unique_ptr<drive::Driver> driver;
+  testing::BattleScene scene{false};
   PassiveWeapons* weapons = nullptr;
 };
 
@@ -73,7 +47,7 @@ TEST_F(PassiveWeaponsTest, EachBladeLevelReplacesTheBladesSpreadEvenly) {
   EXPECT_EQ(offsets, (std::vector<float>{0.f, 22.f}));
   weapons->mappingWeaponLv("W001", 2);
   weapons->mappingWeaponLv("W001", 6);
-  driver->Frames(1);
+  Seconds(0.f);
   EXPECT_EQ(Count(1), 7);
 }
 

@@ -14,7 +14,6 @@
 #include "engine/ecs/world.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
-#include "foundation/state/museum_data.h"
 
 namespace game {
 
@@ -28,11 +27,6 @@ constexpr std::array<float, 8> kBladePhases{45.f, 10.f, 44.f, 13.f, 6.4f, 12.5f,
 
 /// Objects made by a weapon: c is the level, and 5 once evolved.
 int Count(int lv) { return lv >= 6 ? 5 : lv; }
-
-float Artifact(int weapon) {
-  const auto found = MuseumData::MuseumWeaponLv.find(weapon);
-  return found == MuseumData::MuseumWeaponLv.end() ? 0.f : static_cast<float>(found->second);
-}
 
 void Sound(int id) { CombatLinks::Active().PlaySE(id); }
 

@@ -17,7 +17,6 @@
 #include "engine/ecs/world.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
-#include "foundation/state/museum_data.h"
 #include "foundation/tables/Template/static_weapon_attribute.h"
 
 namespace game {
@@ -31,11 +30,6 @@ namespace {
 constexpr float kStreamSeconds = 3.5f;
 /// Once a frame: shorter than any frame.
 constexpr float kEveryFrame = 0.002f;
-
-float Artifact(int weapon) {
-  const auto found = MuseumData::MuseumWeaponLv.find(weapon);
-  return found == MuseumData::MuseumWeaponLv.end() ? 0.f : static_cast<float>(found->second);
-}
 
 }  // namespace
 

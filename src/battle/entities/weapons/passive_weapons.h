@@ -66,6 +66,8 @@ class PassiveWeapons : public engine::Behaviour {
 
  private:
   void RaiseEveryWeapon();
+  /// The level of the player's artifact for a weapon number, 0 without one.
+  static float Artifact(int weapon);
   engine::ecs::World& World() const;
   /// A scene effect by template name at a place.
   engine::Object* Effect(std::string_view name, engine::Vec3 at);
