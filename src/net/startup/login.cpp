@@ -30,6 +30,7 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
 #include "foundation/tables/tab_manager.h"
+#include "lobby/shell/rward_item.h"
 #include "net/account/account_manager.h"
 #include "net/http/loading_level_map.h"
 #include "net/http/server_tip_panel.h"
@@ -182,6 +183,12 @@ void Login::AfterLogo() {
     TablesFailed();
     return;
   }
+  // The night behind the logo lifts while the meadow comes.
+  if (engine::Object* splash = object().FindChild("Splash")) {
+    engine::tween::Fade(splash->Require<engine::ui::Image>(), 0.f, 2.f).OnComplete(this, [splash] {
+      splash->SetActive(false);
+    });
+  }
   for (const char* name : {"gameLogo", "bg1"}) {
     engine::tween::Fade(object().GetChild(name).Require<engine::ui::Image>(), 1.f, 2.f);
   }
@@ -202,6 +209,7 @@ void Login::TablesFailed() {
   auto& notice = engine::Instantiate("UI/ServerTipPanel", canvas).Require<ServerTipPanel>();
   notice.OpenPanel("The game's data is damaged. Reinstall the game.", AccountManager::kExitQuits, {});
   notice.object().GetChild("Body/btn_Retry").SetActive(false);
+  notice.object().GetChild("Body/btn_Exit").transform().SetAnchoredPosition({0.f, 60.f});
 }
 
 engine::Routine Login::IEInit() {
@@ -235,9 +243,7 @@ void Login::CreateRewardItem() {
   if (!version->reward || version->reward->diamond == 0) return;
   engine::Object& item = engine::Instantiate(*obj_RewardItem, trans_Reward.Get());
   item.SetActive(true);
-  if (engine::Object* amount = item.FindDescendant("text_Amount")) {
-    amount->Require<engine::ui::Text>().SetText(fmt::format("x{}", version->reward->diamond));
-  }
+  item.Require<RwardItem>().initData(RwardItem::kGems, version->reward->diamond, false);
 }
 
 void Login::Chain(int step) {
