@@ -47,9 +47,9 @@ void GameOverPanel::Init() {
   finalTime->SetText(AccountManager::ToTimeFormat(static_cast<float>(seconds), false).value_or(kNoBestTime));
   level->SetText(std::to_string(PlayerData::NowSelectLevel));
   const account::LevelData* record = result_screen::ClearedLevel();
-  bestTime->SetText(record ? AccountManager::ToTimeFormat(static_cast<float>(record->survivalTime), false)
-                                 .value_or(kNoBestTime)
-                           : kNoBestTime);
+  bestTime->SetText(
+      record ? AccountManager::ToTimeFormat(static_cast<float>(record->survivalTime), false).value_or(kNoBestTime)
+             : kNoBestTime);
   scoreValue->SetText(std::to_string(hub ? hub->DeadNum() : 0));
   coinValue->SetText("0");
   const account::Reward& reward = result_screen::ClearedReward();

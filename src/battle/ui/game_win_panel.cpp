@@ -71,12 +71,9 @@ engine::Routine GameWinPanel::PlayIn(int gold) {
   fx_Victory->SetActive(false);
   winPanel->transform().SetLocalScale(0.f);
   winPanel->SetActive(true);
-  engine::tween::Scale(winPanel->transform(), 1.f, 0.4f)
-      .Ease(engine::Ease::OutBack)
-      .RealTime()
-      .OnComplete(this, [] {
-        if (UIManager::Instance) UIManager::Instance->FinishResultGuide();
-      });
+  engine::tween::Scale(winPanel->transform(), 1.f, 0.4f).Ease(engine::Ease::OutBack).RealTime().OnComplete(this, [] {
+    if (UIManager::Instance) UIManager::Instance->FinishResultGuide();
+  });
   co_await engine::WaitRealSeconds(0.4f);
   Animation(winPanel->GetChild("Title"));
   co_await engine::WaitRealSeconds(0.3f);
@@ -121,21 +118,22 @@ void GameWinPanel::onClickDoubleGetBtn() {
   UIManager::Instance->BtnAnimation(getDoubleBtn->transform(), [this] {
     AdManager::FailAction({this, [this] { EnableRewardButtons(true); }});
     notRewarded = true;
-    AdManager::IsVip(kDoubleRewardAd, {this, [this] {
-                                         notRewarded = false;
-                                         Play(ResultSfx::kTakeReward);
-                                         AccountManager::Instance().GetDoubleLevelReward({this, [this] {
-                                           PlayerData::IsDoubleGet = true;
-                                           const auto& answer = AccountManager::Instance().DoubleLevelRewardData;
-                                           static const account::Reward kNone;
-                                           const account::Reward& extra =
-                                               answer && answer->body && answer->body->reward ? *answer->body->reward
-                                                                                              : kNone;
-                                           UIManager::Instance->ShowRewardItem(
-                                               extra, *rewardItem, equipItem.Get(), *rewardItems,
-                                               [this] { GetReward([this] { EnableRewardButtons(true); }); });
-                                         }});
-                                       }});
+    AdManager::IsVip(kDoubleRewardAd,
+                     {this, [this] {
+                        notRewarded = false;
+                        Play(ResultSfx::kTakeReward);
+                        AccountManager::Instance().GetDoubleLevelReward(
+                            {this, [this] {
+                               PlayerData::IsDoubleGet = true;
+                               const auto& answer = AccountManager::Instance().DoubleLevelRewardData;
+                               static const account::Reward kNone;
+                               const account::Reward& extra =
+                                   answer && answer->body && answer->body->reward ? *answer->body->reward : kNone;
+                               UIManager::Instance->ShowRewardItem(
+                                   extra, *rewardItem, equipItem.Get(), *rewardItems,
+                                   [this] { GetReward([this] { EnableRewardButtons(true); }); });
+                             }});
+                      }});
     // The video is modal: the buttons only come back to life under it, for when it closes without paying.
     if (notRewarded) EnableRewardButtons(true);
   });

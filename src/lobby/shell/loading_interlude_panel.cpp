@@ -26,15 +26,13 @@ void LoadingInterludePanel::OnStart() {
     return;
   }
   if (UIManager::Instance) UIManager::Instance->ControlJoystickShow(false);
-  engine::tween::Scale(Icon->transform(), 0.f, kBattleCoverSeconds)
-      .RealTime()
-      .OnComplete(this, [] {
-        ScaleUp(engine::Action::Unowned([] {
-          // The first battle's tutorial gives the stick back itself, when its hint closes.
-          const int* control = PlayerData::NoviceGuide.Find("guide_control");
-          if (control && *control != 0 && UIManager::Instance) UIManager::Instance->ControlJoystickShow(true);
-        }));
-      });
+  engine::tween::Scale(Icon->transform(), 0.f, kBattleCoverSeconds).RealTime().OnComplete(this, [] {
+    ScaleUp(engine::Action::Unowned([] {
+      // The first battle's tutorial gives the stick back itself, when its hint closes.
+      const int* control = PlayerData::NoviceGuide.Find("guide_control");
+      if (control && *control != 0 && UIManager::Instance) UIManager::Instance->ControlJoystickShow(true);
+    }));
+  });
 }
 
 void LoadingInterludePanel::ScaleDown(engine::Action action) {
