@@ -99,7 +99,8 @@ void TakeOver() {
   }
   // The stick and the hero's bars, which the scene does not carry yet.
   if (engine::Object* canvas = engine::scenes::Find("Canvas")) {
-    engine::Instantiate("Battle/HeroBars", canvas);
+    // Under the battle's screens, which cover the field and its bars.
+    engine::Instantiate("Battle/HeroBars", canvas).SetSiblingIndex(1);
     engine::Object& stick = engine::Instantiate("Kit/Joystick", canvas);
     stick.SetName("Joystick");
     stick.SetSiblingIndex(1);
