@@ -32,6 +32,9 @@ class Text;
 }  // namespace engine::ui
 
 namespace game {
+namespace account {
+struct Reward;
+}
 
 class GameBossBar;
 class BossBase;
@@ -166,8 +169,24 @@ class UIManager : public engine::Behaviour {
   /// Whether the revive dialog still has a revive to offer.
   bool HasChance() const;
   void CallChanceWindow();
+  /// Each ends the battle and reports it; whichever comes first wins, later calls do nothing.
   void CallGameOverWindow();
   void CallGameWinWindow();
+  /// Sends the end-of-battle event; `resultString` "Success" or "Fail".
+  void GameEnd(const std::string& resultString);
+  /// Makes one icon under `trans` for each thing the reward shows, then runs `action`. Blueprint entries also set
+  /// the local counters to the server's totals.
+  void ShowRewardItem(const account::Reward& reward, const engine::Object& rewardItem, const engine::Object* equipItem,
+                      engine::Object& trans, std::function<void()> action = {});
+  /// The result screens' shared step: finishes the first-defeat guide (running `beforeFinish` first when it is
+  /// unfinished) and reports the artifacts' progress.
+  void FinishResultGuide(std::function<void()> beforeFinish = {});
+  /// Closes the iris, tears the battle down and loads the lobby.
+  void BackToLobby();
+  /// The battle has ended and its result is on its way or in.
+  bool BattleEnded() const { return battleEnded; }
+  /// Whether the won level was the newest unlocked one, as it stood before the win unlocked the next.
+  bool WonNewestLevel() const { return wonNewestLevel; }
 
  protected:
   void OnCreate() override;
@@ -177,6 +196,14 @@ class UIManager : public engine::Behaviour {
   void OnQuit() override;
 
  private:
+  // The battle's end.
+  void EndBattle(int result);
+  void OnLevelCleared(int result);
+  bool battleEnded = false;
+  bool wonNewestLevel = false;
+  /// The held weapons and buffs as the end event lists them, taken before the lists are emptied.
+  std::string endWeapons;
+
   void countDownOneSec();
   void BossUIFinish();
   void delayControl();
