@@ -156,16 +156,25 @@ void EnemyCheckerSystem::OnUpdate(float dt) {
   HitPass pass(world(), dt);
   snapshot.useGrid = useGrid;
   snapshot.Take(pass.world);
+  if (snapshot.Size() > 0 && useGrid) {
+    places.clear();
+    enemies.Each([&](engine::ecs::Translation& place, SpawnerText&, EnemyComponent&, EnemyFxComponent&) {
+      places.push_back({place.value.x, place.value.y});
+    });
+    snapshot.Expect(places);
+  }
+  int k = 0;
   enemies.Each([&](Entity entity, engine::ecs::Translation& place, SpawnerText& text, EnemyComponent& enemy,
                    EnemyFxComponent& fx) {
     const EnemyHit hit{pass, entity, place.value, text, enemy, fx};
     bool goesOn = true;
     if (snapshot.Size() > 0) {
-      snapshot.Candidates(Vec2{place.value.x, place.value.y}, 0.f, [&](int i) {
+      snapshot.Candidates(k, [&](int i) {
         goesOn = hit.Weapon(snapshot.Weapon(i), snapshot.Position(i));
         return goesOn;
       });
     }
+    ++k;
     if (!goesOn) return;
     hit.Contact();
     hit.RidersFollow();

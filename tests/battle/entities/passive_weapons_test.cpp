@@ -1,0 +1,120 @@
+// The passive weapons in the battle scene: blades replaced at each level, strikes on the first enemies in order,
+// and flame streams whose shot chains each end with their own stream.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "battle/director/battle_sandbox.h"
+#include "battle/entities/battle_world.h"
+#include "battle/entities/components/enemy_components.h"
+#include "battle/entities/components/tags.h"
+#include "battle/entities/components/weapon_components.h"
+#include "battle/entities/weapons/passive_weapons.h"
+#include "battle/heroes/hero_manager.h"
+#include "drive/driver.h"
+#include "engine/core/error.h"
+#include "engine/ecs/transform.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+/// The battle scene with its own hero standing still, no monster rows, and no weapon timer running.
+class PassiveWeaponsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::TakeErrors();
+    std::string error;
+    driver = drive::Driver::Open({}, error);
+    ASSERT_TRUE(driver) << error;
+    engine::SceneTree::Get().LoadNow("Game");
+    driver->Frames(1);
+    BattleSandbox* sandbox = engine::scenes::FindBehaviour<BattleSandbox>();
+    ASSERT_NE(sandbox, nullptr);
+    if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
+    sandbox->object().Destroy();
+    HeroManager::Instance->InsHero(HeroManager::ChosenHero());
+    weapons = PassiveWeapons::Instance.Get();
+    ASSERT_NE(weapons, nullptr);
+    weapons->CancelAll();
+    driver->Frames(1);
+  }
+  void TearDown() override {
+    // The world outlives the scene: the next battle must not meet these weapons.
+    battle_world::Reset();
+    driver.reset();
+    EXPECT_EQ(engine::ErrorCount(), 0);
+  }
+  static engine::ecs::World& World() { return battle_world::Get(); }
+  static int Count(int weaponId) {
+    int count = 0;
+    World().Each<WeaponComponent>([&](const WeaponComponent& weapon) { count += weapon.weaponId == weaponId; });
+    return count;
+  }
+  static void Hold(const char* id, int lv) { HeroManager::Instance->HeroWeapons.emplace_back(id, lv, 0); }
+  void Seconds(float seconds) { driver->Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+  std::unique_ptr<drive::Driver> driver;
+  PassiveWeapons* weapons = nullptr;
+};
+
+TEST_F(PassiveWeaponsTest, EachBladeLevelReplacesTheBladesSpreadEvenly) {
+  weapons->mappingWeaponLv("W001", 1);
+  std::vector<float> offsets;
+  World().Each<WeaponComponent>([&](const WeaponComponent& weapon) {
+    if (weapon.weaponId == 1) offsets.push_back(weapon.offset);
+  });
+  EXPECT_EQ(offsets, (std::vector<float>{0.f, 22.f}));
+  weapons->mappingWeaponLv("W001", 2);
+  weapons->mappingWeaponLv("W001", 6);
+  driver->Frames(1);
+  EXPECT_EQ(Count(1), 7);
+}
+
+TEST_F(PassiveWeaponsTest, StrikesFallOnTheFirstEnemiesNearTheHeroInOrderAMomentLater) {
+  engine::ecs::World& world = World();
+  const Vec3 hero = HeroManager::POS();
+  std::vector<Vec3> places{hero + Vec3{3.f, 0.f, 1.f}, hero + Vec3{0.f, 1.f, 1.f}, hero + Vec3{0.5f, 0.f, 1.f},
+                           hero + Vec3{9.f, 0.f, 1.f}};
+  for (const Vec3 at : places) {
+    const auto enemy = world.Create();
+    world.Add(enemy, EnemyTag{});
+    world.Add(enemy, engine::ecs::Translation{at});
+  }
+  Hold("W004", 2);
+  weapons->insW004();
+  Seconds(0.6f);
+  EXPECT_EQ(Count(4), 0);
+  Seconds(0.15f);
+  std::vector<Vec3> struck;
+  world.Each<engine::ecs::Translation, WeaponComponent>(
+      [&](const engine::ecs::Translation& at, const WeaponComponent& w) {
+        if (w.weaponId == 4) struck.push_back(at.value);
+      });
+  EXPECT_EQ(struck, (std::vector<Vec3>{places[0], places[1]}));
+}
+
+TEST_F(PassiveWeaponsTest, AStreamsShotsEndWithItsOwnStreamWhenALaterFiringRefillsTheList) {
+  Hold("W006", 1);
+  weapons->insW006();
+  Seconds(1.f);
+  // One stream's shots in the air: one every 0.05 s, each living 0.3 s.
+  const int oneStream = Count(6);
+  ASSERT_GE(oneStream, 5);
+  weapons->insW006();
+  // The first stream goes 3.8 s after its firing and the second 1 s later: in between only the second shoots,
+  // and the first stream's chain must not take over the second.
+  Seconds(3.3f);
+  EXPECT_NEAR(Count(6), oneStream, 1);
+  Seconds(1.f);
+  EXPECT_EQ(Count(6), 0);
+}
+
+}  // namespace
+}  // namespace game
