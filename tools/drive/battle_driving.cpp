@@ -91,29 +91,6 @@ nlohmann::json Figures() {
           {"checksum", std::to_string(Checksum())}};
 }
 
-void TakeOver() {
-  if (engine::scenes::Current().Name() != "Game" || game::GameManager::Instance) return;
-  if (auto* sandbox = engine::scenes::FindBehaviour<game::BattleSandbox>()) {
-    if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
-    sandbox->object().Destroy();
-  }
-  // The stick and the hero's bars, which the scene does not carry yet.
-  if (engine::Object* canvas = engine::scenes::Find("Canvas")) {
-    // Under the battle's screens, which cover the field and its bars.
-    engine::Instantiate("Battle/HeroBars", canvas).SetSiblingIndex(1);
-    engine::Object& stick = engine::Instantiate("Kit/Joystick", canvas);
-    stick.SetName("Joystick");
-    stick.SetSiblingIndex(1);
-    if (game::UIManager::Instance) game::UIManager::Instance->joystickScriptTrans = &stick;
-  }
-  // Only some heroes have their figures yet; a battle with another is fought by the default hero.
-  const int hero = game::HeroManager::ChosenHero();
-  if (!engine::resources::Has("template", fmt::format("Heroes/Hero{}", hero))) {
-    platform::preferences::SetInt("HERO", game::HeroManager::kDefaultHero);
-  }
-  engine::Object::Create("GameManager").Add<game::GameManager>();
-}
-
 bool Begun() {
   return engine::scenes::Current().Name() == "Game" && game::GameManager::Instance && game::HeroManager::Instance &&
          game::HeroManager::Instance->HeroBaseProxy;

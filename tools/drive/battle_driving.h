@@ -15,9 +15,6 @@ nlohmann::json Figures();
 std::uint64_t Checksum();
 /// "win" or "lose" while a result screen shows, else empty.
 const char* Result();
-/// The battle scene of today starts its sandbox, not the battle: this puts the battle's own entry in its place.
-/// Nothing happens when the scene already runs a battle.
-void TakeOver();
 /// The battle is running: its hero stands on the field.
 bool Begun();
 

@@ -331,7 +331,6 @@ std::string Driver::State() const {
 bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
   for (int frame = 0, last = FramesOf(seconds); !done(); ++frame) {
     if (frame >= last || game->QuitRequested()) return false;
-    battle::TakeOver();
     Step();
   }
   return true;
@@ -375,7 +374,6 @@ Outcome Driver::Play(const std::vector<std::string>& words) {
   constexpr int kThinkFrames = 6;
   constexpr int kPromptFrames = 30;
   constexpr float kReach = 0.8f;
-  battle::TakeOver();
   std::optional<engine::Vec2> thumb;
   engine::Vec2 push{};
   const auto lift = [&] {
@@ -385,7 +383,6 @@ Outcome Driver::Play(const std::vector<std::string>& words) {
   };
   for (int frame = 0, last = FramesOf(*seconds); frame < last && !game->QuitRequested(); ++frame) {
     if (*battle::Result() != 0) break;
-    battle::TakeOver();
     engine::ui::Joystick* stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
     const bool stickShown = stick && stick->transform().LocalScale().x > 0.f;
     if (engine::game_time::Scale() == 0.f || !stickShown) {

@@ -227,6 +227,11 @@ engine::Routine UIManager::OpenWhenFree(std::function<void()> open) {
   co_await engine::WaitUntil([this] { return !HasPanelActive(); });
   ControlJoystickShow(false);
   open();
+  // A panel with nothing to show, or none in the scene, leaves the battle to go on.
+  if (!HasPanelActive()) {
+    engine::game_time::SetScale(GlabolData::GameTimeScale);
+    ControlJoystickShow(true);
+  }
 }
 
 bool UIManager::HasPanelActive() const {
