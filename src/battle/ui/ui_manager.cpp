@@ -62,8 +62,11 @@ void UIManager::OnCreate() { Instance = this; }
 void UIManager::OnStart() {
   const int* controlGuide = PlayerData::NoviceGuide.Find("guide_control");
   if (!controlGuide || *controlGuide == 0) {
-    if (auto* guide = engine::scenes::FindBehaviour<GameGuidePanel>()) {
+    // The tip panel waits hidden until it is opened.
+    for (const engine::Ref<GameGuidePanel>& guide : engine::scenes::FindAllBehaviours<GameGuidePanel>(true)) {
+      guide->controlJoystickShow = {this, [this](bool show) { ControlJoystickShow(show); }};
       guide->OpenPanel("Help us! Take control of the port, eliminate those alien invaders!", true, true, 6.f);
+      break;
     }
   }
   killBossTimes = 0;
