@@ -25,7 +25,7 @@ TEST(BattleSandboxPlayTest, MonstersChaseTheHeroAndCrowdRoundItSpreadOut) {
   std::string error;
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
   ASSERT_TRUE(driver) << error;
-  engine::SceneTree::Get().LoadNow("Game");
+  LoadBattleScene();
   driver->Frames(1);
   // The director's first rows come slowly; the sandbox sends rows of every kind on top of them as the hero walks.
   SendSandboxRows(2.f);

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "../battle/director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/weapon_components.h"
@@ -27,7 +28,7 @@ class HeroPlayTest : public ::testing::Test {
     std::string error;
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
+    LoadBattleScene();
     driver->Frames(1);
     // The battle scene makes the hero, its bars and the stick; the director sends the first monsters.
     ASSERT_NE(HeroManager::Instance, nullptr);

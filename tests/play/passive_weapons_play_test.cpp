@@ -32,7 +32,7 @@ TEST_P(PassiveWeaponsPlayTest, MonstersDieAndDropGemsUnderEveryWeapon) {
   std::string error;
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
   ASSERT_TRUE(driver) << error;
-  engine::SceneTree::Get().LoadNow("Game");
+  LoadBattleScene();
   driver->Frames(1);
   // The sandbox's rows of every monster kind on top of the director's, at the battle's own hero standing still.
   SendSandboxRows(0.f);

@@ -33,7 +33,7 @@ TEST(PickupsPlayTest, GemsAreCollectedAndExperienceRisesAndAMagnetPullsInTheRest
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
   ASSERT_TRUE(driver) << error;
   battle_world::Reset();
-  engine::SceneTree::Get().LoadNow("Game");
+  LoadBattleScene();
   driver->Frames(1);
   // Only the gems this test makes, and no monsters to drop more.
   QuietDirector();

@@ -10,8 +10,16 @@
 #include "engine/ecs/world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
+#include "foundation/state/player_data.h"
 
 namespace game {
+
+/// Loads the battle scene as a player who has had the first battle's tutorial, so that no tip pauses it.
+inline void LoadBattleScene() {
+  PlayerData::NoviceGuide["guide_control"] = 1;
+  engine::SceneTree::Get().LoadNow("Game");
+}
 
 inline void QuietDirector() {
   LevelManager& director = *LevelManager::Instance;

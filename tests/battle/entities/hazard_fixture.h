@@ -40,7 +40,7 @@ class HazardFixture : public ::testing::Test {
     ASSERT_TRUE(driver) << error;
     // A world of its own: the last test's entities would go on hurting and paying.
     battle_world::Reset();
-    engine::SceneTree::Get().LoadNow("Game");
+    LoadBattleScene();
     QuietDirector();
     QuietInterface();
     driver->Frames(2);

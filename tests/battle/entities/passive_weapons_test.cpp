@@ -33,7 +33,7 @@ class PassiveWeaponsTest : public ::testing::Test {
     std::string error;
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
+    LoadBattleScene();
     driver->Frames(1);
     QuietDirector();
     weapons = PassiveWeapons::Instance.Get();

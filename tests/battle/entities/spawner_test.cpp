@@ -33,7 +33,7 @@ class SpawnerTest : public ::testing::Test {
     std::string error;
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
+    LoadBattleScene();
     QuietDirector();
     driver->Frames(2);
     spawner = Spawner::Instance.Get();
