@@ -1,5 +1,6 @@
 #include "battle/entities/systems/battle_systems.h"
 
+#include "battle/entities/systems/combat_systems.h"
 #include "battle/entities/systems/enemy_movement_systems.h"
 #include "battle/entities/systems/follow_systems.h"
 #include "battle/entities/systems/housekeeping_systems.h"
@@ -24,13 +25,16 @@ SpriteSheetRenderer& AddBattleSystems(engine::ecs::World& world) {
   world.AddSystem<DiagonalSystem>();
   world.AddSystem<BulletMovementSystem>();
   world.AddSystem<TrapSystem>();
+  AddWeaponMotionSystems(world);
   world.AddSystem<engine::ecs::CrowdSeparation>();
   world.AddSystem<PrefabSystem>();
   world.AddSystem<EnemyRecoverSystem>();
   world.AddSystem<FacePlayerSystem>();
+  AddHitSystems(world);
   world.AddSystem<CoinSystem>();
   // After the hit tests: the fences a hit or a clear has broken.
   world.AddSystem<FenceCheckSystem>();
+  AddHitEffectSystems(world);
   world.AddSystem<TimeoutSystem>();
   world.AddSystem<SpriteSheetAnimation_Animate>();
   return world.AddSystem<SpriteSheetRenderer>();
