@@ -148,6 +148,8 @@ class UIManager : public engine::Behaviour {
   bool HasBuffMatch(std::string_view weaponId) const;
   std::string HasWeaponMatch(std::string_view buffId) const;
 
+  /// The fence posts along one edge of a boss arena, from one corner's coordinate to the other's.
+  static std::vector<float> FencePosts(float from, float to);
   /// The anchored position on a canvas rectangle of a world point seen by the main camera.
   static engine::Vec2 WorldToUGUIPosition(const engine::Object& canvasRect, engine::Vec3 worldPosition);
   /// A quality background by tier; empty for a quality of no tier.

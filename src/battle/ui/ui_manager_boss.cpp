@@ -123,22 +123,27 @@ void UIManager::bossAppear() {
   }
 }
 
+std::vector<float> UIManager::FencePosts(float from, float to) {
+  // Every 0.35 units from the lower or left corner, each post reckoned from the corner, not from the last post; the
+  // line ends after its first post at or past the far corner.
+  std::vector<float> posts;
+  for (int k = 0;; ++k) {
+    const float at = from + static_cast<float>(k) * kFenceStep;
+    posts.push_back(at);
+    if (!(at < to)) return posts;
+  }
+}
+
 void UIManager::BuildArena(bool sides) {
   Spawner& spawner = *Spawner::Instance;
-  // Fences stand every 0.35 units from the lower-left corner; each line ends after its first post at or past the
-  // far corner.
-  for (int k = 0;; ++k) {
-    const float x = Limit1.x + static_cast<float>(k) * kFenceStep;
+  for (const float x : FencePosts(Limit1.x, Limit2.x)) {
     spawner.SpawnFence({x, Limit1.y, kFenceZ});
     spawner.SpawnFence({x, Limit2.y, kFenceZ});
-    if (!(x < Limit2.x)) break;
   }
   if (sides) {
-    for (int k = 0;; ++k) {
-      const float y = Limit1.y + static_cast<float>(k) * kFenceStep;
+    for (const float y : FencePosts(Limit1.y, Limit2.y)) {
       spawner.SpawnFence({Limit1.x, y, kFenceZ});
       spawner.SpawnFence({Limit2.x, y, kFenceZ});
-      if (!(y < Limit2.y)) break;
     }
   }
   if (JoystickMover* mover = CameraMover()) mover->SetLimit(Limit1, Limit2);

@@ -247,6 +247,12 @@ void Skeleton::Draw(render::DrawList& list) {
     quad.color = pose.color * figureColor;
     quad.order = order;
     list.Add(quad);
+    if (flash > 0.f) {
+      // The same part again, as a white silhouette over it.
+      quad.material = render::Material::Fill;
+      quad.color = Color{1.f, 1.f, 1.f, std::min(flash, 1.f) * quad.color.a};
+      list.Add(quad);
+    }
   }
 }
 

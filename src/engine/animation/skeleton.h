@@ -48,9 +48,11 @@ class Skeleton : public render::Drawable {
   bool loop = true;
   /// Multiplies the colour of every part.
   Color tint{};
-  /// The whole figure's alpha, on top of the tint's ("_TextureFade" of elites). Each part fades alone, so where
-  /// parts overlap a faded figure shows the one behind.
+  /// The whole figure's alpha, on top of the tint's. Each part fades alone, so where parts overlap a faded figure
+  /// shows the one behind.
   float fade = 1.f;
+  /// A white flash over the figure's shape: 0 none, 1 all white.
+  float flash = 0.f;
   /// Moves on in real time: also while the game is paused.
   bool useRealTime = false;
   /// 1 plays clips as keyed.
@@ -60,7 +62,7 @@ class Skeleton : public render::Drawable {
   int layer = 0;
   /// Sprite pixels a unit of the object's space: 100 in the world, 1 in the interface.
   float pixelsPerUnit = 100.f;
-  FIELDS(rig, animation, loop, tint, fade, useRealTime, speed, layer, pixelsPerUnit)
+  FIELDS(rig, animation, loop, tint, fade, flash, useRealTime, speed, layer, pixelsPerUnit)
 
   /// Plays a clip of the rig's sets on a track from its start; the same name again restarts it. Track 1 overrides
   /// track 0 for what it keys. The entry it replaces never fires, and nothing fires inside this call. An unknown
