@@ -83,7 +83,8 @@ TEST_F(SpawnerTest, TheFarCheckMarksMonstersBeyondTheViewAndSparesFences) {
     if (each.IsFence) fence = entity;
   });
   Seconds(*driver, 3.1f);
-  EXPECT_TRUE(world().Get<EnemyComponent>(far).DeadBySystem);
+  // A marked monster dies in the same frame, without a gem.
+  EXPECT_FALSE(world().Exists(far));
   EXPECT_FALSE(world().Get<EnemyComponent>(near).DeadBySystem);
   ASSERT_TRUE(world().Exists(fence));
   EXPECT_FALSE(world().Get<EnemyComponent>(fence).DeadBySystem);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <vector>
 
 #include "battle/entities/components/enemy_components.h"
@@ -94,22 +95,30 @@ TEST_F(Hero5Test, TheEvolvedGunStreamsFlameAlongTheStickOrRightBeforeAnyPush) {
 }
 
 TEST_F(Hero5Test, TheSkillThrowsThreeWavesOfTenBottlesThatLeavePatchesOfPlainAttack) {
+  // Bottles land and go within half a second, so each wave is counted as the bottles seen over its frames.
+  std::set<Entity> seen;
+  const auto watch = [&](float seconds) {
+    for (int frame = 0; frame < static_cast<int>(seconds / engine::game_time::kFrameSeconds + 0.5f); ++frame) {
+      Frames(1);
+      World().Each<WeaponComponent>([&](Entity entity, WeaponComponent& weapon) {
+        if (weapon.weaponKind == 105) seen.insert(entity);
+      });
+    }
+  };
   hero->LaunchSkill();
   EXPECT_EQ(Count(105), 1);
-  Seconds(1.f);
-  EXPECT_EQ(Count(105), 10);
+  watch(1.f);
+  EXPECT_EQ(seen.size(), 10u);
   int patchDamage = 0;
   World().Each<WeaponComponent>([&](WeaponComponent& weapon) {
     if (weapon.weaponKind == 999 && weapon.range == 0.4f) patchDamage = weapon.dmg;
   });
   EXPECT_EQ(patchDamage, hero->Dmg());
   // Each wave's bottles are gone before the next, which comes 4 s after it.
-  Seconds(2.5f);
+  watch(2.5f);
   EXPECT_EQ(Count(105), 0);
-  Seconds(1.5f);
-  EXPECT_EQ(Count(105), 10);
-  Seconds(4.f);
-  EXPECT_EQ(Count(105), 10);
+  watch(5.5f);
+  EXPECT_EQ(seen.size(), 30u);
 }
 
 TEST_F(Hero5Test, TheBottlesRingTheHeroAtAFixedRadius) {

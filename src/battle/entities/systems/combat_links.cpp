@@ -3,6 +3,8 @@
 #include "battle/director/enemies/elite_base.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/spawner.h"
+#include "battle/entities/weapons/passive_weapons.h"
+#include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
 #include "engine/render/drawable.h"
 #include "engine/render/letterbox.h"
@@ -19,11 +21,54 @@ namespace {
 /// hero and the screens do not hold yet stays at its quiet default.
 class BattleLinks final : public CombatLinks {
  public:
+  static HeroBase* Actor() {
+    HeroManager* heroes = HeroManager::Instance.Get();
+    return heroes ? heroes->HeroBaseProxy.Get() : nullptr;
+  }
   HeroHitStats Hero() override {
     HeroHitStats stats;
     stats.position = HeroManager::POS();
-    if (const HeroManager* heroes = HeroManager::Instance.Get()) stats.abilityBomb = heroes->AbilityBomb;
+    const HeroManager* heroes = HeroManager::Instance.Get();
+    if (!heroes) return stats;
+    stats.crit = heroes->Crit;
+    stats.critDmg = heroes->CritDmg;
+    stats.abilityCrit = heroes->AbilityCrit;
+    stats.abilityFullHp = heroes->AbilityFullHp;
+    stats.abilityMoreDmgFullHp = heroes->AbilityMoreDmgFullHp;
+    stats.abilityFullHpKill = heroes->AbilityFullHpKill;
+    stats.abilityHalo = heroes->AbilityHalo;
+    stats.abilityBomb = heroes->AbilityBomb;
+    stats.tankSwitch = heroes->TankSwitch;
+    stats.skill38 = heroes->isSkill38;
+    stats.skill2005 = heroes->isSkill2005;
+    stats.skill2017 = heroes->isSkill2017;
+    if (const HeroBase* hero = heroes->HeroBaseProxy.Get()) {
+      stats.weaponFinalDmg = hero->WeaponFinalDmg();
+      stats.heroOneStarDmg = hero->HeroOneStarDmg();
+    }
     return stats;
+  }
+  void BeHit(int dmg) override {
+    if (HeroManager* heroes = HeroManager::Instance.Get()) heroes->BeHit(dmg);
+  }
+  void AddHp(int amount) override {
+    if (HeroManager* heroes = HeroManager::Instance.Get()) heroes->AddHp(amount);
+  }
+  void AddEnergy() override {
+    if (HeroBase* hero = Actor()) hero->AddEnergy();
+  }
+  void SprintAfterKill() override {
+    if (HeroBase* hero = Actor()) hero->skill27SpdUp();
+  }
+  void AddSkillDamage(int amount) override {
+    if (HeroManager* heroes = HeroManager::Instance.Get()) heroes->SkillTotalDmg += amount;
+  }
+  int CountAttack() override {
+    HeroManager* heroes = HeroManager::Instance.Get();
+    return heroes ? ++heroes->MainWeaponAttackTimes : CombatLinks::CountAttack();
+  }
+  void InIceRange(engine::Vec2 at) override {
+    if (HeroManager* heroes = HeroManager::Instance.Get()) heroes->InIceRange(at);
   }
   void CreditWeapon(int weaponId, int amount) override {
     HeroManager* heroes = HeroManager::Instance.Get();
@@ -40,10 +85,11 @@ class BattleLinks final : public CombatLinks {
   }
   void AddMuseumExp(int museumId) override { MuseumData::AddMuseumExp(museumId); }
   void OpenPackage(int packageId, engine::Vec3 at, int lv) override {
-    if (Spawner* spawner = Spawner::Instance.Get()) spawner->InsPackageContent(packageId, at, lv);
+    if (PassiveWeapons* weapons = PassiveWeapons::Instance.Get()) weapons->InsPackageContent(packageId, at, lv);
   }
   void EliteDead(engine::Object* elite) override {
-    if (EliteBase* body = elite->Find<EliteBase>()) body->Dead();
+    // Until elites play their own death, the picture goes with its body.
+    if (elite->Get<EliteBase>()) elite->Destroy();
   }
   void MonsterGone() override {
     if (Spawner* spawner = Spawner::Instance.Get()) --spawner->CurMonsterNumber;
