@@ -198,11 +198,6 @@ class Spawner : public engine::render::Drawable {
 
   void Draw(engine::render::DrawList& list) override;
 
-  // A card's new level: "J" the hero's weapon, W001 and W002 built at once, the other weapons read theirs when they
-  // fire; a buff's level goes to the battle-wide upgrade values. Unknown ids change nothing.
-  static void mappingWeaponLv(std::string_view id, int lv);
-  static void mappingBuffLv(std::string_view id, int lv);
-
  protected:
   void OnCreate() override;
   void OnStart() override;

@@ -177,7 +177,7 @@ void AltarPanel::OnClickBtnAds() {
 
 void AltarPanel::Paid() {
   // A reward that comes after a free raise, or after the panel has gone, would raise a second time.
-  if (paid || !ActiveSelf() || (obj_Reward && obj_Reward->ActiveSelf())) return;
+  if (paid || !object().ActiveSelf() || (obj_Reward && obj_Reward->ActiveSelf())) return;
   paid = true;
   const LvupItem& main = Weapons()[static_cast<std::size_t>(Index)];
   const bool second = RewardNum == 2 && (main.Lv == 5 || (main.Lv == 4 && !HasEvolutionBuff(main)));
@@ -223,13 +223,12 @@ void AltarPanel::FillResult(int i, const CardItem& card) {
   const bool evolved = card.curStar == card_look::kTopWeaponLevel;
   const auto* row = Template::static_weapon_attribute::Tables.Find(
       RewardPanel::GetWeaponOrderId(card.itemID + (evolved ? "B" : "A")));
-  starIndex[i] = card_look::FillResultCard(
-      *view, {.icon = card_look::Icon(card.itemID, card.curStar),
-              .name = row ? card_look::Text(row->Name) : std::string(),
-              .info = row ? card_look::Text(row->Desc) : std::string(),
-              .background = evolved ? "Sprite/BG2" : "Sprite/BG0",
-              .glow = evolved,
-              .level = card.curStar});
+  starIndex[i] = card_look::FillResultCard(*view, {.icon = card_look::Icon(card.itemID, card.curStar),
+                                                   .name = row ? card_look::Text(row->Name) : std::string(),
+                                                   .info = row ? card_look::Text(row->Desc) : std::string(),
+                                                   .background = evolved ? "Sprite/BG2" : "Sprite/BG0",
+                                                   .glow = evolved,
+                                                   .level = card.curStar});
 }
 
 void AltarPanel::RewardAnimation(int i) {
@@ -242,9 +241,7 @@ void AltarPanel::RewardAnimation(int i) {
   });
 }
 
-void AltarPanel::StarAnimation(engine::ui::Image& starImage) {
-  seq = card_look::BlinkStar(starImage);
-}
+void AltarPanel::StarAnimation(engine::ui::Image& starImage) { seq = card_look::BlinkStar(starImage); }
 
 void AltarPanel::ClosePanel() {
   Show(obj_Button, false);

@@ -1,6 +1,6 @@
 #include "battle/ui/card_item.h"
 
-#include "battle/entities/spawner.h"
+#include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/ui/card_look.h"
 #include "battle/ui/card_pool_data.h"
@@ -95,10 +95,12 @@ void CardItem::Lvup() {
     held.emplace_back(itemID, curStar, 0);
     CardPoolData::AddCard(1, LvupItem(itemID, curStar, 0));
   }
-  if (isBuff) {
-    Spawner::mappingBuffLv(itemID, curStar);
-  } else {
-    Spawner::mappingWeaponLv(itemID, curStar);
+  if (PassiveWeapons* weapons = PassiveWeapons::Instance.Get()) {
+    if (isBuff) {
+      weapons->mappingBuffLv(itemID, curStar);
+    } else {
+      weapons->mappingWeaponLv(itemID, curStar);
+    }
   }
   if (static_cast<int>(HeroList(false).size()) == card_look::kMostHeld) CardPoolData::RemoveWhenFull(0);
   if (static_cast<int>(HeroList(true).size()) == card_look::kMostHeld) CardPoolData::RemoveWhenFull(1);

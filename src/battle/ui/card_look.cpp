@@ -35,7 +35,8 @@ const LvupItem* Last(const std::vector<LvupItem>& items, std::string_view id) {
 }
 
 bool StuckBeforeEvolution(const LvupItem& weapon) {
-  return weapon.Lv == kTopWeaponLevel - 1 && !(UIManager::Instance && UIManager::Instance->HasBuffMatch(weapon.WeaponID));
+  return weapon.Lv == kTopWeaponLevel - 1 &&
+         !(UIManager::Instance && UIManager::Instance->HasBuffMatch(weapon.WeaponID));
 }
 
 std::string Icon(std::string_view id, int level) {

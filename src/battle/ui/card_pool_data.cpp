@@ -85,7 +85,8 @@ void CardPoolData::RemoveWhenFull(int kind) {
 
 void CardPoolData::RemoveFullLv(std::string_view itemId) {
   for (auto* pool : {&RewardList, &LvupList}) {
-    const auto at = std::find_if(pool->begin(), pool->end(), [&](const LvupItem& item) { return item.WeaponID == itemId; });
+    const auto at =
+        std::find_if(pool->begin(), pool->end(), [&](const LvupItem& item) { return item.WeaponID == itemId; });
     if (at != pool->end()) pool->erase(at);
   }
 }

@@ -8,6 +8,7 @@
 #include "battle/ui/card_pool_data.h"
 #include "battle/ui/ui_manager.h"
 #include "engine/scene/behaviour_type.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
@@ -237,7 +238,7 @@ void LvupController::OnClickRefresh() {
 void LvupController::Reroll() {
   rerolled = true;
   // A video's reward that arrives after the pick must not redraw the chosen cards.
-  if (isSelect || !ActiveSelf()) return;
+  if (isSelect || !object().ActiveSelf()) return;
   for (const auto& card : cardItems) {
     if (card) card->KillSeq();
   }

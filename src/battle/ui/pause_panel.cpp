@@ -54,7 +54,8 @@ void PausePanel::OnCreate() {
   wire(quitBtn, &PausePanel::OnClickBtnQuit);
   if (resumeBtn) {
     resumeBtn->onClick.Add(this, [this] {
-      if (UIManager::Instance) UIManager::Instance->BtnAnimation(resumeBtn->transform(), [this] {
+      if (UIManager::Instance)
+        UIManager::Instance->BtnAnimation(resumeBtn->transform(), [this] {
           if (tipPanel) tipPanel->SetActive(false);
         });
     });
@@ -73,10 +74,12 @@ void PausePanel::Init() {
   if (roleIcon) roleIcon->SetSprite(portrait);
   if (statPanelRoleIcon) statPanelRoleIcon->SetSprite(portrait);
   for (int k = 0; k < static_cast<int>(weaponItems.size()); ++k) {
-    if (weaponItems[static_cast<std::size_t>(k)]) weaponItems[static_cast<std::size_t>(k)]->InitData(k, DisplayItem::kWeapons);
+    if (weaponItems[static_cast<std::size_t>(k)])
+      weaponItems[static_cast<std::size_t>(k)]->InitData(k, DisplayItem::kWeapons);
   }
   for (int k = 0; k < static_cast<int>(propItems.size()); ++k) {
-    if (propItems[static_cast<std::size_t>(k)]) propItems[static_cast<std::size_t>(k)]->InitData(k, DisplayItem::kBuffs);
+    if (propItems[static_cast<std::size_t>(k)])
+      propItems[static_cast<std::size_t>(k)]->InitData(k, DisplayItem::kBuffs);
   }
 }
 

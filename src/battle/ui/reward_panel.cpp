@@ -46,7 +46,8 @@ const std::vector<LvupItem>& HeroList(bool buffs) {
 
 void RewardPanel::OnCreate() {
   if (spinBtnGO) spinBtnGO->onClick.Add(this, [this] { OnClickExit(); });
-  if (auto* spin = btnGO ? btnGO->Get<engine::ui::Button>() : nullptr) spin->onClick.Add(this, [this] { OnClickBegin(); });
+  if (auto* spin = btnGO ? btnGO->Get<engine::ui::Button>() : nullptr)
+    spin->onClick.Add(this, [this] { OnClickBegin(); });
   SetActive(false);
 }
 

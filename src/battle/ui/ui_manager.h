@@ -11,6 +11,7 @@
 
 #include "battle/ui/boss_rush_ui_data.h"
 #include "engine/core/callback.h"
+#include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
