@@ -70,6 +70,8 @@ bool Game::Open(const Settings& given, std::string& error) {
   }
   engine::rng::Seed(settings.seed ? settings.seed : std::random_device{}());
   platform::preferences::Open(settings.dataFolder);
+  // The preference the account gateway logs in with.
+  if (!settings.openId.empty()) platform::preferences::SetString("OpenID", settings.openId);
   platform::analytics::Configure({.folder = settings.dataFolder});
 
   // The fonts come from the system; their absence is told now, not at the first text.
@@ -97,8 +99,11 @@ bool Game::Open(const Settings& given, std::string& error) {
 bool Game::ConnectServer(std::string& error) {
   std::string baseUrl = settings.server;
   if (baseUrl.empty()) {
-    localServer = server::GameServer::Start(
-        {.dataFolder = settings.dataFolder, .port = 0, .newestVersion = HORDEFALL_VERSION}, error);
+    localServer = server::GameServer::Start({.dataFolder = settings.dataFolder,
+                                             .port = 0,
+                                             .newestVersion = HORDEFALL_VERSION,
+                                             .veteranOpenId = settings.veteranOpenId},
+                                            error);
     if (!localServer) return false;
     baseUrl = localServer->BaseUrl();
   }

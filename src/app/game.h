@@ -40,6 +40,8 @@ class Game {
   bool PressKey(const std::string& name);
 
   engine::render::Window& Window() { return *window; }
+  /// The server inside the game; null when the game speaks to another.
+  server::GameServer* LocalServer() { return localServer.get(); }
   bool QuitRequested() const { return quitRequested; }
   void RequestQuit() { quitRequested = true; }
 

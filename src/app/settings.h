@@ -21,6 +21,11 @@ struct Settings {
   std::uint64_t seed = 0;
   /// No window on the screen: the driver's offscreen frame.
   bool hidden = false;
+  /// The open id to log in with, stored before start-up; empty keeps the device's own. The driver's prepared
+  /// accounts log in this way.
+  std::string openId;
+  /// The open id whose new account the local server prepares as a veteran's; empty for none.
+  std::string veteranOpenId;
 };
 
 /// The default data folder, or an error text when no home is known.

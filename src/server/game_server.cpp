@@ -130,6 +130,18 @@ GameServer::~GameServer() {
   if (parts->listener.joinable()) parts->listener.join();
 }
 
+std::optional<HeldWallet> GameServer::WalletOf(std::int64_t uid) const {
+  std::optional<HeldWallet> wallet;
+  parts->handler->Inspect([&](Transaction& transaction) { wallet = server::WalletOf(transaction, uid); });
+  return wallet;
+}
+
+std::vector<std::string> GameServer::AuditBooks() const {
+  std::vector<std::string> faults;
+  parts->handler->Inspect([&](Transaction& transaction) { faults = server::AuditBooks(transaction); });
+  return faults;
+}
+
 int GameServer::Port() const { return parts->port; }
 
 std::string GameServer::BaseUrl() const { return fmt::format("http://{}:{}", kHost, parts->port); }

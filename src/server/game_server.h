@@ -2,8 +2,13 @@
 // `hordefall-server`. It answers on threads of its own; the game's frame never waits for it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "server/books.h"
 
 #include "server/server_settings.h"
 
@@ -20,6 +25,11 @@ class GameServer {
   int Port() const;
   /// "http://127.0.0.1:PORT", for the client's settings.
   std::string BaseUrl() const;
+
+  /// What the account holds now, from the server's own books; nothing for an unknown account.
+  std::optional<HeldWallet> WalletOf(std::int64_t uid) const;
+  /// The faults of every account's books (see `AuditBooks`); empty while they are sound.
+  std::vector<std::string> AuditBooks() const;
 
   struct Parts;
 

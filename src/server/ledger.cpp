@@ -78,7 +78,23 @@ const tpl::static_award_level* PatrolRate(const AccountState& state) {
   return best;
 }
 
+int& SlotOf(AccountState& state, Currency currency) {
+  switch (currency) {
+    case Currency::gold: return state.gold;
+    case Currency::diamond: return state.diamond;
+    case Currency::energy: return state.energy;
+    case Currency::exp: return state.exp;
+    case Currency::resurrection: return state.resurrection;
+    case Currency::gene: return state.gene;
+    case Currency::whiteSheepKey: return state.whiteSheepKey;
+    case Currency::blackSheepKey: return state.blackSheepKey;
+  }
+  engine::Fail("no such currency");
+}
+
 }  // namespace
+
+int HeldIn(const AccountState& state, Currency currency) { return SlotOf(const_cast<AccountState&>(state), currency); }
 
 std::string_view NameOf(Currency currency) {
   constexpr std::string_view kNames[] = {"gold",         "diamond", "energy",        "exp",
@@ -94,21 +110,9 @@ Ledger::Ledger(Call& call, AccountState& state)
              (static_cast<std::uint64_t>(state.nextItemId) << 32 |
               static_cast<std::uint32_t>(state.lifetime.Get("draws")))) {}
 
-int& Ledger::Slot(Currency currency) {
-  switch (currency) {
-    case Currency::gold: return state.gold;
-    case Currency::diamond: return state.diamond;
-    case Currency::energy: return state.energy;
-    case Currency::exp: return state.exp;
-    case Currency::resurrection: return state.resurrection;
-    case Currency::gene: return state.gene;
-    case Currency::whiteSheepKey: return state.whiteSheepKey;
-    case Currency::blackSheepKey: return state.blackSheepKey;
-  }
-  engine::Fail("no such currency");
-}
+int& Ledger::Slot(Currency currency) { return SlotOf(state, currency); }
 
-int Ledger::Held(Currency currency) const { return const_cast<Ledger*>(this)->Slot(currency); }
+int Ledger::Held(Currency currency) const { return HeldIn(state, currency); }
 
 void Ledger::Book(Currency currency, int delta, std::string_view reason) {
   if (delta == 0 || currency == Currency::exp) return;

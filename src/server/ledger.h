@@ -22,6 +22,8 @@ inline constexpr Currency kBookedCurrencies[] = {Currency::gold,         Currenc
                                                  Currency::blackSheepKey};
 
 std::string_view NameOf(Currency currency);
+/// What the account holds of a currency.
+int HeldIn(const AccountState& state, Currency currency);
 
 /// Where a grant is shown decides what it may hold: the client shows stock changes only in its reward pop-ups.
 struct GrantRules {

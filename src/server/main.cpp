@@ -23,10 +23,13 @@ int main(int argc, char** argv) {
   server::ServerSettings settings{.dataFolder = DefaultDataFolder(), .newestVersion = HORDEFALL_VERSION};
   CLI::App command("The Hordefall game server, on loopback.", "hordefall-server");
   command.set_version_flag("--version", std::string("hordefall-server ") + HORDEFALL_VERSION);
-  command.add_option("--port", settings.port, "The port on 127.0.0.1")
+  command.add_option("--port", settings.port, "The port on 127.0.0.1; 0 takes a free one")
       ->capture_default_str()
-      ->check(CLI::Range(1, 65535));
+      ->check(CLI::Range(0, 65535));
   command.add_option("--data-dir", settings.dataFolder, "The player's data folder, shared with the game");
+  command.add_option("--veteran-open-id", settings.veteranOpenId,
+                     "The open id whose new account is the prepared veteran one, as hordefall-drive --account "
+                     "veteran logs in");
   try {
     command.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

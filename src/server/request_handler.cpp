@@ -45,6 +45,12 @@ std::string RequestHandler::ErrorEnvelope(int code, const std::string& message) 
   return Envelope(code, message, engine::wall_clock::NowMs(), {});
 }
 
+void RequestHandler::Inspect(const std::function<void(Transaction&)>& read) {
+  const std::lock_guard lock(mutex);
+  Transaction transaction(*database);
+  read(transaction);
+}
+
 OutgoingAnswer RequestHandler::Handle(const IncomingRequest& request) {
   const std::lock_guard lock(mutex);
   try {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +40,8 @@ class RequestHandler {
 
   /// Safe from any thread: requests are carried out one at a time.
   OutgoingAnswer Handle(const IncomingRequest& request);
+  /// Runs `read` between requests in a transaction of its own that is rolled back: the books seen as they stand.
+  void Inspect(const std::function<void(Transaction&)>& read);
   /// An answer with only a header, for what never reached a handler (a body too long, a path unknown).
   std::string ErrorEnvelope(int code, const std::string& message) const;
 

@@ -41,14 +41,14 @@ TEST_F(PlayTest, TheGameStartsOnItsFirstSceneAndDrawsIt) {
   ASSERT_EQ(printed.size(), 1u);
   EXPECT_EQ(
       printed[0],
-      R"({"buttons":[],"chapter":1,"scene":"Start","texts":["HORDEFALL","0%"],"wallet":{"coins":0,"energy":0,"gems":0}})");
+      R"({"buttons":[],"chapter":1,"scene":"Start","texts":["HORDEFALL"],"wallet":{"coins":0,"energy":0,"gems":0}})");
 
   const std::optional<std::string> png = engine::TryReadFile(shot);
   ASSERT_TRUE(png);
   const engine::render::Image image = engine::render::DecodePng(*png);
   EXPECT_EQ(image.size.x, 540);
   EXPECT_EQ(image.size.y, 960);
-  // The background is drawn, and the slime in the middle covers it.
+  // The night behind the logo is drawn, and the logo in the middle stands out from it.
   EXPECT_NE(image.At(270, 440).r, image.At(20, 20).r);
   std::filesystem::remove(shot);
 }

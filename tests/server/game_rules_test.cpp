@@ -155,5 +155,69 @@ TEST_F(GameRulesTest, EnergyRecoversAndTheDayWeekAndMonthReset) {
   ExpectBooksBalance();
 }
 
+TEST_F(GameRulesTest, BadValuesOnTheGamesEndpointsGetTheErrorEnvelopeAndChangeNothing) {
+  // Item ids are the account's own: one it has never been given names nothing of its own.
+  const std::string notOwned = "999";
+  const json before = Post("/user/visitorLogin", "openId=device-rules").envelope["body"];
+  session = Login("device-rules");
+  const std::pair<std::string, int> cases[] = {
+      {"startGame?gameType=1", kBadInput},
+      {"startGame?gameType=1&level=one", kBadInput},
+      {"startGame?gameType=4&level=1", kBadInput},
+      {"itemUpgrade?id=-3&upgradeType=1", kBadInput},
+      {"purchaseGold?id=99999999999&payType=1", kBadInput},
+      {"levelClearing?gameType=1&level=1&result=1&survivalTime=99999999&killMonster=1&killBoss=0", kBadInput},
+      {"complex?complexType=1&ids=%5B1%2C2", kBadInput},
+      {"updateArtifactProgress?artifactProgress=101%2C-5%7C", kBadInput},
+      {"itemUpgrade?id=" + notOwned + "&upgradeType=1", kForeign},
+      {"changeCharacter?id=" + notOwned, kForeign},
+      {"upgradeArtifact?id=Z999", kForeign},
+      {"guideReward?guideId=guide_x&id=G999", kUnknownEndpoint},
+  };
+  for (const auto& [call, code] : cases) {
+    const std::size_t split = call.find('?');
+    const Reply reply = Post("/game/" + call.substr(0, split), call.substr(split + 1), session);
+    EXPECT_EQ(reply.Code(), code) << call;
+    EXPECT_FALSE(reply.envelope.contains("body")) << call;
+  }
+  const json after = Post("/user/visitorLogin", "openId=device-rules").envelope["body"];
+  EXPECT_EQ(after["wallet"], before["wallet"]);
+  EXPECT_EQ(after["gameData"], before["gameData"]);
+}
+
+TEST_F(GameRulesTest, TheWeekTurnsOnMondayAndTheMonthOnTheFirst) {
+  const auto at = [](int month, int day, int hour, int minute) {
+    clock::Simulate(clock::FromLocal({.year = 2024, .month = month, .day = day, .hour = hour, .minute = minute}));
+  };
+  const auto bossMission = [&] {
+    const json tasks = Body("getTaskData")["weeklyTask"]["task"];
+    for (const json& task : tasks) {
+      if (task["taskId"] == 2003) return task;
+    }
+    return json();
+  };
+  // Ten bosses on a Saturday count toward the week's boss mission until Sunday night.
+  at(3, 9, 10, 0);
+  Body("levelClearing", "gameType=1&level=1&result=0&survivalTime=60&killMonster=5&killBoss=10");
+  at(3, 10, 23, 59);
+  EXPECT_EQ(bossMission()["status"], 1);
+  Body("receiveTaskAward", "missionType=2&taskId=2003");
+  EXPECT_EQ(Body("getTaskData")["weeklyTask"]["active"], 20);
+  at(3, 11, 0, 1);
+  EXPECT_EQ(bossMission()["progress"], 0);
+  EXPECT_EQ(bossMission()["status"], 0);
+  EXPECT_EQ(Body("getTaskData")["weeklyTask"]["active"], 0);
+
+  // A month's deal returns on the 1st, a Wednesday; the week's deal bought the day before does not.
+  session = Login("device-veteran");
+  at(4, 30, 23, 58);
+  Body("purchaseDiscountsGiftPackage", "id=306&payType=2");
+  Body("purchaseDiscountsGiftPackage", "id=306&payType=2", kLimitReached);
+  Body("purchaseDiscountsGiftPackage", "id=304&payType=2");
+  at(5, 1, 0, 1);
+  Body("purchaseDiscountsGiftPackage", "id=306&payType=2");
+  Body("purchaseDiscountsGiftPackage", "id=304&payType=2", kLimitReached);
+}
+
 }  // namespace
 }  // namespace server

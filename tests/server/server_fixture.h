@@ -41,7 +41,12 @@ class ServerTest : public ::testing::Test {
 
   void Start() {
     std::string error;
-    server = GameServer::Start({.dataFolder = folder, .port = 0, .newestVersion = "1.2.0", .versionType = 1}, error);
+    server = GameServer::Start({.dataFolder = folder,
+                                .port = 0,
+                                .newestVersion = "1.2.0",
+                                .versionType = 1,
+                                .veteranOpenId = "device-veteran"},
+                               error);
     ASSERT_TRUE(server) << error;
   }
 

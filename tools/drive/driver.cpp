@@ -21,7 +21,9 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "foundation/state/player_data.h"
+#include "net/account/account_manager.h"
 #include "net/http/http_server_manager.h"
+#include "server/game_server.h"
 
 namespace drive {
 namespace {
@@ -84,6 +86,12 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
                          .devKeys = true,
                          .seed = options.seed,
                          .hidden = true};
+  if (options.account == "veteran") {
+    settings.openId = settings.veteranOpenId = kVeteranOpenId;
+  } else if (options.account != "new") {
+    error = fmt::format("there is no account \"{}\": choose new or veteran", options.account);
+    return nullptr;
+  }
   if (settings.dataFolder.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "hordefall-drive-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -298,6 +306,14 @@ std::string Driver::State() const {
   state["texts"] = texts;
   state["wallet"] = {
       {"coins", game::PlayerData::Coin}, {"gems", game::PlayerData::Gem}, {"energy", game::PlayerData::Energy}};
+  // The server's own books, once an account has logged in to the game's own server: they must agree with the
+  // wallet above.
+  const std::int64_t uid = game::AccountManager::Instance().GetUid();
+  if (server::GameServer* books = game->LocalServer(); books && uid > 0) {
+    if (const std::optional<server::HeldWallet> held = books->WalletOf(uid)) {
+      state["server_wallet"] = {{"coins", held->coins}, {"gems", held->gems}, {"energy", held->energy}};
+    }
+  }
   state["chapter"] = game::PlayerData::LockLevelCount;
   return state.dump();
 }

@@ -80,6 +80,10 @@ class Driver {
   std::string temporaryFolder;
 };
 
+/// The open id of the prepared veteran account; a server named with `--server` must be started with it
+/// (`hordefall-server --veteran-open-id`).
+inline constexpr const char* kVeteranOpenId = "hordefall-drive-veteran";
+
 /// The moment the simulated wall clock starts from, so that every run meets the same dates.
 inline constexpr std::int64_t kStartMs = 1'772'445'600'000;  // Monday 2 March 2026, 10:00 UTC
 

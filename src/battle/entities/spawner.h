@@ -24,6 +24,8 @@ class World;
 
 namespace game {
 
+struct BossBulletTag;
+
 class Spawner : public engine::render::Drawable {
  public:
   /// The battle's one spawner; the last one created.
@@ -212,6 +214,60 @@ class Spawner : public engine::render::Drawable {
   engine::ecs::Entity AddMonster(std::string_view id, engine::Vec3 pos, float spd, float scale, int monsterType,
                                  int specialType, int hp, int dmg, int bulletNumber);
   engine::Routine delayInsTrap(int n, float lifetime, engine::ecs::Entity trap);
+
+  // --- Hazards the bosses throw, pickups and hit effects. ---
+ public:
+  /// The boss bullets: each takes its aim, speed, reach and flags from its kind; `index` is the bullet's place in
+  /// its volley, from 1, each step turning the aim by 45 degrees. Damage in whole points, times in seconds.
+  void InsBoss1Bullet(engine::Vec3 pos, engine::Vec3 dire, int index, int dmg);
+  void InsBoss2Bullet(engine::Vec3 pos, engine::Vec3 dire, int index, int dmg);
+  void InsBoss3Bullet(engine::Vec3 pos, engine::Vec3 dire, int index, int dmg);
+  /// A landing hit.
+  void InsBoss4Bullet(engine::Vec3 pos, int dmg);
+  /// A spinning bullet that homes on the hero.
+  void InsBoss5Bullet(engine::Vec3 pos, int dmg);
+  void InsBoss6Bullet(engine::Vec3 pos, int dmg);
+  /// Gone on its first touch; a `lifeTime` of 0 keeps the template's.
+  void InsBoss7Bullet(engine::Vec3 pos, engine::Vec3 dire, int dmg, float lifeTime);
+  /// A petrifying bullet with a trail riding on it.
+  void InsBoss7Bullet2(engine::Vec3 pos, int offset, int dmg, float lifeTime);
+  /// Turned by `angle` degrees about z, and it keeps that turn.
+  void InsBoss9Bullet(engine::Vec3 pos, engine::Vec3 dire, int dmg, float angle);
+  /// A punch or landing that lasts 0.1 s.
+  void InsBoss13Bullet(engine::Vec3 pos, int dmg);
+  /// An egg blast that lasts 0.1 s.
+  void InsBoss14Bullet1(engine::Vec3 pos, int dmg);
+  void InsBoss14Bullet(engine::Vec3 pos, engine::Vec3 dire, int index, int dmg);
+  /// A standing beam that hurts along the whole height of the field at its x, for 5 s; `fx` is its look.
+  void InsBoss11Laser(engine::Vec3 pos, int dmg, engine::Object& fx);
+  /// A beam that sweeps along `dir` (one of the four axes) until it reaches `end`, then stays 3 s.
+  void InsBoss11Laser(int dmg, engine::Object& fx, engine::Vec3 pos, float speed, engine::Vec3 dir, engine::Vec3 end);
+  /// A blade that rides on `bladeObj` and cuts the hero within half a unit.
+  void InsBoss10Blade(int dmg, engine::Object& bladeObj);
+
+  /// Splits `totalExp` into gems, biggest that fit at random, and bursts them out of `pos`; a rest below the
+  /// smallest gem is dropped.
+  void InsExpStone(engine::Vec3 pos, int totalExp);
+  /// A magnet (`firstTime` not 0) or, at random, a magnet or a meat one unit above the hero.
+  void SpawnItem(int firstTime);
+  void SpawnMagnet(float x, float y, float z);
+  void SpawnMeat(float x, float y, float z);
+  /// A treasure chest scene object with `result` prizes, kept inside a corridor map.
+  void SpawnTreasure(float x, float y, float z, int result);
+  /// An altar scene object somewhere away from the hero.
+  void SpawnAltar();
+  /// Where an altar goes: 10 to 15 units from the hero on an open map, up or down the corridor on a corridor map.
+  engine::Vec3 getPoint();
+  /// A hit effect at `pos` from the next frame, for a quarter of a second; `fxID` 2 has a look of its own.
+  void InsHitFx(int fxID, engine::Vec3 pos);
+
+ private:
+  engine::ecs::Entity InsBossBullet(engine::ecs::Entity prefab, engine::Vec3 pos, const BossBulletTag& tag);
+  void SetBulletLifetime(engine::ecs::Entity bullet, float lifeTime);
+  engine::ecs::Entity InsPickup(int index, float x, float y, float z, int kind, std::string_view fx);
+  /// Places a corridor map's pickup back inside the strip.
+  static float KeepInCorridor(float x);
+  engine::Routine InsHitFxNextFrame(int fxID, engine::Vec3 pos);
 };
 
 }  // namespace game

@@ -29,6 +29,9 @@ class Joystick;
 namespace game {
 
 class HeroBase : public engine::Behaviour {
+  /// Tests set the hero's numbers directly.
+  friend struct HeroTestAccess;
+
  public:
   /// Base armour: the share of each hit it takes off.
   float armor = 0.f;

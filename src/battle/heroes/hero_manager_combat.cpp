@@ -4,6 +4,7 @@
 
 #include "battle/entities/components/managed_components.h"
 #include "battle/entities/components/tags.h"
+#include "battle/entities/target_icon_controller.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/heroes/shared/artifact.h"
@@ -181,7 +182,13 @@ void HeroManager::PickupMagnet(engine::Object& go, engine::Action onFinish) {
   engine::Ref<engine::Object> magnet = &go;
   HopAndFly(go, {this, [magnet, onFinish] {
                    onFinish();
-                   if (engine::Object* arrived = magnet.Get()) arrived->Destroy();
+                   engine::Object* arrived = magnet.Get();
+                   if (!arrived) return;
+                   // Its marker goes with it.
+                   if (TargetIconController::IsBuild()) {
+                     TargetIconController::Remove(TargetIconController::Instance().ItemMagnetDatas, arrived);
+                   }
+                   arrived->Destroy();
                  }});
 }
 

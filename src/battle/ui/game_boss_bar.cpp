@@ -29,7 +29,7 @@ void SetX(const engine::Ref<engine::Object>& object, float x) {
 }
 
 void ShowParent(const engine::Behaviour* widget) {
-  if (widget && widget->transform().ParentTransform()) widget->transform().ParentTransform()->object().SetActive(true);
+  if (widget && widget->object().Parent()) widget->object().Parent()->SetActive(true);
 }
 }  // namespace
 

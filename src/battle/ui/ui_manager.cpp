@@ -12,6 +12,7 @@
 #include "battle/ui/game_boss_bar.h"
 #include "battle/ui/lvup_controller.h"
 #include "battle/ui/reward_panel.h"
+#include "engine/animation/particle_system.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -21,6 +22,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -73,9 +75,9 @@ void UIManager::OnStart() {
   killBossTimes = 0;
   expAddTimes = 0;
   platform::analytics::EventParameters parameters;
-  parameters.Set("level_int", std::to_string(GameData::level_int));
-  parameters.Set("level_id", std::to_string(GlabolData::CurMapID));
-  parameters.Set("level_type", std::to_string(GlabolData::CurMapKind));
+  parameters.Add("level_int", std::to_string(GameData::level_int));
+  parameters.Add("level_id", std::to_string(GlabolData::CurMapID));
+  parameters.Add("level_type", std::to_string(GlabolData::CurMapKind));
   VoskSingleton<AnalysisManager>::Instance().Analysis("gt_start_play", &parameters);
   if (GlabolData::CurMapKind != kBossRushKind && Spawner::Instance) Spawner::Instance->SpawnItem(1);
   if (ReconnectionData::ChooseReconnect()) killBossTimes = ReconnectionData::GetValue(ReconnectEnum::ReKillBossTimes);
@@ -92,11 +94,11 @@ void UIManager::Update() {
     ++altarTimes;
     if (Spawner::Instance) Spawner::Instance->SpawnAltar();
   }
-  if (engine::input::DevKeyDown('r')) OpenTreasure(1);
-  if (engine::input::DevKeyDown('u') && HeroManager::Instance && HeroManager::Instance->HeroBaseProxy) {
+  if (engine::input::DevKeyDown("R")) OpenTreasure(1);
+  if (engine::input::DevKeyDown("U") && HeroManager::Instance && HeroManager::Instance->HeroBaseProxy) {
     HeroManager::Instance->HeroBaseProxy->AddExp(200);
   }
-  if (engine::input::DevKeyDown('a')) OpenAltarPanel();
+  if (engine::input::DevKeyDown("A")) OpenAltarPanel();
 }
 
 void UIManager::LateUpdate() { FollowCamera(); }
@@ -117,14 +119,14 @@ void UIManager::FollowCamera() {
   }
   camera->transform().SetPosition(at);
   if (!clamped || !barGO) return;
-  if (const engine::Transform* parent = barGO->transform().ParentTransform()) {
-    barGO->transform().SetAnchoredPosition(WorldToUGUIPosition(parent->object(), hero));
+  if (const engine::Object* parent = barGO->Parent()) {
+    barGO->transform().SetAnchoredPosition(WorldToUGUIPosition(*parent, hero));
   }
 }
 
 void UIManager::OnQuit() {
   platform::analytics::EventParameters parameters;
-  parameters.Set("time", std::to_string(static_cast<long long>(engine::game_time::RealNow())));
+  parameters.Add("time", std::to_string(static_cast<long long>(engine::game_time::RealNow())));
   VoskSingleton<AnalysisManager>::Instance().Analysis("Event_GameRunTime", &parameters);
 }
 
@@ -149,7 +151,7 @@ void UIManager::AddExp(int curExp, int lvupExp, int curLv, int /*lastLvNeedExp*/
 
 void UIManager::RefreshMana(int curMana) {
   if (!manaBar || !HeroManager::Instance || !HeroManager::Instance->HeroBaseProxy) return;
-  manaBar->SetFill(static_cast<float>(curMana) / static_cast<float>(HeroManager::Instance->HeroBaseProxy->skillCost));
+  manaBar->SetFill(static_cast<float>(curMana) / static_cast<float>(HeroManager::Instance->HeroBaseProxy->SkillCost()));
 }
 
 void UIManager::ManaDownToZero(engine::Action onDownFinish) {
@@ -263,7 +265,7 @@ void UIManager::OpenAnimation(engine::Object& temp, int index, std::function<voi
   engine::tween::Scale(child.transform(), 1.f, 0.3f)
       .Ease(engine::Ease::OutBack)
       .RealTime()
-      .OnComplete([act = std::move(act)] {
+      .OnComplete(this, [act = std::move(act)] {
         if (act) act();
       });
 }

@@ -189,11 +189,9 @@ void UIManager::ControlTopUI(bool bossShow) {
   for (const auto* widget :
        {static_cast<engine::Behaviour*>(deadText.Get()), static_cast<engine::Behaviour*>(expBar.Get()),
         static_cast<engine::Behaviour*>(lvText.Get())}) {
-    if (widget && widget->transform().ParentTransform())
-      widget->transform().ParentTransform()->object().SetActive(shown);
+    if (widget && widget->object().Parent()) widget->object().Parent()->SetActive(shown);
   }
-  if (timeText && timeText->transform().ParentTransform())
-    timeText->transform().ParentTransform()->object().SetActive(false);
+  if (timeText && timeText->object().Parent()) timeText->object().Parent()->SetActive(false);
   if (nameText) nameText->object().SetActive(false);
 }
 
@@ -277,7 +275,7 @@ void UIManager::FollowPreview() {
                    target, kPreviewSpeed)
                    .SpeedBased()
                    .Delay(delay)
-                   .OnComplete(std::move(done));
+                   .OnComplete(this, std::move(done));
   };
   if (recFollowTimes < kPreviewPatience) {
     catchUp(0.5f, [this] { recFollowTimes = 0; });

@@ -126,6 +126,8 @@ void AccountManager::Init(engine::Action action) {
 void AccountManager::CheckVersion() {
   std::string openId = OpenID();
   engine::LogInfo(fmt::format("the stored open id has {} characters", openId.size()));
+  // The lines never carry the id itself.
+  engine::LogInfo(openId.size() >= kShortestOpenId ? "thisOpenid11111111111:" : "thisOpenid2222222222222:");
   if (openId.size() < kShortestOpenId) {
     openId = engine::rng::SecureHex(kDeviceIdBytes);
     platform::preferences::SetString(kOpenIdKey, openId);

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/loop.h"
+#include "foundation/logging/game_debug.h"
 #include "net/http/answer_envelope.h"
 
 namespace net::http {
@@ -51,14 +52,41 @@ void HttpServerManager::Close() {
 void HttpServerManager::RequestData(std::string_view path, Fields fields, AnswerAction onResponseData,
                                     FailureAction onTimeOut, std::string requestId) {
   if (!client) engine::Fail("a request to {} before the server connection is open", path);
-  queue.push_back(
-      {std::string(path), std::move(fields), std::move(onResponseData), std::move(onTimeOut), std::move(requestId)});
+  Enqueue({.path = std::string(path),
+           .fields = std::move(fields),
+           .onResponseData = std::move(onResponseData),
+           .onTimeOut = std::move(onTimeOut),
+           .requestId = std::move(requestId)});
+}
+
+void HttpServerManager::RequestData(std::string url, AnswerAction onResponseData, FailureAction onTimeOut) {
+  if (!client) engine::Fail("a request before the server connection is open");
+  Enqueue({.path = std::move(url),
+           .method = platform::http::HttpMethod::Get,
+           .onResponseData = std::move(onResponseData),
+           .onTimeOut = std::move(onTimeOut)});
+}
+
+void HttpServerManager::Enqueue(Queued request) {
+  const bool wasIdle = queue.empty();
+  queue.push_back(std::move(request));
+  if (wasIdle) Busy();
   if (!inFlight) SendFront();
 }
 
 void HttpServerManager::SendFront() {
   if (queue.empty()) return;
   const Queued& front = queue.front();
+  inFlight = true;
+  if (front.method == platform::http::HttpMethod::Get) {
+    client->Send({.url = front.path,
+                  .method = front.method,
+                  .connectTimeoutMs = settings.getConnectTimeoutMs,
+                  .timeoutMs = settings.timeoutMs,
+                  .maxAnswerBytes = settings.maxAnswerBytes},
+                 [this](HttpResponse response) { Finish(std::move(response)); });
+    return;
+  }
   platform::http::HttpRequest request{
       .url = settings.baseUrl + front.path,
       .form = front.fields,
@@ -66,12 +94,11 @@ void HttpServerManager::SendFront() {
       .timeoutMs = settings.timeoutMs,
       .maxAnswerBytes = settings.maxAnswerBytes,
   };
-  engine::LogInfo("请求BASEURL----   " + request.url);
+  game::GameDebug::LogShowy("请求BASEURL----   " + request.url, game::LogKind::Network);
   if (!Uid.empty()) request.headers.emplace_back("uid", Uid);
   request.headers.emplace_back("v", settings.version);
   if (!front.requestId.empty()) request.headers.emplace_back("request-id", front.requestId);
-  inFlight = true;
-  client->Post(std::move(request), [this](HttpResponse response) { Finish(std::move(response)); });
+  client->Send(std::move(request), [this](HttpResponse response) { Finish(std::move(response)); });
 }
 
 void HttpServerManager::Finish(HttpResponse response) {
@@ -82,7 +109,7 @@ void HttpServerManager::Finish(HttpResponse response) {
   std::optional<RequestFailure> failure;
   if (response.state != HttpState::Finished) {
     failure = FailureOf(response);
-  } else {
+  } else if (done.method == platform::http::HttpMethod::Post) {
     failure = CheckEnvelope(response.body, settings.successCode, settings.maxNesting);
   }
   if (failure) {
@@ -93,7 +120,7 @@ void HttpServerManager::Finish(HttpResponse response) {
   }
   // An action may have queued a request of its own; it waits behind those that were already waiting.
   if (!inFlight) SendFront();
-  if (!failure && queue.empty()) AllAnswered();
+  if (queue.empty()) Idle();
 }
 
 bool HttpServerManager::WaitForCompletions(int timeoutMs) { return !client || client->WaitForCompletions(timeoutMs); }

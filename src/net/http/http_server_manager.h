@@ -30,9 +30,13 @@ struct HttpSettings {
   /// The header code of a successful answer; the server has the same setting.
   int successCode = 0;
   int connectTimeoutMs = 2000;
+  /// For a GET to a complete address.
+  int getConnectTimeoutMs = 3000;
   int timeoutMs = 15000;
   std::size_t maxAnswerBytes = std::size_t{1} << 20;
   int maxNesting = 32;
+  /// The page an update notice's button opens.
+  std::string storePage = "https://hordefall.game/store";
 };
 
 class HttpServerManager {
@@ -54,6 +58,9 @@ class HttpServerManager {
   /// An action never runs inside this call; `onTimeOut` runs for every kind of failure.
   void RequestData(std::string_view path, Fields fields, AnswerAction onResponseData, FailureAction onTimeOut,
                    std::string requestId);
+  /// Fetches a complete address with a GET: no fields, no headers, no log line; the answer is passed on as it came,
+  /// envelope or not. It waits its turn like a post. Nothing asks for one yet.
+  void RequestData(std::string url, AnswerAction onResponseData, FailureAction onTimeOut);
 
   /// Requests sent or waiting whose action has not run.
   int Pending() const { return static_cast<int>(queue.size()); }
@@ -63,18 +70,24 @@ class HttpServerManager {
   /// Runs the actions of the requests that have ended and sends the next. The frame's request phase calls it.
   void Poll();
 
-  /// After an answer's action, when no request is left: the lobby closes its busy overlay on it.
-  engine::Signal<> AllAnswered;
+  /// A request was sent with none pending before it: the lobby shows its busy overlay. A retry raises it too.
+  engine::Signal<> Busy;
+  /// After a request's action (or its failure's, which opens the notice), when none is left: the lobby hides its
+  /// busy overlay.
+  engine::Signal<> Idle;
 
  private:
   struct Queued {
+    /// A path below the base address, or for a GET the complete address.
     std::string path;
+    platform::http::HttpMethod method = platform::http::HttpMethod::Post;
     Fields fields;
     AnswerAction onResponseData;
     FailureAction onTimeOut;
     std::string requestId;
   };
 
+  void Enqueue(Queued request);
   void SendFront();
   void Finish(platform::http::HttpResponse response);
 

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/services/interface/ui_const.h"
 #include "foundation/state/glabol_data.h"
+#include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
 
@@ -58,8 +59,18 @@ void ServerTipPanel::OpenPanel(const std::string& tips, int exitTypeValue, engin
                                                               if (engine::Object* input = InputSwitch())
                                                                 input->SetActive(true);
                                                             }});
-  text_Tips->SetText(tips);
+  text_tip->SetText(tips);
+  // The exit button says what it does.
+  if (engine::Object* label = btn_Exit->object().FindChild("Label")) {
+    label->Require<engine::ui::Text>().SetText(exitType == kExitCloses ? "Close" : "Quit");
+  }
   engine::game_time::SetScale(0.f);
+}
+
+void ServerTipPanel::Update() {
+  if (LobbyUIController::Instance && LobbyUIController::Instance->EventSystem) {
+    LobbyUIController::Instance->EventSystem->SetActive(true);
+  }
 }
 
 void ServerTipPanel::OnHide() {

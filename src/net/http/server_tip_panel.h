@@ -22,7 +22,7 @@ class ServerTipPanel : public engine::Behaviour {
   /// Exit type 1 closes the notice; any other quits the game.
   static constexpr int kExitCloses = 1;
 
-  FIELDS(text_Tips, btn_Exit, btn_Retry)
+  FIELDS(text_tip, btn_Exit, btn_Retry)
 
   /// `closed` runs when the exit button closes the notice without a retry, so that the caller can give up.
   void OpenPanel(const std::string& tips, int exitType, engine::Action actionRetry, engine::Action closed = {});
@@ -33,10 +33,12 @@ class ServerTipPanel : public engine::Behaviour {
 
  private:
   void OnCreate() override;
+  /// In the lobby the busy overlay switches input off; the notice switches it back on, so that it stays usable.
+  void Update() override;
   /// The game runs again; a battle resumes at its normal time scale unless its own pause holds.
   void OnHide() override;
 
-  engine::Ref<engine::ui::Text> text_Tips;
+  engine::Ref<engine::ui::Text> text_tip;
   engine::Ref<engine::ui::Button> btn_Exit;
   engine::Ref<engine::ui::Button> btn_Retry;
   int exitType = kExitCloses;

@@ -30,6 +30,7 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
 #include "foundation/tables/tab_manager.h"
+#include "lobby/shell/rward_item.h"
 #include "net/account/account_manager.h"
 #include "net/http/loading_level_map.h"
 #include "net/http/server_tip_panel.h"
@@ -43,7 +44,6 @@ namespace {
 using Template::static_activity_config;
 using Template::static_system_unlock;
 
-constexpr const char* kStorePage = "https://hordefall.game/store";
 constexpr const char* kBarTween = "Login bar";
 constexpr float kBarSeconds = 0.25f;
 // The bar shows 1.1 as full: a little past the end, so that it surely reaches it.
@@ -149,7 +149,7 @@ std::string UnlockLine(const static_system_unlock& row) {
 }  // namespace
 
 void Login::OnCreate() {
-  btn_Go->onClick.Add(this, [] { SDL_OpenURL(kStorePage); });
+  btn_Go->onClick.Add(this, [] { SDL_OpenURL(net::http::HttpServerManager::Instance().Settings().storePage.c_str()); });
   btn_Close->onClick.Add(this, [this] { obj_UpdateTip->SetActive(false); });
   // Nothing can go on without each answer, so every failure on the way offers retry or quit.
   Account().StartUp = true;
@@ -182,6 +182,12 @@ void Login::AfterLogo() {
     TablesFailed();
     return;
   }
+  // The night behind the logo lifts while the meadow comes.
+  if (engine::Object* splash = object().FindChild("Splash")) {
+    engine::tween::Fade(splash->Require<engine::ui::Image>(), 0.f, 2.f).OnComplete(this, [splash] {
+      splash->SetActive(false);
+    });
+  }
   for (const char* name : {"gameLogo", "bg1"}) {
     engine::tween::Fade(object().GetChild(name).Require<engine::ui::Image>(), 1.f, 2.f);
   }
@@ -202,6 +208,7 @@ void Login::TablesFailed() {
   auto& notice = engine::Instantiate("UI/ServerTipPanel", canvas).Require<ServerTipPanel>();
   notice.OpenPanel("The game's data is damaged. Reinstall the game.", AccountManager::kExitQuits, {});
   notice.object().GetChild("Body/btn_Retry").SetActive(false);
+  notice.object().GetChild("Body/btn_Exit").transform().SetAnchoredPosition({0.f, 60.f});
 }
 
 engine::Routine Login::IEInit() {
@@ -235,9 +242,7 @@ void Login::CreateRewardItem() {
   if (!version->reward || version->reward->diamond == 0) return;
   engine::Object& item = engine::Instantiate(*obj_RewardItem, trans_Reward.Get());
   item.SetActive(true);
-  if (engine::Object* amount = item.FindDescendant("text_Amount")) {
-    amount->Require<engine::ui::Text>().SetText(fmt::format("x{}", version->reward->diamond));
-  }
+  item.Require<RwardItem>().initData(RwardItem::kGems, version->reward->diamond, false);
 }
 
 void Login::Chain(int step) {

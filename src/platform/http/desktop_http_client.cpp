@@ -86,7 +86,7 @@ class DesktopHttpClient final : public HttpClient {
     curl_share_cleanup(share);
   }
 
-  int Post(HttpRequest request, Completion completion) override {
+  int Send(HttpRequest request, Completion completion) override {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = ++lastId;
     transfer->completion = std::move(completion);
@@ -156,9 +156,13 @@ class DesktopHttpClient final : public HttpClient {
     // A proxy from the environment must not see the loopback server's cookie.
     curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form.size()));
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.form.c_str());
+    if (request.method == HttpMethod::Post) {
+      curl_easy_setopt(easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer.form.size()));
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.form.c_str());
+    } else {
+      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.connectTimeoutMs));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMs));

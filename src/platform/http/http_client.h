@@ -1,5 +1,5 @@
-// The device's HTTP client: form posts that finish in the background and complete on the main thread, polled once a
-// frame. The game's request layer is its one user; tests give it a loopback server.
+// The device's HTTP client: form posts (and plain GETs) that finish in the background and complete on the main thread,
+// polled once a frame. The game's request layer is its one user; tests give it a loopback server.
 #pragma once
 
 #include <cstddef>
@@ -14,10 +14,13 @@ namespace platform::http {
 /// Names and values in the order they are sent.
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
+enum class HttpMethod { Post, Get };
+
 struct HttpRequest {
   /// http or https only; anything else fails.
   std::string url;
-  /// Posted as an HTML form of UTF-8 text, in this order.
+  HttpMethod method = HttpMethod::Post;
+  /// Posted as an HTML form of UTF-8 text, in this order. A GET sends none.
   Pairs form;
   Pairs headers;
   int connectTimeoutMs = 2000;
@@ -50,8 +53,8 @@ class HttpClient {
 
   virtual ~HttpClient() = default;
 
-  /// Starts a POST and returns its id. `completion` runs inside a later `Poll`, never inside this call.
-  virtual int Post(HttpRequest request, Completion completion) = 0;
+  /// Starts the request and returns its id. `completion` runs inside a later `Poll`, never inside this call.
+  virtual int Send(HttpRequest request, Completion completion) = 0;
   /// The completion still runs, at the next `Poll`, with `Aborted`. An id that is done does nothing.
   virtual void Abort(int id) = 0;
   /// Moves the transfers on and runs the completions of those that ended, in the order they ended. Main thread.

@@ -69,6 +69,8 @@ std::string UpdateStatus(Ledger& ledger) {
   Artifact& leaving = Find(state, ledger.Form().Text("removeId", kMaxArtifactId));
   Artifact& entering = Find(state, ledger.Form().Text("setId", kMaxArtifactId));
   if (entering.level == 0) Refuse(kNotReached, "a locked artifact cannot be used");
+  // A repeat of a swap already made is accepted and changes nothing.
+  if (entering.status == 1 && leaving.status == 0) return "{}";
   if (leaving.status != 1 && &leaving != &entering) Refuse(kForeign, "the artifact {} is not in use", *leaving.id);
   if (leaving.id->front() != entering.id->front()) Refuse(kForeign, "artifacts swap only with their own kind");
   leaving.status = 0;

@@ -144,6 +144,10 @@ std::string LevelClearing(Ledger& ledger) {
     }
     levels.push_back(ToJson(played));
   }
+  // The battle reports only the artifacts in use; one still locked is earned by the kills of any battle.
+  for (Artifact& artifact : state.artifacts) {
+    if (artifact.level == 0) artifact.progress = std::min(artifact.progress + kills, std::max(artifact.target, 0));
+  }
   Progress(ledger, kTargetBattles, 1);
   Progress(ledger, kTargetKills, kills);
   Progress(ledger, kTargetKillsTotal, kills);

@@ -58,8 +58,9 @@ std::string GuideReward(Ledger& ledger) {
   // One pick per guide; a repeat is answered without a second item.
   if (state.lifetime.Get("pick:" + guide) == 0) {
     state.lifetime.Set("pick:" + guide, 1);
-    const bool hero = item.starts_with('C');
-    const bool gear = item.starts_with('G');
+    const bool hero =
+        std::ranges::any_of(Tables().characterAttribute, [&](const auto& row) { return row.CharacterId == item; });
+    const bool gear = std::ranges::any_of(Tables().gearData, [&](const auto& row) { return row.WeaponId == item; });
     if (!hero && !gear) Refuse(kForeign, "the pick {} is no hero or equipment", item);
     ledger.GrantItem(hero ? 3 : 2, item, 30, 1, reward, "guide pick", kNoStocks);
   }

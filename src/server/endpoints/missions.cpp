@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "server/account_call.h"
+#include "server/activity_boxes.h"
 #include "server/answer_codes.h"
 #include "server/answer_json.h"
 #include "server/refusal.h"
@@ -46,17 +47,9 @@ json Period(AccountState& state, int type) {
   for (const auto& row : Tables().missionData) {
     if (row.Type == type) tasks.push_back(TaskJson(state, row));
   }
-  Counts& counts = PeriodOf(state, type);
-  json boxes = json::array();
-  for (const auto& reward : Tables().missionReward) {
-    if (reward.Type != type) continue;
-    int box = 0;
-    for (const std::string& point : engine::Split(reward.Point, '|')) {
-      ++box;
-      boxes.push_back(counts.Get("box" + std::to_string(box)) ? 2 : counts.Get("active") >= Number(point) ? 1 : 0);
-    }
-  }
-  return {{"active", counts.Get("active")}, {"activeReward", std::move(boxes)}, {"task", std::move(tasks)}};
+  return {{"active", ActivityPoints(state, type)},
+          {"activeReward", ActivityBoxStates(state, type)},
+          {"task", std::move(tasks)}};
 }
 
 json Achievements(AccountState& state) {
@@ -111,15 +104,11 @@ std::string ActiveAward(Ledger& ledger) {
   const std::vector<std::string> points = engine::Split(boxes->Point, '|');
   const std::vector<std::string> rewards = engine::Split(boxes->Reward, '|');
   if (box > static_cast<int>(std::min(points.size(), rewards.size()))) Refuse(kForeign, "there is no box {}", box);
-  // The novice track counts the event's points; the deal track its days; the others the period's points.
-  Counts& counts = type == kDaily ? state.daily : type == kWeekly ? state.weekly : state.lifetime;
-  const std::string claimed = type <= kWeekly ? "box" + std::to_string(box) : fmt::format("active{}:{}", type, box);
-  const int points_held = type <= kWeekly ? counts.Get("active")
-                          : type == 101   ? state.dealDays
-                                          : state.lifetime.Get("n7active");
-  if (counts.Get(claimed)) Refuse(kAlreadyClaimed, "the box is taken");
-  if (points_held < Number(points[static_cast<std::size_t>(box - 1)])) Refuse(kNotReached, "the box needs more points");
-  counts.Set(claimed, 1);
+  if (ActivityBoxClaimed(state, type, box)) Refuse(kAlreadyClaimed, "the box is taken");
+  if (ActivityPoints(state, type) < Number(points[static_cast<std::size_t>(box - 1)])) {
+    Refuse(kNotReached, "the box needs more points");
+  }
+  ClaimActivityBox(state, type, box);
   Reward reward;
   ledger.GrantGroup(Number(rewards[static_cast<std::size_t>(box - 1)]), reward, "activity box", kNoStocks);
   return RewardAnswer(reward);

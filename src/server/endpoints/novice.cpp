@@ -2,9 +2,9 @@
 // story has passed the chapter of their `static_activity_config` row; start-up always fetches the tasks.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
 #include "server/account_call.h"
+#include "server/activity_boxes.h"
 #include "server/answer_codes.h"
 #include "server/answer_json.h"
 #include "server/refusal.h"
@@ -86,19 +86,9 @@ std::string Novice7TaskData(Ledger& ledger) {
   for (const int type : types) {
     progress.push_back({{"targetType", type}, {"progress", state.lifetime.Get("n7t" + std::to_string(type))}});
   }
-  json boxes = json::array();
-  for (const auto& reward : Tables().missionReward) {
-    if (reward.Type != kNoviceTaskType) continue;
-    int box = 0;
-    for (const std::string& point : engine::Split(reward.Point, '|')) {
-      ++box;
-      const int claimed = state.lifetime.Get(fmt::format("active4:{}", box));
-      boxes.push_back(claimed ? 2 : state.lifetime.Get("n7active") >= Number(point) ? 1 : 0);
-    }
-  }
   return json{{"novice7Task",
-               {{"active", state.lifetime.Get("n7active")},
-                {"activeReward", std::move(boxes)},
+               {{"active", ActivityPoints(state, kTrackNoviceTasks)},
+                {"activeReward", ActivityBoxStates(state, kTrackNoviceTasks)},
                 {"taskStatus", std::move(byDay)},
                 {"task", std::move(progress)},
                 {"startTime", state.novice7Start}}}}

@@ -2,9 +2,9 @@
 // coins), the daily goods, and the deal view's daily, weekly and monthly deals.
 #include <nlohmann/json.hpp>
 
-#include "engine/core/strings.h"
 #include "server/account_call.h"
 #include "server/account_rules.h"
+#include "server/activity_boxes.h"
 #include "server/answer_codes.h"
 #include "server/answer_json.h"
 #include "server/refusal.h"
@@ -139,21 +139,13 @@ std::string DailyDealData(Ledger& ledger) {
          {"watchAds", std::max(0, row.FreeAdsTimes - counts.Get(Key("deal", row.ProductId, "Ads")))},
          {"currencyPay", 0}});
   }
-  json boxes = json::array();
-  for (const auto& reward : Tables().missionReward) {
-    if (reward.Type != 101) continue;
-    int box = 0;
-    for (const std::string& point : engine::Split(reward.Point, '|')) {
-      ++box;
-      const int claimed = state.lifetime.Get(fmt::format("active101:{}", box));
-      boxes.push_back(claimed ? 2 : state.dealDays >= Number(point) ? 1 : 0);
-    }
-  }
   return json{{"DiscountsGiftPackage",
                {{"dailyGiftPackage", std::move(lists[0])},
                 {"weeklyGiftPackage", std::move(lists[1])},
                 {"monthlyGiftPackage", std::move(lists[2])},
-                {"totalRechargeDay", {{"active", state.dealDays}, {"activeReward", std::move(boxes)}}}}}}
+                {"totalRechargeDay",
+                 {{"active", ActivityPoints(state, kTrackDealDays)},
+                  {"activeReward", ActivityBoxStates(state, kTrackDealDays)}}}}}}
       .dump();
 }
 

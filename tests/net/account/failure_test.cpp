@@ -92,7 +92,7 @@ TEST_F(FailureTest, TheBusyFlagIsUpExactlyWhileACallWaitsOrItsNoticeIsOpen) {
   Account().BuyGold(1, "4", Count(done));
   Settle();
   ASSERT_NE(Notice(), nullptr);
-  Press(*Notice(), "Close");
+  Press(*Notice(), "btn_Exit");
   EXPECT_FALSE(Account().Lock());
   EXPECT_EQ(abandoned, std::vector{HttpApi::purchaseGold});
 

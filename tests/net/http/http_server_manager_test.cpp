@@ -37,7 +37,8 @@ class HttpServerManagerTest : public ::testing::Test {
  protected:
   void TearDown() override {
     Manager().Close();
-    Manager().AllAnswered.Clear();
+    Manager().Busy.Clear();
+    Manager().Idle.Clear();
     HttpServerManager::Uid.clear();
   }
   static HttpServerManager& Manager() { return HttpServerManager::Instance(); }
@@ -155,8 +156,10 @@ TEST_F(HttpServerManagerTest, RequestsGoOutInOrderOneAtATimeEachToItsOwnActions)
 TEST_F(HttpServerManagerTest, AnActionThatSendsAgainWaitsBehindThoseAlreadyWaiting) {
   LoopbackServer server(EchoPath);
   Open(server.BaseUrl());
-  int allAnswered = 0;
-  Manager().AllAnswered.Add(engine::Callback<>::Unowned([&] { ++allAnswered; }));
+  int busy = 0;
+  int idle = 0;
+  Manager().Busy.Add(engine::Callback<>::Unowned([&] { ++busy; }));
+  Manager().Idle.Add(engine::Callback<>::Unowned([&] { ++idle; }));
   std::vector<std::string> order;
   HttpController::RequestData(
       HttpApi::getTaskData, {},
@@ -170,7 +173,8 @@ TEST_F(HttpServerManagerTest, AnActionThatSendsAgainWaitsBehindThoseAlreadyWaiti
       HttpApi::getMailData, {}, [&](const std::string&) { order.push_back("mail"); }, nullptr);
   Settle();
   EXPECT_EQ(order, (std::vector<std::string>{"tasks", "mail", "patrol"}));
-  EXPECT_EQ(allAnswered, 1) << "raised only when nothing is left";
+  EXPECT_EQ(busy, 1) << "raised only when the first of a run is sent";
+  EXPECT_EQ(idle, 1) << "raised only when nothing is left";
 }
 
 TEST_F(HttpServerManagerTest, EveryBrokenAnswerTakesTheFailurePath) {
@@ -199,8 +203,8 @@ TEST_F(HttpServerManagerTest, EveryBrokenAnswerTakesTheFailurePath) {
        FailureKind::NotAnEnvelope},
       {"a refusal", [](const RawRequest&) { return Answer(400, Envelope(401, "null")); }, FailureKind::Refused},
   };
-  int allAnswered = 0;
-  Manager().AllAnswered.Add(engine::Callback<>::Unowned([&] { ++allAnswered; }));
+  int idle = 0;
+  Manager().Idle.Add(engine::Callback<>::Unowned([&] { ++idle; }));
   for (const Case& test : cases) {
     LoopbackServer server(test.responder);
     Open(server.BaseUrl());
@@ -209,7 +213,7 @@ TEST_F(HttpServerManagerTest, EveryBrokenAnswerTakesTheFailurePath) {
     Settle();
     EXPECT_EQ(seen[0], "failure " + std::to_string(int(test.kind))) << test.name;
   }
-  EXPECT_EQ(allAnswered, 0);
+  EXPECT_EQ(idle, static_cast<int>(std::size(cases))) << "a failure lets the busy overlay go for its notice";
 
   // Brackets inside a text are no nesting.
   LoopbackServer server([](const RawRequest&) {
@@ -220,6 +224,27 @@ TEST_F(HttpServerManagerTest, EveryBrokenAnswerTakesTheFailurePath) {
   Send(HttpApi::purchaseGold);
   Settle();
   EXPECT_EQ(seen[0].rfind("answer ", 0), 0u) << seen[0];
+}
+
+TEST_F(HttpServerManagerTest, AGetFetchesACompleteAddressBareAndPassesAnyAnswerOn) {
+  LoopbackServer server([](const RawRequest&) { return Answer(200, "plain text, no envelope"); });
+  Open(server.BaseUrl());
+  HttpServerManager::Uid = "100001";
+  std::string answer;
+  Manager().RequestData(
+      server.BaseUrl() + "/files/notes.txt?x=1", [&](const std::string& text) { answer = text; }, nullptr);
+  Send(HttpApi::getMailData);
+  Settle();
+  const std::vector<RawRequest> requests = server.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].method, "GET");
+  EXPECT_EQ(requests[0].path, "/files/notes.txt?x=1");
+  EXPECT_EQ(requests[0].Header("uid"), "");
+  EXPECT_EQ(requests[0].Header("v"), "");
+  EXPECT_EQ(requests[0].Header("request-id"), "");
+  EXPECT_EQ(answer, "plain text, no envelope");
+  EXPECT_EQ(requests[1].method, "POST") << "the post behind it waited its turn";
+  EXPECT_EQ(seen[0], "failure " + std::to_string(int(FailureKind::NotAnEnvelope)));
 }
 
 TEST_F(HttpServerManagerTest, ARequestBeforeTheConnectionIsOpenIsAnEngineError) {

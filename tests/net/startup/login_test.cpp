@@ -9,7 +9,9 @@
 
 #include "drive/driver.h"
 #include "engine/core/error.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_level_info.h"
@@ -30,7 +32,9 @@ const char* kLogin = R"({"wallet":{"curGold":500,"curDiamond":40,"curEnergy":30,
 /// Answers every endpoint the way the game's server does, for a start-up that does not wait on it.
 class ScriptedServer {
  public:
-  explicit ScriptedServer(std::string login) : login(std::move(login)) {}
+  explicit ScriptedServer(std::string login,
+                          std::string version = R"({"version":{"newestVersion":"1.0.0","versionType":2}})")
+      : login(std::move(login)), version(std::move(version)) {}
 
   std::string BaseUrl() const { return socket.BaseUrl(); }
   std::vector<std::string> Paths() const {
@@ -43,7 +47,7 @@ class ScriptedServer {
   std::optional<std::string> Answer(const testing_http::RawRequest& request) const {
     std::string body = "{}";
     if (request.path == "/user/visitorLogin") body = login;
-    if (request.path == "/game/checkVersion") body = R"({"version":{"newestVersion":"1.0.0","versionType":2}})";
+    if (request.path == "/game/checkVersion") body = version;
     if (request.path == "/game/getEventTrackingData") body = R"({"levelInt":2,"register":0})";
     if (request.path == "/game/startGame") body = R"({"energyTimer":0})";
     return testing_http::Answer(200, R"({"header":{"code":)" + std::to_string(server::kSuccessCode) +
@@ -51,6 +55,7 @@ class ScriptedServer {
   }
 
   std::string login;
+  std::string version;
   testing_http::LoopbackServer socket{[this](const testing_http::RawRequest& request) { return Answer(request); }};
 };
 
@@ -114,6 +119,47 @@ TEST(StartUpTest, TheFirstStartGoesStraightIntoTheFirstBattle) {
   EXPECT_EQ(PlayerData::NowSelectLevel, 1);
   driver.reset();
   EXPECT_TRUE(engine::TakeErrors().empty());
+}
+
+TEST(StartUpTest, ANewerVersionShowsItsNoticeWhichHoldsStartUpUntilClosed) {
+  struct Case {
+    const char* version;
+    const char* tip;
+    const char* gift;  // the reward icon's amount, or none
+    bool closable;
+  };
+  const Case cases[] = {
+      {R"({"version":{"newestVersion":"1.1.0","versionType":2,"versionDesc":"version_desc_1","reward":{"diamond":100}}})",
+       "A new version is ready.", "x100", true},
+      {R"({"version":{"newestVersion":"1.1.0","versionType":1,"versionDesc":"no_such_text","reward":{"gold":9}}})", "",
+       nullptr, false},
+  };
+  for (const Case& test : cases) {
+    engine::TakeErrors();
+    const ScriptedServer server(kLogin, test.version);
+    auto driver = Open(server.BaseUrl());
+    ASSERT_TRUE(driver);
+    const drive::Outcome shown = driver->Run("until obj_UpdateTip 30");
+    ASSERT_TRUE(shown.ok) << shown.error;
+    ASSERT_TRUE(driver->Run("wait 2").ok);
+    engine::Object& body = *engine::scenes::Find("Canvas")->FindChild("Login/obj_UpdateTip/Body");
+    EXPECT_EQ(body.GetChild("tex_Version").Require<engine::ui::Text>().GetText(), "v1.1.0");
+    EXPECT_EQ(body.GetChild("tex_TipInfo").Require<engine::ui::Text>().GetText(), test.tip);
+    const engine::Object& gifts = body.GetChild("trans_Reward");
+    ASSERT_EQ(gifts.ChildCount(), test.gift ? 1 : 0);
+    if (test.gift) {
+      EXPECT_NE(driver->State().find(test.gift), std::string::npos) << driver->State();
+    }
+    EXPECT_EQ(body.GetChild("Close").ActiveSelf(), test.closable);
+    EXPECT_EQ(server.Paths().size(), 1u) << "start-up waits at the notice";
+    if (test.closable) {
+      ASSERT_TRUE(driver->Run("tap Canvas/Login/obj_UpdateTip/Body/Close").ok);
+      const drive::Outcome reached = driver->Run("until Lobby 30");
+      EXPECT_TRUE(reached.ok) << reached.error;
+    }
+    driver.reset();
+    EXPECT_TRUE(engine::TakeErrors().empty());
+  }
 }
 
 /// The chain's endpoints that the game's own server does not answer yet.

@@ -23,7 +23,7 @@ struct Outcome {
 /// Posts and waits for the answer the way the game does: through the poll.
 HttpResponse PostAndWait(HttpClient& client, HttpRequest request) {
   Outcome outcome;
-  client.Post(std::move(request), [&](HttpResponse response) { outcome = {true, std::move(response)}; });
+  client.Send(std::move(request), [&](HttpResponse response) { outcome = {true, std::move(response)}; });
   while (!outcome.done && client.WaitForCompletions(kWaitMs)) client.Poll();
   return outcome.response;
 }
@@ -56,7 +56,7 @@ TEST(HttpClientTest, ACompletionRunsOnlyInsideAPoll) {
   const auto client = OpenDesktopHttpClient();
   for (const std::string& url : {server.BaseUrl() + "/game/a", std::string("ftp://127.0.0.1/file")}) {
     bool completed = false;
-    client->Post({.url = url}, [&](HttpResponse) { completed = true; });
+    client->Send({.url = url}, [&](HttpResponse) { completed = true; });
     EXPECT_FALSE(completed) << url;
     EXPECT_EQ(client->Pending(), 1);
     ASSERT_TRUE(client->WaitForCompletions(kWaitMs));
@@ -133,7 +133,7 @@ TEST(HttpClientTest, AnAbortedRequestCompletesAtTheNextPoll) {
   const auto client = OpenDesktopHttpClient();
   std::optional<HttpState> state;
   const int id =
-      client->Post({.url = server.BaseUrl() + "/game/x"}, [&](HttpResponse response) { state = response.state; });
+      client->Send({.url = server.BaseUrl() + "/game/x"}, [&](HttpResponse response) { state = response.state; });
   client->Abort(id);
   EXPECT_FALSE(state);
   client->Poll();

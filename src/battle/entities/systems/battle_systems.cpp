@@ -1,9 +1,19 @@
 #include "battle/entities/systems/battle_systems.h"
 
+#include "battle/entities/systems/blade_system.h"
+#include "battle/entities/systems/boss_bullet_system.h"
 #include "battle/entities/systems/combat_systems.h"
+#include "battle/entities/systems/enemy_bullet_system.h"
 #include "battle/entities/systems/enemy_movement_systems.h"
+#include "battle/entities/systems/exp_system.h"
 #include "battle/entities/systems/follow_systems.h"
+#include "battle/entities/systems/hero_system.h"
 #include "battle/entities/systems/housekeeping_systems.h"
+#include "battle/entities/systems/item_system.h"
+#include "battle/entities/systems/laser_system.h"
+#include "battle/entities/systems/one_time_dmg_system.h"
+#include "battle/entities/systems/pickle_system.h"
+#include "battle/entities/systems/poison_system.h"
 #include "battle/entities/systems/sprite_sheet_animation.h"
 #include "battle/entities/systems/sprite_sheet_renderer.h"
 #include "battle/entities/systems/straight_mover_systems.h"
@@ -27,6 +37,8 @@ SpriteSheetRenderer& AddBattleSystems(engine::ecs::World& world) {
   world.AddSystem<TrapSystem>();
   AddWeaponMotionSystems(world);
   world.AddSystem<engine::ecs::CrowdSeparation>();
+  // The hero's object stands on its entity before anything measures against the hero.
+  world.AddSystem<HeroSystem>();
   world.AddSystem<PrefabSystem>();
   world.AddSystem<EnemyRecoverSystem>();
   world.AddSystem<FacePlayerSystem>();
@@ -34,6 +46,19 @@ SpriteSheetRenderer& AddBattleSystems(engine::ecs::World& world) {
   world.AddSystem<CoinSystem>();
   // After the hit tests: the fences a hit or a clear has broken.
   world.AddSystem<FenceCheckSystem>();
+  // Hazards to the hero, then pickups, then their effects; all before the time-outs, so that what times out this
+  // frame still had its last pass.
+  world.AddSystem<BulletInstSystem>();
+  world.AddSystem<EnemyBulletSystem>();
+  world.AddSystem<BossBulletSystem>();
+  world.AddSystem<BladeSystem>();
+  world.AddSystem<LaserSystem>();
+  world.AddSystem<PoisonSystem>();
+  world.AddSystem<PickleSystem>();
+  world.AddSystem<OneTimeDmgSystem>();
+  world.AddSystem<ExpSystem>();
+  world.AddSystem<ItemSystem>();
+  world.AddSystem<ExpFxSystem>();
   AddHitEffectSystems(world);
   world.AddSystem<TimeoutSystem>();
   world.AddSystem<SpriteSheetAnimation_Animate>();

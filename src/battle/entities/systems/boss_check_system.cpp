@@ -164,7 +164,7 @@ void BossCheckSystem::OnUpdate(float dt) {
     if (boss.isInvincible || boss.Hp <= 0) return;
     const BossHit hit{pass, entity, place.value, text, tag.bossTrans.Get(), boss, fx};
     bool goesOn = true;
-    snapshot.Candidates(Vec2{place.value.x, place.value.y}, 0.5f, [&](int i) {
+    snapshot.Candidates(0, [&](int i) {
       goesOn = hit.Weapon(snapshot.Weapon(i), snapshot.Position(i));
       return goesOn;
     });

@@ -1,11 +1,13 @@
 #include "battle/entities/systems/combat_links.h"
 
 #include "battle/director/enemies/elite_base.h"
+#include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/spawner.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
+#include "battle/ui/ui_manager.h"
 #include "engine/render/drawable.h"
 #include "engine/render/letterbox.h"
 #include "engine/scene/object.h"
@@ -17,8 +19,10 @@ namespace game {
 
 namespace {
 
-/// The battle's own links: the hero manager, the spawner, the director, the sound and the battle state. What the
-/// hero and the screens do not hold yet stays at its quiet default.
+constexpr int kSplittingBoss = 4;
+
+/// The battle's own links: the hero manager, the spawner, the director, the interface and the sound. The heroes'
+/// carrier follow-ups and the shield boss come with those kinds; until then those two stay quiet.
 class BattleLinks final : public CombatLinks {
  public:
   static HeroBase* Actor() {
@@ -101,6 +105,37 @@ class BattleLinks final : public CombatLinks {
   engine::ecs::Entity PickleTemplate() override {
     const Spawner* spawner = Spawner::Instance.Get();
     return spawner ? spawner->pickleEntity : engine::ecs::Entity{};
+  }
+  void HitFx(int fxId, engine::Vec3 at) override {
+    if (Spawner* spawner = Spawner::Instance.Get()) spawner->InsHitFx(fxId, at);
+  }
+  void BossHpChange(int curHp, int maxHp, int bossID, engine::Object* boss) override {
+    UIManager* hub = UIManager::Instance.Get();
+    if (!hub) return;
+    if (boss) {
+      hub->BossHpChange2(curHp, maxHp, *boss);
+    } else {
+      hub->BossHpChange(curHp, maxHp, bossID);
+    }
+  }
+  void BossDead(int bossID, engine::Object* boss) override {
+    UIManager* hub = UIManager::Instance.Get();
+    if (!hub || !boss) return;
+    // A form of the splitting boss is not a boss killed.
+    if (bossID == kSplittingBoss) {
+      hub->Boss4Dead(*boss);
+    } else {
+      hub->BossDead(*boss);
+    }
+  }
+  void EnemyDead(bool bySystem, engine::Vec3 at) override {
+    if (GameManager* battle = GameManager::Instance.Get()) battle->EnemyDead(bySystem, at);
+  }
+  void InsCoin(engine::Vec3 at) override {
+    if (LevelManager* director = LevelManager::Instance.Get()) director->InsCoin(at);
+  }
+  void SpawnTreasure(engine::Vec3 at) override {
+    if (Spawner* spawner = Spawner::Instance.Get()) spawner->SpawnTreasure(at.x, at.y, at.z, 1);
   }
   int MapKind() override {
     const LevelManager* level = LevelManager::Instance.Get();

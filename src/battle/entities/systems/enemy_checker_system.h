@@ -2,6 +2,8 @@
 // hero's ram while it is a tank.
 #pragma once
 
+#include <vector>
+
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/tags.h"
 #include "battle/entities/components/template_references.h"
@@ -26,6 +28,8 @@ class EnemyCheckerSystem : public engine::ecs::System {
                      engine::ecs::With<EnemyTag>>
       enemies{this};
   WeaponSnapshot snapshot;
+  /// The enemies' places in query order, for the grid.
+  std::vector<engine::Vec2> places;
 };
 
 }  // namespace game

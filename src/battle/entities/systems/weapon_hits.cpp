@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/managed_components.h"
@@ -34,30 +35,31 @@ void WeaponSnapshot::Take(engine::ecs::World& world) {
         positions.push_back(place.value);
         weapons.push_back(weapon);
       });
-  if (!useGrid) return;
-  grid.Clear();
-  wide.clear();
-  gridReach = 0.f;
-  for (int i = 0; i < Size(); ++i) {
-    const Vec2 centre = Planar(positions[i]) - weapons[i].touchOffset;
-    const float range = weapons[i].range;
-    // A weapon that cannot reach anything, or stands nowhere, is never a candidate.
-    if (!(range > 0.f) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) continue;
-    if (range > kGridReach) {
-      wide.push_back(i);
-      continue;
-    }
-    gridReach = std::max(gridReach, range);
-    grid.Insert(i, centre);
-  }
-  grid.Build();
 }
 
-void WeaponSnapshot::Gather(Vec2 point, float extra) {
-  near.clear();
-  if (grid.Size() > 0) grid.Query(point, gridReach + extra, near);
-  found.clear();
-  std::merge(near.begin(), near.end(), wide.begin(), wide.end(), std::back_inserter(found));
+void WeaponSnapshot::Expect(const std::vector<Vec2>& targets) {
+  if (!useGrid) return;
+  grid.Clear();
+  for (int k = 0; k < static_cast<int>(targets.size()); ++k) {
+    if (std::isfinite(targets[k].x) && std::isfinite(targets[k].y)) grid.Insert(k, targets[k]);
+  }
+  grid.Build();
+  pairs.clear();
+  for (int i = 0; i < Size(); ++i) {
+    const float range = weapons[i].range;
+    const Vec2 centre = Planar(positions[i]) - weapons[i].touchOffset;
+    // A weapon that cannot reach anything, or stands nowhere, reaches no one.
+    if (!(range > 0.f) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) continue;
+    grid.ForEach(centre, range, [&](int k, Vec2) { pairs.emplace_back(k, i); });
+  }
+  // A stable counting sort by target keeps each target's weapons in rising index.
+  starts.assign(targets.size() + 1, 0);
+  for (const auto& [k, i] : pairs) ++starts[k + 1];
+  for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+  reaching.resize(pairs.size());
+  std::vector<int>& cursor = scratch;
+  cursor.assign(starts.begin(), starts.end() - 1);
+  for (const auto& [k, i] : pairs) reaching[cursor[k]++] = i;
 }
 
 HitPass::HitPass(engine::ecs::World& world, float dt)

@@ -3,6 +3,7 @@
 // and the bookkeeping of a hit (package, carrier, statistics).
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "battle/entities/components/weapon_components.h"
@@ -21,45 +22,43 @@ namespace game {
 struct EnemyFxComponent;
 
 /// The positions and records of every entity with a position and a `WeaponComponent`, in query order, taken at
-/// the start of a hit pass and unaffected by it. Candidates for a point come in that order, from the grid or, with
-/// `useGrid` off, from the plain list; both give the same weapons for every reach test of the passes.
+/// the start of a hit pass and unaffected by it. Candidates for each target come in that order, from the grid or,
+/// with `useGrid` off, from the plain list; both give the same weapons for every reach test of the passes.
 class WeaponSnapshot {
  public:
-  /// Weapons reaching further than this are tested against every point.
-  static constexpr float kGridReach = 4.f;
-
   void Take(engine::ecs::World& world);
   int Size() const { return static_cast<int>(weapons.size()); }
   const WeaponComponent& Weapon(int i) const { return weapons[i]; }
   engine::Vec3 Position(int i) const { return positions[i]; }
 
-  /// `visit(int index)` for every weapon whose reach circle, widened by `extra`, may hold `point`, in snapshot
-  /// order, until it returns false.
+  /// With the grid: the targets' places in the order they will be asked about, which must not move meanwhile.
+  /// Each weapon then finds the targets in its reach once, instead of each target searching the weapons.
+  void Expect(const std::vector<engine::Vec2>& targets);
+  /// `visit(int index)` for every weapon whose reach circle may hold target `k` (its place in `Expect`), in
+  /// snapshot order, until it returns false.
   template <class Visit>
-  void Candidates(engine::Vec2 point, float extra, Visit&& visit) {
+  void Candidates(int k, Visit&& visit) const {
     if (!useGrid) {
       for (int i = 0; i < Size(); ++i)
         if (!visit(i)) return;
       return;
     }
-    Gather(point, extra);
-    for (const int i : found)
-      if (!visit(i)) return;
+    for (int at = starts[k]; at < starts[k + 1]; ++at)
+      if (!visit(reaching[at])) return;
   }
 
   bool useGrid = true;
 
  private:
-  void Gather(engine::Vec2 point, float extra);
-
   std::vector<engine::Vec3> positions;
   std::vector<WeaponComponent> weapons;
   engine::ecs::UniformGrid grid{1.f};
-  /// In rising index: those that reach beyond the grid's query.
-  std::vector<int> wide;
-  float gridReach = 0.f;
-  std::vector<int> near;
-  std::vector<int> found;
+  /// Per target, from `starts[k]`: the weapons that may reach it, in rising index.
+  std::vector<int> starts;
+  std::vector<int> reaching;
+  /// Scratch: (target, weapon) pairs in rising weapon index.
+  std::vector<std::pair<int, int>> pairs;
+  std::vector<int> scratch;
 };
 
 /// One hit pass of a frame: the hero's numbers, the time window, and the shared steps.

@@ -10,6 +10,8 @@ inline constexpr int kButtonBack = 33;
 inline constexpr int kExpGain = 11;
 inline constexpr int kHeroHurt = 13;
 inline constexpr int kHeal = 15;
+/// The hero touches a magnet.
+inline constexpr int kMagnetPickup = 18;
 inline constexpr int kVictory = 19;
 inline constexpr int kBossWarning = 20;
 /// A boss's single shot.
@@ -19,6 +21,8 @@ inline constexpr int kHeroDown = 24;
 inline constexpr int kMonsterPop = 27;
 inline constexpr int kRewardReveal = 45;
 inline constexpr int kLevelUp = 51;
+/// An altar rises on the field.
+inline constexpr int kAltarAppear = 52;
 /// The hero reaches a field chest.
 inline constexpr int kChestPickup = 53;
 /// A gold coin reaches the hero.

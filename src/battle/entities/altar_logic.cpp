@@ -1,0 +1,28 @@
+#include "battle/entities/altar_logic.h"
+
+#include "battle/entities/target_icon_controller.h"
+#include "battle/heroes/hero_manager.h"
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/object.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(AltarLogic);
+
+void AltarLogic::InitTreasure() {
+  TargetIconController::Instance().ItemAltarDatas.emplace_back(&object());
+  CallAfter("BeginCheck", kArmSeconds, &AltarLogic::BeginCheck);
+}
+
+void AltarLogic::BeginCheck() { checking = true; }
+
+void AltarLogic::Update() {
+  if (!checking) return;
+  const engine::Vec2 at = engine::XY(transform().Position());
+  if (engine::Distance(at, engine::XY(HeroManager::POS())) >= kPickUpDistance) return;
+  checking = false;
+  TargetIconController::Remove(TargetIconController::Instance().ItemAltarDatas, &object());
+  object().Destroy();
+}
+
+}  // namespace game

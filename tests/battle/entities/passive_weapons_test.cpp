@@ -1,0 +1,112 @@
+// The passive weapons in the battle scene: blades replaced at each level, strikes on the first enemies in order,
+// and flame streams whose shot chains each end with their own stream.
+#include <gtest/gtest.h>
+
+#include "battle/entities/battle_scene.h"
+#include "battle/entities/components/enemy_components.h"
+#include "battle/entities/components/tags.h"
+#include "battle/entities/components/weapon_components.h"
+#include "battle/entities/weapons/passive_weapons.h"
+#include "battle/entities/weapons/weapon_field_objects.h"
+#include "battle/heroes/hero_manager.h"
+#include "engine/ecs/transform.h"
+#include "engine/ecs/world.h"
+
+namespace game {
+namespace {
+
+using engine::Vec3;
+
+/// The battle scene with its own hero standing still, no monster rows, and no weapon timer running.
+class PassiveWeaponsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scene.driver);
+    weapons = PassiveWeapons::Instance.Get();
+    ASSERT_NE(weapons, nullptr);
+    weapons->CancelAll();
+  }
+  static engine::ecs::World& World() { return battle_world::Get(); }
+  static int Count(int weaponId) {
+    int count = 0;
+    World().Each<WeaponComponent>([&](const WeaponComponent& weapon) { count += weapon.weaponId == weaponId; });
+    return count;
+  }
+  static void Hold(const char* id, int lv) { HeroManager::Instance->HeroWeapons.emplace_back(id, lv, 0); }
+  void Seconds(float seconds) { scene.driver->Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
+
+  testing::BattleScene scene{false};
+  PassiveWeapons* weapons = nullptr;
+};
+
+TEST_F(PassiveWeaponsTest, EachBladeLevelReplacesTheBladesSpreadEvenly) {
+  weapons->mappingWeaponLv("W001", 1);
+  std::vector<float> offsets;
+  World().Each<WeaponComponent>([&](const WeaponComponent& weapon) {
+    if (weapon.weaponId == 1) offsets.push_back(weapon.offset);
+  });
+  EXPECT_EQ(offsets, (std::vector<float>{0.f, 22.f}));
+  weapons->mappingWeaponLv("W001", 2);
+  weapons->mappingWeaponLv("W001", 6);
+  Seconds(0.f);
+  EXPECT_EQ(Count(1), 7);
+}
+
+TEST_F(PassiveWeaponsTest, StrikesFallOnTheFirstEnemiesNearTheHeroInOrderAMomentLater) {
+  engine::ecs::World& world = World();
+  const Vec3 hero = HeroManager::POS();
+  std::vector<Vec3> places{hero + Vec3{3.f, 0.f, 1.f}, hero + Vec3{0.f, 1.f, 1.f}, hero + Vec3{0.5f, 0.f, 1.f},
+                           hero + Vec3{9.f, 0.f, 1.f}};
+  for (const Vec3 at : places) {
+    const auto enemy = world.Create();
+    world.Add(enemy, EnemyTag{});
+    world.Add(enemy, engine::ecs::Translation{at});
+  }
+  Hold("W004", 2);
+  weapons->insW004();
+  Seconds(0.6f);
+  EXPECT_EQ(Count(4), 0);
+  Seconds(0.15f);
+  std::vector<Vec3> struck;
+  world.Each<engine::ecs::Translation, WeaponComponent>(
+      [&](const engine::ecs::Translation& at, const WeaponComponent& w) {
+        if (w.weaponId == 4) struck.push_back(at.value);
+      });
+  EXPECT_EQ(struck, (std::vector<Vec3>{places[0], places[1]}));
+}
+
+TEST_F(PassiveWeaponsTest, AStreamsShotsEndWithItsOwnStreamWhenALaterFiringRefillsTheList) {
+  Hold("W006", 1);
+  weapons->insW006();
+  Seconds(1.f);
+  // One stream's shots in the air: one every 0.05 s, each living 0.3 s.
+  const int oneStream = Count(6);
+  ASSERT_GE(oneStream, 5);
+  weapons->insW006();
+  // The first stream goes 3.8 s after its firing and the second 1 s later: in between only the second shoots,
+  // and the first stream's chain must not take over the second.
+  Seconds(3.3f);
+  EXPECT_NEAR(Count(6), oneStream, 1);
+  Seconds(1.f);
+  EXPECT_EQ(Count(6), 0);
+}
+
+TEST_F(PassiveWeaponsTest, FlowersMakeWayForNewOnesAndThrowsWaitForATarget) {
+  Hold("W008", 2);
+  for (int firing = 0; firing < 4; ++firing) weapons->insW008();
+  Seconds(1.f);
+  // Three flowers at level 2: the fourth firing made the oldest die first.
+  EXPECT_EQ(engine::scenes::FindAllBehaviours<FlowerLogic>().size(), 3u);
+  // With no enemy on the field the snowball and the package are not thrown.
+  std::vector<engine::ecs::Entity> enemies;
+  World().Each<EnemyTag>([&](engine::ecs::Entity enemy, EnemyTag&) { enemies.push_back(enemy); });
+  for (const auto enemy : enemies) World().Destroy(enemy);
+  Hold("W011", 3);
+  Hold("W015", 3);
+  weapons->insW0011();
+  weapons->insW0015();
+  EXPECT_EQ(Count(11) + Count(15), 0);
+}
+
+}  // namespace
+}  // namespace game
