@@ -64,6 +64,7 @@ engine::Object* MainCameraObject() {
 void UIManager::OnCreate() { Instance = this; }
 
 void UIManager::OnStart() {
+  if (pauseBtn) pauseBtn->onClick.Add(this, [this] { CallPauseWindow(); });
   CardPoolData::ClearList();
   CardPoolData::InitList();
   const int* controlGuide = PlayerData::NoviceGuide.Find("guide_control");
