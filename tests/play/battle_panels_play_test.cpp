@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "battle/director/game_manager.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/ui/altar_panel.h"
 #include "battle/ui/card_item.h"
 #include "battle/ui/card_look.h"
+#include "battle/ui/card_pool_data.h"
 #include "battle/ui/lvup_controller.h"
 #include "battle/ui/reward_panel.h"
 #include "battle/ui/ui_manager.h"
@@ -96,6 +98,40 @@ TEST_F(BattlePanelsPlayTest, AnAltarAndAChestOpenOneAfterTheOther) {
   ASSERT_TRUE(Run("tap Canvas/RewardPanel/rewardGO/spinBtnGO"));
   ASSERT_TRUE(Run("wait 1"));
   EXPECT_FALSE(Shown(wheel));
+  EXPECT_GT(engine::game_time::Scale(), 0.f);
+}
+
+TEST_F(BattlePanelsPlayTest, NoPanelOpensOrResumesTheBattleOnceItIsOver) {
+  GameManager::GameStateProxy = GameState::Over;
+  ASSERT_TRUE(Run("key U"));
+  ASSERT_TRUE(Run("key R"));
+  ASSERT_TRUE(Run("wait 2"));
+  EXPECT_FALSE(Shown(LvupController::Instance.Get()));
+  EXPECT_FALSE(Shown(UIManager::Instance->rewardPanel.Get()));
+  EXPECT_EQ(engine::game_time::Scale(), 0.f);
+  GameManager::GameStateProxy = GameState::Playing;
+}
+
+TEST_F(BattlePanelsPlayTest, TooFewCardsAndAnEmptyWheelLetTheBattleGoOn) {
+  // One card left: the panel offers it alone.
+  CardPoolData::LvupList.resize(1);
+  ASSERT_TRUE(Run("key U"));
+  ASSERT_TRUE(Run("wait 1"));
+  LvupController* panel = LvupController::Instance.Get();
+  ASSERT_TRUE(Shown(panel));
+  EXPECT_FALSE(panel->cardItems[1]->object().ActiveSelf());
+  ASSERT_TRUE(Run("tap Canvas/LvupPanel/trans_reward/Card1"));
+  ASSERT_TRUE(Run("wait 1.5"));
+  EXPECT_GT(engine::game_time::Scale(), 0.f);
+
+  // Nothing left to offer or to win: no panel, and the battle runs on.
+  CardPoolData::LvupList.clear();
+  CardPoolData::RewardList.clear();
+  ASSERT_TRUE(Run("key U"));
+  ASSERT_TRUE(Run("key R"));
+  ASSERT_TRUE(Run("wait 1"));
+  EXPECT_FALSE(Shown(panel));
+  EXPECT_FALSE(Shown(UIManager::Instance->rewardPanel.Get()));
   EXPECT_GT(engine::game_time::Scale(), 0.f);
 }
 
