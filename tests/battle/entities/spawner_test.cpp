@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "../director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/spawner.h"
@@ -33,8 +34,7 @@ class SpawnerTest : public ::testing::Test {
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
     engine::SceneTree::Get().LoadNow("Game");
-    // Only the monsters a test makes walk the field.
-    engine::scenes::Find("BattleSandbox")->Destroy();
+    QuietDirector();
     driver->Frames(2);
     spawner = Spawner::Instance.Get();
     ASSERT_NE(spawner, nullptr);
