@@ -114,7 +114,7 @@ TEST_F(BattlePanelsPlayTest, NoPanelOpensOrResumesTheBattleOnceItIsOver) {
 
 TEST_F(BattlePanelsPlayTest, TooFewCardsAndAnEmptyWheelLetTheBattleGoOn) {
   // One card left: the panel offers it alone.
-  CardPoolData::LvupList.resize(1);
+  CardPoolData::LvupList.erase(CardPoolData::LvupList.begin() + 1, CardPoolData::LvupList.end());
   ASSERT_TRUE(Run("key U"));
   ASSERT_TRUE(Run("wait 1"));
   LvupController* panel = LvupController::Instance.Get();
