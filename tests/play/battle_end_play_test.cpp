@@ -18,6 +18,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
 #include "foundation/services/ads/desktop_ads.h"
+#include "foundation/state/player_data.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -41,6 +42,10 @@ class BattleEndTest : public ::testing::Test {
     // The battle's end leaves the game paused; the next game starts from the player's first second.
     engine::game_time::SetScale(1.f);
     battle_world::Reset();
+    // The next game is a new player again: the first battle's tutorial is to come.
+    for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
+      PlayerData::NoviceGuide[guide] = 0;
+    }
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
   void Run(const std::string& line) {
@@ -115,7 +120,15 @@ TEST_F(BattleEndTest, TheLoseScreenFillsInWithoutTheLevelsRecord) {
 TEST_F(BattleEndTest, TheAutoplayerPlaysTheSameRunForTheSameSeed) {
   std::string checksums[2];
   for (std::string& checksum : checksums) {
-    Open(7);
+    // The tutorial's guide keeps what it has shown for the whole process, so each run is a player past it, who
+    // starts the battle from the lobby.
+    PlayerData::NoviceGuide["guide_control"] = 1;
+    engine::TakeErrors();
+    std::string error;
+    driver = drive::Driver::Open({.seed = 7}, error);
+    ASSERT_TRUE(driver) << error;
+    Run("until Lobby");
+    Run("battle 1 1 5");
     Run("play 20");
     checksum = Battle()["checksum"];
     Close();

@@ -29,6 +29,11 @@ class HeroPlayTest : public ::testing::Test {
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
     LoadBattleScene();
+    // No cards to pick: without the hub and its clock the hero levels up on the spot, and the sandbox's rows stand
+    // in for the director's.
+    QuietInterface();
+    QuietDirector();
+    SendSandboxRows(0.f);
     driver->Frames(1);
     // The battle scene makes the hero, its bars and the stick; the director sends the first monsters.
     ASSERT_NE(HeroManager::Instance, nullptr);

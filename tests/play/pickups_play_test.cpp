@@ -34,9 +34,10 @@ TEST(PickupsPlayTest, GemsAreCollectedAndExperienceRisesAndAMagnetPullsInTheRest
   ASSERT_TRUE(driver) << error;
   battle_world::Reset();
   LoadBattleScene();
-  driver->Frames(1);
-  // Only the gems this test makes, and no monsters to drop more.
+  // Only the gems this test makes, and no monsters to drop more; without the hub the hero levels up on the spot.
+  QuietInterface();
   QuietDirector();
+  driver->Frames(1);
   HeroManager* manager = HeroManager::Instance.Get();
   Spawner* spawner = Spawner::Instance.Get();
   ASSERT_TRUE(manager && spawner);

@@ -36,8 +36,11 @@ namespace account {
 struct Reward;
 }
 
-class GameBossBar;
+class AltarPanel;
 class BossBase;
+class GameBossBar;
+class LvupController;
+class RewardPanel;
 
 class UIManager : public engine::Behaviour {
  public:
@@ -55,9 +58,9 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::ui::Text> nameText;
   engine::Ref<engine::Object> pausePanelGO;
   engine::Ref<engine::Object> chancePanelGO;
-  engine::Ref<engine::Object> lvupGO;
+  engine::Ref<LvupController> lvupGO;
   engine::Ref<engine::Object> occupationGO;
-  engine::Ref<engine::Object> altarGO;
+  engine::Ref<AltarPanel> altarGO;
   engine::Ref<engine::Object> gameoverGO;
   engine::Ref<engine::Object> gamewinGO;
   /// The big-wave warning.
@@ -68,7 +71,7 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::ui::Image> hpPreviewImage;
   engine::Ref<engine::animation::ParticleSystem> bossComingGO;
   engine::Ref<engine::Object> bossComingGO2;
-  engine::Ref<engine::Object> rewardPanel;
+  engine::Ref<RewardPanel> rewardPanel;
   /// The hero's bar, kept over the hero when the camera is clamped.
   engine::Ref<engine::Object> barGO;
   engine::Ref<engine::animation::ParticleSystem> bossAppearFx;
@@ -135,6 +138,11 @@ class UIManager : public engine::Behaviour {
   void OpenTreasure(int result);
   void OpenAltarPanel();
   bool HasPanelActive() const;
+  /// The revive dialog is up or the battle is over: no pausing panel opens and nothing resumes the battle.
+  bool BattleHeld() const;
+  /// A pausing panel has closed: the battle resumes and the stick shows when no other panel is open and nothing
+  /// holds the battle.
+  void ResumeWhenFree();
   void CallPauseWindow();
   void OpenAnimation(engine::Object& temp, int index, std::function<void()> act = {});
   void CloseAnimation(engine::Object& temp, int index);

@@ -39,8 +39,11 @@ inline void QuietInterface() {
 
 /// The sandbox's rows round the battle's own hero; `walkRadius` 0 keeps the hero standing.
 inline BattleSandbox& SendSandboxRows(float walkRadius) {
+  // The sandbox hands the hero manager its hero when it is made, so it must be given the battle's own first.
+  const engine::Ref<engine::Object> hero = HeroManager::Instance->HeroObject;
   BattleSandbox& sandbox = engine::Object::Create("BattleSandbox").Add<BattleSandbox>();
-  sandbox.hero = HeroManager::Instance->HeroObject;
+  sandbox.hero = hero;
+  HeroManager::Instance->HeroObject = hero;
   sandbox.walkRadius = walkRadius;
   return sandbox;
 }
