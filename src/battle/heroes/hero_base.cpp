@@ -47,7 +47,11 @@ void HeroBase::OnCreate() {
   if (engine::Object* bar = engine::scenes::Find("Canvas/MainPanel/BAR/Hp")) {
     if (engine::Object* fill = bar->FindChild("HP")) hpImage = fill->Get<engine::ui::Image>();
   }
-  stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+}
+
+engine::ui::Joystick* HeroBase::finger() const {
+  if (!stick) stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+  return stick.Get();
 }
 
 engine::ecs::World& HeroBase::world() const { return *HeroManager::Instance->entityManager; }

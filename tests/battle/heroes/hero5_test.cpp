@@ -10,6 +10,7 @@
 #include "battle/entities/components/weapon_components.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/heroes/kinds/hero5.h"
+#include "engine/animation/skeleton.h"
 #include "engine/ecs/transform.h"
 
 namespace game::testing {
@@ -47,6 +48,10 @@ class Hero5Test : public HeroTest {
     return count;
   }
 
+  engine::animation::Skeleton& Skeleton() const {
+    return *hero->object().GetInChildren<engine::animation::Skeleton>(true);
+  }
+
   Hero5* hero = nullptr;
 };
 
@@ -81,6 +86,9 @@ TEST_F(Hero5Test, EachLevelAddsAVolleyOfThreeAllAtThePlaceFoundFirst) {
   Seconds(0.2f);
   EXPECT_FALSE(hero->IsFiring());
   EXPECT_TRUE(heroes->CanFlipHero);
+  // Standing, it settles back from the last shot into its idle sway.
+  Seconds(0.2f);
+  EXPECT_EQ(Skeleton().CurrentAnimation(0), "Idle");
 }
 
 TEST_F(Hero5Test, TheEvolvedGunStreamsFlameAlongTheStickOrRightBeforeAnyPush) {

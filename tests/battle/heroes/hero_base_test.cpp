@@ -51,6 +51,16 @@ TEST_F(HeroTest, LeavingTheFortKeepsTheUpgradesTakenInIt) {
   EXPECT_FLOAT_EQ(heroes->TotalMana(), 0.9f);
 }
 
+TEST_F(HeroTest, TheCorridorsWallHoldsTheHeroOnceTheFrameEnds) {
+  HeroBase& hero = MakeHero(5);
+  hero.specialMoveMode = 2;
+  heroes->SyncPos2({-3.4f, 1.f, -1.f});
+  hero.OnMove();
+  Frames(1);
+  EXPECT_EQ(HeroManager::POS().x, -3.f);
+  EXPECT_EQ(HeroManager::POS().y, 1.f);
+}
+
 TEST_F(HeroTest, ExperienceLevelsOnceACallAndDropsTheSurplus) {
   HeroBase& hero = MakeHero(5);
   ASSERT_EQ(hero.NextLvExp(), 10);
