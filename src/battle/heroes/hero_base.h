@@ -208,6 +208,7 @@ class HeroBase : public engine::Behaviour {
   void onDownFinish();
   void DebugKeys();
   void ShowHealth();
+  void FindHealthBar();
   void CheckDoubleSword();
   /// Writes the three looks into the skeleton's tint.
   void RefreshLook();

@@ -129,6 +129,32 @@ TEST_F(Hero5Test, TheSkillThrowsThreeWavesOfTenBottlesThatLeavePatchesOfPlainAtt
   EXPECT_EQ(seen.size(), 30u);
 }
 
+TEST_F(HeroTest, TheTrailCardRunsOneSquareOfBurningPatchesRoundTheHero) {
+  Hero5& hero = static_cast<Hero5&>(MakeHero(5, {44}));
+  heroes->FireSwitch = false;
+  heroes->SyncPos2({1.f, -1.f, -1.f});
+  Frames(1);
+  hero.LaunchSkill();
+  std::set<Entity> patches;
+  bool bottle = false;
+  // The run starts 0.6 s in and takes 1.5 s: 18 units at 12 a second.
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    World().Each<WeaponComponent, engine::ecs::Translation>(
+        [&](Entity entity, WeaponComponent& weapon, engine::ecs::Translation& place) {
+          if (weapon.weaponKind == 105) bottle = bottle || weapon.touchOffset == engine::Vec2{1.f, 1.f};
+          if (weapon.weaponKind != 999 || weapon.range != 0.4f || !patches.insert(entity).second) return;
+          EXPECT_EQ(weapon.dmg, hero.Dmg());
+          // On the square of side 4 about where the hero stood.
+          const float dx = std::abs(place.value.x - 1.f), dy = std::abs(place.value.y + 1.f);
+          EXPECT_NEAR(std::max(dx, dy), 2.f, 0.05f) << place.value.x << " " << place.value.y;
+        });
+  }
+  EXPECT_TRUE(bottle);
+  // A patch each time 0.025 s have gathered: every other frame.
+  EXPECT_NEAR(static_cast<int>(patches.size()), 45, 2);
+}
+
 TEST_F(Hero5Test, TheBottlesRingTheHeroAtAFixedRadius) {
   for (int i = 0; i < 10; ++i) {
     const engine::Vec3 point = hero->GetCirclePoint(i);
