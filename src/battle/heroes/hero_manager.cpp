@@ -198,13 +198,6 @@ void HeroManager::initWeaponSkill() {
   for (const int id : GlabolData::WeaponSkillList) analysisSkill(id);
 }
 
-void HeroManager::LateUpdate() {
-  // The hero entity leads and the scene object follows, as the stick and a boss's pull move the entity.
-  if (MoveSwitch && HeroObject && entityManager && entityManager->Exists(heroEntity)) {
-    SyncPos(entityManager->Get<engine::ecs::Translation>(heroEntity).value);
-  }
-}
-
 void HeroManager::DestroyHero() {
   if (engine::Object* hero = HeroObject.Get()) hero->Destroy();
 }

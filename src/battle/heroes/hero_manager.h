@@ -197,7 +197,6 @@ class HeroManager : public engine::Behaviour {
 
  protected:
   void OnCreate() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
