@@ -1,6 +1,7 @@
 // The hero actor's health, damage lock, revive and fort.
 #include <gtest/gtest.h>
 
+#include "battle/entities/components/weapon_components.h"
 #include "battle/heroes/hero_fixture.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
@@ -112,6 +113,36 @@ TEST_F(HeroTest, RegenerationHealsItsShareEveryTenSecondsOnceTheBuffIsTaken) {
   Seconds(10.f);
   // 3 % of 540.
   EXPECT_EQ(hero.CurHp(), 1 + 16);
+}
+
+TEST_F(HeroTest, AHitStartsTenHealsOneASecondThatGrowToATenthOfTheHealth) {
+  HeroBase& hero = MakeHero(5, {28});
+  ASSERT_TRUE(hero.HpChange(500));
+  Seconds(9.5f);
+  // int(step x 540 x 0.01) for the steps 2, 3, ..., 10, 10.
+  EXPECT_EQ(hero.CurHp(), 40 + 10 + 16 + 21 + 27 + 32 + 37 + 43 + 48 + 54 + 54);
+  Seconds(3.f);
+  EXPECT_EQ(hero.CurHp(), 382);
+}
+
+TEST_F(HeroTest, TheWalkingBombFallsEveryStretchOfSpeedAndBurstsHalfASecondLater) {
+  HeroBase& hero = MakeHero(5, {31});
+  const auto bombs = [] {
+    int count = 0;
+    World().Each<WeaponComponent>([&](WeaponComponent& weapon) {
+      count += weapon.weaponId == 999 && weapon.range == 1.f && weapon.dmg == 60 ? 1 : 0;
+    });
+    return count;
+  };
+  // 500 / 2 = 250 at level 2, gathered 12 a step.
+  for (int step = 0; step < 20; ++step) hero.OnMove();
+  Seconds(0.6f);
+  EXPECT_EQ(bombs(), 0);
+  hero.OnMove();
+  Frames(1);
+  EXPECT_EQ(bombs(), 0);
+  Seconds(0.5f);
+  EXPECT_EQ(bombs(), 1);
 }
 
 TEST_F(HeroTest, LeavingTheFortKeepsTheUpgradesTakenInIt) {
