@@ -159,8 +159,12 @@ void UIManager::RefreshMana(int curMana) {
 }
 
 void UIManager::ManaDownToZero(engine::Action onDownFinish) {
-  if (!manaBar) return;
   const float seconds = HeroManager::Instance ? HeroManager::Instance->SkillSustainTime : 0.f;
+  if (!manaBar) {
+    // No bar to run down, but the skill still ends when its time is up.
+    CallAfter("manaDown", seconds, [done = std::move(onDownFinish)] { done(); });
+    return;
+  }
   engine::Ref<engine::ui::Image> bar = manaBar;
   engine::tween::To(
       this, [bar] { return bar ? bar->Fill() : 0.f; },
