@@ -1,55 +1,82 @@
-// A whole battle frame of the entity world with that many monsters pressing on the hero: every battle system, the
-// crowd separation and the sprite renderer's draw list, without GL.
+// A whole battle frame with that many monsters pressing on the hero, who fights with five evolved passive weapons:
+// the real battle scene stepped once (scene objects, timers, every battle system, the crowd separation), then the
+// world's and the interface's draw lists, without GL. The monsters are too strong to die, so the crowd and the hits
+// stay the same size from frame to frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
 
-#include "battle/entities/components/enemy_components.h"
-#include "battle/entities/components/tags.h"
-#include "battle/entities/sprite_records.h"
-#include "battle/entities/systems/battle_systems.h"
-#include "battle/entities/systems/sprite_sheet_renderer.h"
+#include "app/game.h"
+#include "battle/entities/battle_world.h"
+#include "battle/entities/spawner.h"
+#include "battle/entities/weapons/passive_weapons.h"
+#include "battle/heroes/hero_manager.h"
+#include "drive/driver.h"
 #include "engine/core/random.h"
-#include "engine/ecs/physics.h"
-#include "engine/ecs/transform.h"
-#include "engine/ecs/world.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/canvas.h"
 
 namespace game {
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+/// The orbiting blades, the aura, the swords, the strikes and the streams: all of them reach the crowd round the
+/// hero.
+constexpr const char* kEvolved[] = {"W001", "W002", "W003", "W004", "W006"};
+constexpr float kStrength = 100'000.f;
+
+void PressCrowd(Spawner& spawner, int crowd) {
+  engine::Random random(7);
+  for (int i = 0; i < crowd; ++i) {
+    // A ring just inside the far check, so that the crowd walks in and presses on the hero.
+    const float angle = random.Float(0.f, 6.2831853f);
+    const float distance = random.Float(3.f, 8.f);
+    spawner.SpawnEnemy("M001", {0, 0}, 4, {0, 1}, 4, 30, 4,
+                       {std::cos(angle) * distance, std::sin(angle) * distance, 0.f}, 40.f, 1.f, kStrength, "0|0|0|1",
+                       0, 0, 0);
+  }
+}
 
 void BattleFrame(benchmark::State& state) {
-  const int crowd = static_cast<int>(state.range(0));
-  engine::ecs::World world;
-  SpriteSheetRenderer& renderer = AddBattleSystems(world);
-  renderer.SetView(SpriteSheetRenderer::View{});
-  engine::Random random(7);
-  const SheetAnimation walk{.frames = 4, .row = 0, .columns = 32, .rows = 32, .scaleX = 0.5f, .scaleY = 0.5f};
-  for (int i = 0; i < crowd; ++i) {
-    const engine::ecs::Entity monster = world.Create();
-    // A ring just beyond the view, so that the crowd walks in and presses on the hero at the origin.
-    const float angle = random.Float(0.f, 6.2831853f);
-    const float distance = random.Float(4.f, 9.f);
-    world.Add(monster, engine::ecs::Translation{{std::cos(angle) * distance, std::sin(angle) * distance, 1.f}});
-    world.Add(monster, EnemyTag{});
-    world.Add(monster, EnemyComponent{.MaxHp = 30, .Hp = 30, .attackArea = 0.3f});
-    world.Add(monster, EnemyFxComponent{.fxSpd = 1.f, .oriSize = 0.5f});
-    world.Add(monster, MoveForward{.speed = 40.f});
-    world.Add(monster, engine::ecs::PhysicsCollider{});
-    world.Add(monster, engine::ecs::PhysicsMass{});
-    world.Add(monster, walk.Record());
+  std::string error;
+  std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
+  if (!driver) {
+    state.SkipWithError(error.c_str());
+    return;
   }
-  // Long enough for the crowd to close in.
-  for (int frame = 0; frame < 600; ++frame) world.Update(kStep);
-  engine::render::DrawList list;
+  engine::SceneTree::Get().LoadNow("Game");
+  driver->Frames(1);
+  // Only this crowd walks the field.
+  if (engine::Object* sandbox = engine::scenes::Find("BattleSandbox")) sandbox->Destroy();
+  HeroManager& heroes = *HeroManager::Instance;
+  heroes.InsHero(HeroManager::ChosenHero());
+  heroes.InvincibleSwitch = true;
+  driver->Frames(1);
+  for (const char* id : kEvolved) {
+    heroes.HeroWeapons.emplace_back(id, 6, 0);
+    PassiveWeapons::Instance->mappingWeaponLv(id, 6);
+  }
+  PressCrowd(*Spawner::Instance, static_cast<int>(state.range(0)));
+  // Long enough for the crowd to close in and for every timed weapon to have fired.
+  driver->Seconds(10.f);
+
+  app::Game& game = driver->Game();
+  engine::render::DrawList world;
+  engine::render::DrawList interface;
   for (auto _ : state) {
-    world.Update(kStep);
-    list.Clear();
-    renderer.AddTo(list);
-    benchmark::DoNotOptimize(list.Quads().data());
+    game.Step(false);
+    world.Clear();
+    interface.Clear();
+    engine::ui::DrawWorld(world);
+    engine::ui::DrawInterface(interface);
+    benchmark::DoNotOptimize(world.Quads().data());
   }
+  state.counters["monsters"] = static_cast<double>(Spawner::Instance->CurMonsterNumber);
+  battle_world::Reset();
 }
 BENCHMARK(BattleFrame)->Arg(375)->Arg(1500)->Unit(benchmark::kMicrosecond);
 

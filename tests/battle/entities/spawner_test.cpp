@@ -1,11 +1,14 @@
 // The spawner in the battle scene, with the sandbox's rows held back: the monster count, what a crosser takes
-// along when it times out, the far check, and directions that never turn into NaN.
+// along when it times out, the far check, directions that never turn into NaN, and the start of a fresh and of a
+// resumed battle.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
+#include "battle/entities/components/pickup_components.h"
+#include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_manager.h"
 #include "drive/driver.h"
@@ -15,6 +18,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
+#include "foundation/state/glabol_data.h"
+#include "foundation/state/reconnection_data.h"
 
 namespace game {
 namespace {
@@ -40,6 +45,7 @@ class SpawnerTest : public ::testing::Test {
     ASSERT_NE(spawner, nullptr);
   }
   void TearDown() override {
+    battle_world::Reset();
     driver.reset();
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
@@ -99,6 +105,80 @@ TEST_F(SpawnerTest, MonstersStartingOnTheHeroKeepFinitePlaces) {
     const Vec3 at = world().Get<engine::ecs::Translation>(monster).value;
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
   }
+}
+
+/// The battle scene started with or without a snapshot to resume.
+class BattleStartTest : public ::testing::Test {
+ protected:
+  void Start(std::string_view snapshotWeapons) {
+    engine::TakeErrors();
+    std::string error;
+    driver = drive::Driver::Open({}, error);
+    ASSERT_TRUE(driver) << error;
+    // A battle starts in a fresh world, as the last one's end leaves it.
+    battle_world::Reset();
+    GlabolData::CurMapKind = 1;
+    GlabolData::RefreshData();
+    if (!snapshotWeapons.empty()) {
+      ReconnectionData::SetValue(ReconnectEnum::ReConnect, 1);
+      ReconnectionData::SetValueString(ReconnectEnum::ReRWeapons, snapshotWeapons);
+    }
+    engine::SceneTree::Get().LoadNow("Game");
+    driver->Frames(1);
+  }
+  void TearDown() override {
+    ReconnectionData::CancleReconnect();
+    battle_world::Reset();
+    driver.reset();
+    GlabolData::RefreshData();
+    EXPECT_EQ(engine::ErrorCount(), 0);
+  }
+  static engine::ecs::World& world() { return battle_world::Get(); }
+  static int Count(int weaponId) {
+    int count = 0;
+    world().Each<WeaponComponent>([&](const WeaponComponent& weapon) { count += weapon.weaponId == weaponId; });
+    return count;
+  }
+
+  std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_F(BattleStartTest, AFreshBattleLaysTwentySevenGemsRoundTheHero) {
+  Start("");
+  // Where the scene puts the hero, before the sandbox walks it.
+  const Vec3 hero{0.f, 0.f, -1.f};
+  int small = 0, next = 0;
+  world().Each<ExpTag, engine::ecs::Translation>([&](const ExpTag& gem, const engine::ecs::Translation& place) {
+    small += gem.ExpValue == Spawner::mappingExp(1);
+    next += gem.ExpValue == Spawner::mappingExp(2);
+    const float away = engine::Distance(engine::XY(place.value), engine::XY(hero));
+    EXPECT_TRUE(away >= 1.f && away <= 2.f) << away;
+    EXPECT_EQ(place.value.z, 5.f);
+  });
+  EXPECT_EQ(small, 19);
+  EXPECT_EQ(next, 8);
+}
+
+TEST_F(BattleStartTest, AResumeKeepsOnlyKnownPiecesAtSoundLevelsAndTimesTheWeaponsWithItsBuffs) {
+  // Unknown ids and levels outside 1 to 6 (buffs 1 to 5) are dropped; the attack-speed buff is back before the
+  // timers start, so the swords come every 4 s instead of every 8 s.
+  Start("W001-6-120:W099-2-0:W004-7-0:W006-0-0:W003-1-5:J001-9-0:F009-5-0:F011-6-0:F777-1-0:F001-3-0:");
+  const HeroManager& heroes = *HeroManager::Instance;
+  std::vector<std::pair<std::string, int>> weapons, buffs;
+  for (const LvupItem& item : heroes.HeroWeapons) weapons.emplace_back(item.WeaponID, item.Lv);
+  for (const LvupItem& item : heroes.HeroBuffs) buffs.emplace_back(item.WeaponID, item.Lv);
+  EXPECT_EQ(weapons, (std::vector<std::pair<std::string, int>>{{"W001", 6}, {"W003", 1}}));
+  EXPECT_EQ(buffs, (std::vector<std::pair<std::string, int>>{{"F009", 5}, {"F001", 3}}));
+  EXPECT_EQ(GlabolData::MagnetLv, 0);
+  EXPECT_EQ(GlabolData::BulletScale, 3);
+  EXPECT_EQ(Count(1), 7);
+  // No starting gems in a resumed battle.
+  int gems = 0;
+  world().Each<ExpTag>([&](const ExpTag&) { ++gems; });
+  EXPECT_EQ(gems, 0);
+
+  driver->Frames(static_cast<int>(5.2f * 60.f));
+  EXPECT_EQ(Count(3), 2);
 }
 
 }  // namespace
