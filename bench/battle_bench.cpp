@@ -49,9 +49,9 @@ void BattleFrame(benchmark::State& state) {
     return;
   }
   engine::SceneTree::Get().LoadNow("Game");
-  driver->Frames(1);
   // Only this crowd walks the field.
   if (engine::Object* sandbox = engine::scenes::Find("BattleSandbox")) sandbox->Destroy();
+  driver->Frames(1);
   HeroManager& heroes = *HeroManager::Instance;
   heroes.InsHero(HeroManager::ChosenHero());
   heroes.InvincibleSwitch = true;
