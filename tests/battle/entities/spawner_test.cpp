@@ -79,6 +79,27 @@ TEST_F(SpawnerTest, ACrosserThatTimesOutLeavesTheCountAndTakesItsShieldAndFlame)
   EXPECT_EQ(spawner->CurMonsterNumber, before);
 }
 
+TEST_F(SpawnerTest, StrengthScalesHealthAndDamageAMonstersDamageRoundsUpAndTheCountHasACap) {
+  // Health 10 and damage 3 at strength 1.5: damage 2.25, up to 3 for a monster and down to 2 for an elite.
+  spawner->SpawnEnemy("M001", {0, 0}, 4, {0, 1}, 4, 10, 3, {2.f, 0.f, 0.f}, 20.f, 1.f, 1.5f, "1", 0, 0, 0);
+  spawner->SpawnElite("M001", {-2.f, 0.f, 0.f}, 20.f, 10, 3, "1", 1.5f);
+  std::vector<EnemyComponent> made;
+  world().Each<EnemyComponent>([&](EnemyComponent& enemy) { made.push_back(enemy); });
+  ASSERT_EQ(made.size(), 2u);
+  EXPECT_EQ(made[0].Hp, 15);
+  EXPECT_EQ(made[0].Damage, 3);
+  EXPECT_TRUE(made[1].isElite);
+  EXPECT_EQ(made[1].Hp, 15);
+  EXPECT_EQ(made[1].Damage, 2);
+
+  // The last monster under the cap comes; the next does not, and the count stays.
+  spawner->CurMonsterNumber = Spawner::kMonsterCap - 1;
+  const Entity last = Spawn({3.f, 3.f, 0.f}, 0, 0);
+  EXPECT_EQ(spawner->CurMonsterNumber, Spawner::kMonsterCap);
+  EXPECT_EQ(Spawn({3.f, 3.f, 0.f}, 0, 0), last);
+  EXPECT_EQ(spawner->CurMonsterNumber, Spawner::kMonsterCap);
+}
+
 TEST_F(SpawnerTest, TheFarCheckMarksMonstersBeyondTheViewAndSparesFences) {
   const Vec3 hero = HeroManager::POS();
   const Entity far = Spawn(hero + Vec3{30.f, 0.f, 0.f}, 0, 0);
