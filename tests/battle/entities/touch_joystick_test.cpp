@@ -3,16 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "drive/driver.h"
-#include "engine/core/error.h"
+#include "battle/entities/battle_scene.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "engine/scene/scene_tree.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
 #include "platform/preferences/preferences.h"
@@ -22,24 +18,13 @@ namespace {
 
 class TouchJoystickTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::TakeErrors();
-    std::string error;
-    driver = drive::Driver::Open({}, error);
-    ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
-    driver->Frames(1);
-  }
-  void TearDown() override {
-    driver.reset();
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
   static engine::Object& MakeStick() { return engine::Instantiate("Kit/Joystick", engine::scenes::Find("Canvas")); }
   static float RingAlpha(const engine::Object& stick) {
     return stick.Get<engine::ui::Joystick>()->background->Get<engine::ui::Image>()->color.a;
   }
 
-  std::unique_ptr<drive::Driver> driver;
+  testing::BattleScene scene{false};
+  drive::Driver& driver = *scene.driver;
 };
 
 TEST_F(TouchJoystickTest, TheSettingIsReadWhenTheStickIsMadeAndHidesItWithoutStoppingIt) {
@@ -52,7 +37,7 @@ TEST_F(TouchJoystickTest, TheSettingIsReadWhenTheStickIsMadeAndHidesItWithoutSto
   EXPECT_EQ(RingAlpha(MakeStick()), 1.f);
 
   hidden.Get<engine::ui::Joystick>()->Hold({0.f, 1.f});
-  driver->Frames(1);
+  driver.Frames(1);
   EXPECT_TRUE(hidden.Get<engine::ui::Joystick>()->IsPushed());
 }
 
@@ -65,7 +50,7 @@ TEST_F(TouchJoystickTest, TheAngleFoldsTheUpperLeftOntoTheUpperRightAndRestsAtMi
       {{1.f, -1.f}, -135.f}, {{-1.f, -1.f}, 225.f}, {{0.f, -1.f}, 180.f}, {{0.f, 0.f}, -90.f}};
   for (const auto& [push, degrees] : cases) {
     stick.Hold(push);
-    driver->Frames(1);
+    driver.Frames(1);
     // The degree factor of 3.1415 puts every angle a little off.
     EXPECT_NEAR(angle.Angle(), degrees, 0.02f) << push.x << "," << push.y;
     EXPECT_EQ(angle.Angle2(), angle.Angle());
