@@ -7,6 +7,7 @@
 
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
+#include "battle/entities/components/hazard_components.h"
 #include "battle/entities/components/pickup_components.h"
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
@@ -115,6 +116,40 @@ TEST_F(SpawnerTest, TheFarCheckMarksMonstersBeyondTheViewAndSparesFences) {
   EXPECT_FALSE(world().Get<EnemyComponent>(near).DeadBySystem);
   ASSERT_TRUE(world().Exists(fence));
   EXPECT_FALSE(world().Get<EnemyComponent>(fence).DeadBySystem);
+}
+
+TEST_F(SpawnerTest, TheFenceSparingClearLeavesTheWallsAndTheFullClearTakesThemToo) {
+  const Entity monster = Spawn(HeroManager::POS() + Vec3{2.f, 0.f, 0.f}, 0, 0);
+  spawner->SpawnFence(HeroManager::POS() + Vec3{0.f, 3.f, -1.f});
+  const auto fences = [&] {
+    int count = 0;
+    world().Each<EnemyComponent>([&](EnemyComponent& enemy) { count += enemy.IsFence; });
+    return count;
+  };
+  spawner->ClearAllEnemiesWithoutFence();
+  driver->Frames(1);
+  EXPECT_FALSE(world().Exists(monster));
+  EXPECT_EQ(fences(), 1);
+  spawner->ClearAllEnemies();
+  driver->Frames(1);
+  EXPECT_EQ(fences(), 0);
+}
+
+TEST_F(SpawnerTest, ATrapDriftsDownWithItsFirstLookAndLeavesItsSecondWhereItEnds) {
+  spawner->SpawnTrap(2, {1.f, 4.f, 0.f});
+  engine::Object* first = engine::scenes::Find("Trap2");
+  ASSERT_NE(first, nullptr);
+  Seconds(*driver, 5.f);
+  // Two units a second, carried by the entity.
+  EXPECT_NEAR(first->transform().Position().y, 4.f - 2.f * 5.f, 0.1f);
+  Seconds(*driver, 5.f);
+  EXPECT_EQ(engine::scenes::Find("Trap2"), nullptr);
+  const engine::Object* second = engine::scenes::Find("Trap2_2");
+  ASSERT_NE(second, nullptr);
+  EXPECT_NEAR(second->transform().Position().y, 4.f - 2.f * 10.f, 0.1f);
+  int traps = 0;
+  world().Each<TrapTag>([&](TrapTag&) { ++traps; });
+  EXPECT_EQ(traps, 0);
 }
 
 TEST_F(SpawnerTest, MonstersStartingOnTheHeroKeepFinitePlaces) {
