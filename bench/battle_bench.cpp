@@ -1,84 +1,131 @@
-// A whole battle frame with that many monsters pressing on the hero, who fights with five evolved passive weapons:
-// the real battle scene stepped once (scene objects, timers, every battle system, the crowd separation), then the
-// world's and the interface's draw lists, without GL. The monsters are too strong to die, so the crowd and the hits
-// stay the same size from frame to frame.
+// A whole battle frame with that many monsters pressing on the hero and five evolved passive weapons cutting into
+// them: the real battle scene with its spawner, weapons and hero, every behaviour and battle system, the crowd
+// separation and the draw lists of the field and the interface, without GL.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "app/game.h"
+#include "battle/director/battle_sandbox.h"
 #include "battle/entities/battle_world.h"
+#include "battle/entities/components/pickup_components.h"
+#include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_manager.h"
 #include "drive/driver.h"
+#include "engine/core/error.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/ecs/world.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/canvas.h"
+#include "foundation/tables/Template/static_monster_attribute.h"
+#include "foundation/utility/vosk_algo.h"
 
 namespace game {
 namespace {
 
-/// The orbiting blades, the aura, the swords, the strikes and the streams: all of them reach the crowd round the
-/// hero.
-constexpr const char* kEvolved[] = {"W001", "W002", "W003", "W004", "W006"};
-constexpr float kStrength = 100'000.f;
+/// Orbiting blades, the aura, strikes, the flame stream and tornadoes: the ones that meet a crowd every frame.
+constexpr const char* kEvolved[] = {"W001", "W002", "W004", "W006", "W009"};
+constexpr int kEvolvedLv = 6;
+/// Enough that the weapons wear nobody down while the frames are timed: the crowd stays at its number.
+constexpr int kEndlessHp = 100'000'000;
 
-void PressCrowd(Spawner& spawner, int crowd) {
-  engine::Random random(7);
-  for (int i = 0; i < crowd; ++i) {
-    // A ring just inside the far check, so that the crowd walks in and presses on the hero.
+engine::Vec2 CellOf(const std::string& key) {
+  const std::vector<float> parts = VoskAlgo::GetFloatListFromString(key);
+  return {parts.empty() ? 0.f : parts[0], parts.size() < 2 ? 0.f : parts[1]};
+}
+
+/// The battle scene with the battle's own hero standing still at the middle of the view and no rows of its own.
+std::unique_ptr<drive::Driver> OpenBattle(std::string& error) {
+  engine::TakeErrors();
+  std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
+  if (!driver) return nullptr;
+  engine::SceneTree::Get().LoadNow("Game");
+  driver->Frames(1);
+  BattleSandbox* sandbox = engine::scenes::FindBehaviour<BattleSandbox>();
+  if (!sandbox || !HeroManager::Instance || !PassiveWeapons::Instance || !Spawner::Instance) {
+    error = "the battle scene lacks its sandbox, hero manager, spawner or passive weapons";
+    return nullptr;
+  }
+  if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
+  HeroManager::Instance->InsHero(HeroManager::ChosenHero());
+  sandbox->hero = HeroManager::Instance->HeroObject;
+  sandbox->walkRadius = 0.f;
+  sandbox->crowdLimit = 0;
+  // The row it may have sent already goes, so that only the timed crowd is on the field.
+  Spawner::Instance->ClearAllEnemies();
+  driver->Frames(2);
+  return driver;
+}
+
+void Arm() {
+  for (const char* id : kEvolved) {
+    HeroManager::Instance->HeroWeapons.emplace_back(id, kEvolvedLv, 0);
+    PassiveWeapons::Instance->mappingWeaponLv(id, kEvolvedLv);
+  }
+}
+
+/// A ring of the table's monster kinds round the hero, inside the far check's reach, walking in, until the field
+/// holds `crowd`: a crowd that large packs out past the far check, which takes its outer rim, so it is refilled as
+/// the director would.
+void SendCrowd(int crowd, engine::Random& random) {
+  const auto& monsters = Template::static_monster_attribute::Tables;
+  const engine::Vec3 hero = HeroManager::POS();
+  for (int i = Spawner::Instance->CurMonsterNumber; i < crowd; ++i) {
+    const auto& row = *(monsters.begin() + i % monsters.Count());
     const float angle = random.Float(0.f, 6.2831853f);
-    const float distance = random.Float(3.f, 8.f);
-    spawner.SpawnEnemy("M001", {0, 0}, 4, {0, 1}, 4, 30, 4,
-                       {std::cos(angle) * distance, std::sin(angle) * distance, 0.f}, 40.f, 1.f, kStrength, "0|0|0|1",
-                       0, 0, 0);
+    const float distance = random.Float(1.5f, 8.f);
+    const engine::Vec3 at{hero.x + std::cos(angle) * distance, hero.y + std::sin(angle) * distance, 0.f};
+    // Ordinary walkers: the special kinds would dash, cross or explode and change the crowd as it is timed.
+    Spawner::Instance->SpawnEnemy(row.CharacterId, CellOf(row.MoveKey), row.MoveLen, CellOf(row.DeadKey), row.DeadLen,
+                                  kEndlessHp, row.Dph, at, 20.f, engine::TryParseFloat(row.Scale).value_or(1.f), 1.f,
+                                  row.Drop, 0, 0, 0);
   }
 }
 
 void BattleFrame(benchmark::State& state) {
   std::string error;
-  std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
+  std::unique_ptr<drive::Driver> driver = OpenBattle(error);
   if (!driver) {
     state.SkipWithError(error.c_str());
     return;
   }
-  engine::SceneTree::Get().LoadNow("Game");
-  // Only this crowd walks the field.
-  if (engine::Object* sandbox = engine::scenes::Find("BattleSandbox")) sandbox->Destroy();
-  driver->Frames(1);
-  HeroManager& heroes = *HeroManager::Instance;
-  heroes.InsHero(HeroManager::ChosenHero());
-  heroes.InvincibleSwitch = true;
-  driver->Frames(1);
-  for (const char* id : kEvolved) {
-    heroes.HeroWeapons.emplace_back(id, 6, 0);
-    PassiveWeapons::Instance->mappingWeaponLv(id, 6);
-  }
-  PressCrowd(*Spawner::Instance, static_cast<int>(state.range(0)));
+  Arm();
+  const int crowd = static_cast<int>(state.range(0));
+  engine::Random random(7);
+  SendCrowd(crowd, random);
   // Long enough for the crowd to close in and for every timed weapon to have fired.
-  driver->Seconds(10.f);
-
-  app::Game& game = driver->Game();
-  engine::render::DrawList world;
-  engine::render::DrawList interface;
+  driver->Seconds(12.f);
+  engine::render::DrawList field;
+  engine::render::DrawList screen;
   for (auto _ : state) {
-    game.Step(false);
-    world.Clear();
-    interface.Clear();
-    engine::ui::DrawWorld(world);
-    engine::ui::DrawInterface(interface);
-    benchmark::DoNotOptimize(world.Quads().data());
+    SendCrowd(crowd, random);
+    driver->Frames(1);
+    field.Clear();
+    screen.Clear();
+    engine::ui::DrawWorld(field);
+    engine::ui::DrawInterface(screen);
+    benchmark::DoNotOptimize(field.Quads().data());
+    benchmark::DoNotOptimize(screen.Quads().data());
   }
-  state.counters["monsters"] = static_cast<double>(Spawner::Instance->CurMonsterNumber);
+  // What the last frame held: the crowd, the weapon entities that reach, and the digits of the hits they landed.
+  engine::ecs::World& world = battle_world::Get();
+  int weapons = 0;
+  world.Each<WeaponComponent>([&](const WeaponComponent& weapon) { weapons += weapon.range > 0.f; });
+  state.counters["monsters"] = Spawner::Instance->CurMonsterNumber;
+  state.counters["weapons"] = weapons;
+  state.counters["digits"] = world.Count<TextTag>();
+  if (engine::ErrorCount() > 0) state.SkipWithError("the battle logged an engine error");
   battle_world::Reset();
 }
-BENCHMARK(BattleFrame)->Arg(375)->Arg(1500)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFrame)->Arg(375)->Arg(1500)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace game

@@ -4,17 +4,22 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 
-#include "battle/entities/battle_scene.h"
+#include "../battle/director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/pickup_components.h"
 #include "battle/entities/components/tags.h"
 #include "battle/entities/components/weapon_components.h"
 #include "battle/heroes/hero_manager.h"
 #include "drive/driver.h"
+#include "engine/core/error.h"
 #include "engine/ecs/world.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
 
 namespace game {
 namespace {
@@ -23,9 +28,15 @@ class PassiveWeaponsPlayTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(PassiveWeaponsPlayTest, MonstersDieAndDropGemsUnderEveryWeapon) {
   const int level = GetParam();
-  testing::BattleScene scene(true);
-  ASSERT_TRUE(scene.driver);
-  drive::Driver* driver = scene.driver.get();
+  engine::TakeErrors();
+  std::string error;
+  std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
+  ASSERT_TRUE(driver) << error;
+  LoadBattleScene();
+  driver->Frames(1);
+  // The sandbox's rows of every monster kind on top of the director's, at the battle's own hero standing still.
+  SendSandboxRows(0.f);
+  driver->Frames(1);
   for (int i = 0; i < level; ++i) ASSERT_TRUE(driver->Run("key P").ok);
   engine::ecs::World& world = battle_world::Get();
   const int startingGems = world.Count<ExpTag>();
@@ -55,6 +66,10 @@ TEST_P(PassiveWeaponsPlayTest, MonstersDieAndDropGemsUnderEveryWeapon) {
   EXPECT_GT(mostGems, startingGems);
   // The blades, the aura and the timed weapons that have fired by now.
   EXPECT_GE(weaponKinds, 5);
+  // The world outlives the scene: the next battle must not meet these weapons.
+  battle_world::Reset();
+  driver.reset();
+  EXPECT_EQ(engine::ErrorCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PassiveWeaponsPlayTest, ::testing::Values(1, 6));

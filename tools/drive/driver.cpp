@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include "drive/battle_driving.h"
+
 #include <fmt/core.h>
 #include <stdlib.h>
 
@@ -20,9 +22,13 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_level_info.h"
 #include "net/account/account_manager.h"
 #include "net/http/http_server_manager.h"
+#include "net/http/loading_level_map.h"
+#include "platform/preferences/preferences.h"
 #include "server/game_server.h"
 
 namespace drive {
@@ -140,6 +146,9 @@ Outcome Driver::Run(std::string_view line) {
   if (command == "drag") return Drag(words);
   if (command == "stick") return Stick(words);
   if (command == "monkey") return Monkey(words);
+  if (command == "battle") return Battle(words);
+  if (command == "play") return Play(words);
+  if (command == "leave") return Leave(words);
   if (command == "state") {
     if (words.size() != 1) return Failed("usage: state");
     return {.output = State()};
@@ -315,7 +324,120 @@ std::string Driver::State() const {
     }
   }
   state["chapter"] = game::PlayerData::LockLevelCount;
+  if (nlohmann::json figures = battle::Figures(); !figures.is_null()) state["battle"] = std::move(figures);
   return state.dump();
+}
+
+bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
+  for (int frame = 0, last = FramesOf(seconds); !done(); ++frame) {
+    if (frame >= last || game->QuitRequested()) return false;
+    Step();
+  }
+  return true;
+}
+
+Outcome Driver::Battle(const std::vector<std::string>& words) {
+  const std::optional<int> kind = words.size() == 4 ? engine::TryParseInt(words[1]) : std::nullopt;
+  const std::optional<int> level = words.size() == 4 ? engine::TryParseInt(words[2]) : std::nullopt;
+  const std::optional<int> hero = words.size() == 4 ? engine::TryParseInt(words[3]) : std::nullopt;
+  if (!kind || !level || !hero || *kind < 1 || *kind > 3 || *level < 1) return Failed("usage: battle KIND LEVEL HERO");
+  if (engine::scenes::Current().Name() != "Lobby") return Failed("a battle starts from the lobby");
+  // As the lobby's start button: the server first, then the battle's settings, the energy and the loading scene.
+  game::AccountManager::Instance().StartGame(
+      *kind, *level, engine::Action::Unowned([kind = *kind, level = *level, hero = *hero] {
+        game::GlabolData::CurMapKind = kind;
+        game::GlabolData::CurMapID = level;
+        game::PlayerData::NowSelectLevel = level;
+        platform::preferences::SetInt("HERO", hero);
+        if (const auto* row = game::Template::static_level_info::Tables.Find(level); row && kind == 1) {
+          game::PlayerData::Energy -= row->EnergyCost;
+        }
+        game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
+        engine::scenes::Load("Loading");
+      }));
+  if (!StepUntil(battle::Begun, kUntilSeconds)) return Failed("the battle did not begin");
+  return {};
+}
+
+std::optional<std::string> Driver::PromptButton() {
+  for (const std::string& path : TappableButtons()) {
+    // The autoplayer never pauses, and leaves a fall to the revive dialog's countdown.
+    if (path.ends_with("pauseBtn") || path.find("ChancePanel") != std::string::npos) continue;
+    return path;
+  }
+  return std::nullopt;
+}
+
+Outcome Driver::Play(const std::vector<std::string>& words) {
+  const std::optional<float> seconds = words.size() == 2 ? drive::Seconds(words[1]) : std::nullopt;
+  if (!seconds) return Failed("usage: play SECONDS");
+  constexpr int kThinkFrames = 6;
+  constexpr int kPromptFrames = 30;
+  constexpr float kReach = 0.8f;
+  std::optional<engine::Vec2> thumb;
+  engine::Vec2 push{};
+  const auto lift = [&] {
+    if (!thumb) return;
+    engine::input::Inject([](engine::Input& input) { input.ReleasePointer(); });
+    thumb.reset();
+  };
+  for (int frame = 0, last = FramesOf(*seconds); frame < last && !game->QuitRequested(); ++frame) {
+    if (*battle::Result() != 0) break;
+    engine::ui::Joystick* stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+    const bool stickShown = stick && stick->transform().LocalScale().x > 0.f;
+    if (engine::game_time::Scale() == 0.f || !stickShown) {
+      lift();
+      if (frame % kPromptFrames == 0) {
+        if (const std::optional<std::string> button = PromptButton()) {
+          if (const std::optional<engine::Vec2> at = TapPoint(*button)) Touch(*at, {}, 0);
+          continue;
+        }
+      }
+      Step();
+      continue;
+    }
+    if (frame % kThinkFrames == 0) push = battle::Steer();
+    if (!thumb) {
+      const std::optional<engine::Vec2> area = TapPoint(stick->object().Path());
+      if (!area) {
+        Step();
+        continue;
+      }
+      thumb = *area;
+      engine::input::Inject([at = *area](engine::Input& input) { input.PressPointer(at); });
+    }
+    const engine::Vec2 to = *thumb + push * (stick->radius * kReach);
+    engine::input::Inject([to](engine::Input& input) { input.MovePointer(to); });
+    Step();
+  }
+  lift();
+  Step();
+  return {};
+}
+
+Outcome Driver::Leave(const std::vector<std::string>& words) {
+  if (words.size() != 1) return Failed("usage: leave");
+  if (*battle::Result() == 0) return Failed("no result screen is shown");
+  // The screens play in before their buttons take a tap; each press moves on to the next step.
+  const bool left = StepUntil(
+      [this] {
+        if (engine::scenes::Current().Name() == "Lobby" && engine::scenes::Pending().empty()) return true;
+        for (const char* name : {"Canvas/GameWinPanel/winPanel/getBtn", "Canvas/GameWinPanel/getRewardPanel/okBtn",
+                                 "Canvas/GameOverPanel/okBtn"}) {
+          engine::Object* button = engine::scenes::Find(name);
+          const engine::ui::Button* press = button ? button->Get<engine::ui::Button>() : nullptr;
+          if (!press || !press->IsInteractable() || button->transform().LocalScale().x < 1.f) continue;
+          const std::optional<engine::Vec2> at = TapPoint(name);
+          if (at && TakerAt(*at, name).empty()) {
+            Touch(*at, {}, 0);
+            return false;
+          }
+        }
+        return false;
+      },
+      kUntilSeconds);
+  if (!left) return Failed("the lobby did not open");
+  return {};
 }
 
 }  // namespace drive

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,13 @@ class Driver {
   Outcome Drag(const std::vector<std::string>& words);
   Outcome Stick(const std::vector<std::string>& words);
   Outcome Monkey(const std::vector<std::string>& words);
+  Outcome Battle(const std::vector<std::string>& words);
+  Outcome Play(const std::vector<std::string>& words);
+  Outcome Leave(const std::vector<std::string>& words);
+  /// Frames until `done` holds, at most `seconds`; false when it never did.
+  bool StepUntil(const std::function<bool()>& done, float seconds);
+  /// The button the autoplayer takes when the battle waits for a choice: a prompt, a card, a confirmation.
+  static std::optional<std::string> PromptButton();
   /// Presses at a canvas point and releases `frames` later, moving by `travel` on the way.
   void Touch(engine::Vec2 at, engine::Vec2 travel, int frames);
 

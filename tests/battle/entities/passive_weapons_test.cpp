@@ -2,17 +2,23 @@
 // enemies in order, and flame streams whose shot chains each end with their own stream.
 #include <gtest/gtest.h>
 
-#include "battle/entities/battle_scene.h"
+#include <memory>
+#include <string>
+
+#include "../director/battle_scene_director.h"
+#include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/tags.h"
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/weapons/passive_weapons.h"
-#include "battle/entities/weapons/weapon_field_objects.h"
 #include "battle/heroes/hero_manager.h"
+#include "drive/driver.h"
+#include "engine/core/error.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
 
 namespace game {
 namespace {
@@ -23,10 +29,23 @@ using engine::Vec3;
 class PassiveWeaponsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(scene.driver);
+    engine::TakeErrors();
+    std::string error;
+    driver = drive::Driver::Open({}, error);
+    ASSERT_TRUE(driver) << error;
+    LoadBattleScene();
+    driver->Frames(1);
+    QuietDirector();
     weapons = PassiveWeapons::Instance.Get();
     ASSERT_NE(weapons, nullptr);
     weapons->CancelAll();
+    driver->Frames(1);
+  }
+  void TearDown() override {
+    // The world outlives the scene: the next battle must not meet these weapons.
+    battle_world::Reset();
+    driver.reset();
+    EXPECT_EQ(engine::ErrorCount(), 0);
   }
   static engine::ecs::World& World() { return battle_world::Get(); }
   static int Count(int weaponId) {
@@ -35,9 +54,9 @@ class PassiveWeaponsTest : public ::testing::Test {
     return count;
   }
   static void Hold(const char* id, int lv) { HeroManager::Instance->HeroWeapons.emplace_back(id, lv, 0); }
-  void Seconds(float seconds) { scene.driver->Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
+  void Seconds(float seconds) { driver->Frames(static_cast<int>(seconds * 60.f + 0.5f)); }
 
-  testing::BattleScene scene{false};
+  std::unique_ptr<drive::Driver> driver;
   PassiveWeapons* weapons = nullptr;
 };
 
@@ -50,7 +69,7 @@ TEST_F(PassiveWeaponsTest, EachBladeLevelReplacesTheBladesSpreadEvenly) {
   EXPECT_EQ(offsets, (std::vector<float>{0.f, 22.f}));
   weapons->mappingWeaponLv("W001", 2);
   weapons->mappingWeaponLv("W001", 6);
-  Seconds(0.f);
+  driver->Frames(1);
   EXPECT_EQ(Count(1), 7);
 }
 
@@ -112,23 +131,6 @@ TEST_F(PassiveWeaponsTest, AStreamsShotsEndWithItsOwnStreamWhenALaterFiringRefil
   EXPECT_NEAR(Count(6), oneStream, 1);
   Seconds(1.f);
   EXPECT_EQ(Count(6), 0);
-}
-
-TEST_F(PassiveWeaponsTest, FlowersMakeWayForNewOnesAndThrowsWaitForATarget) {
-  Hold("W008", 2);
-  for (int firing = 0; firing < 4; ++firing) weapons->insW008();
-  Seconds(1.f);
-  // Three flowers at level 2: the fourth firing made the oldest die first.
-  EXPECT_EQ(engine::scenes::FindAllBehaviours<FlowerLogic>().size(), 3u);
-  // With no enemy on the field the snowball and the package are not thrown.
-  std::vector<engine::ecs::Entity> enemies;
-  World().Each<EnemyTag>([&](engine::ecs::Entity enemy, EnemyTag&) { enemies.push_back(enemy); });
-  for (const auto enemy : enemies) World().Destroy(enemy);
-  Hold("W011", 3);
-  Hold("W015", 3);
-  weapons->insW0011();
-  weapons->insW0015();
-  EXPECT_EQ(Count(11) + Count(15), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "../director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/hazard_components.h"
@@ -38,9 +39,8 @@ class SpawnerTest : public ::testing::Test {
     std::string error;
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
-    // Only the monsters a test makes walk the field.
-    engine::scenes::Find("BattleSandbox")->Destroy();
+    LoadBattleScene();
+    QuietDirector();
     driver->Frames(2);
     spawner = Spawner::Instance.Get();
     ASSERT_NE(spawner, nullptr);
@@ -105,6 +105,8 @@ TEST_F(SpawnerTest, TheFarCheckMarksMonstersBeyondTheViewAndSparesFences) {
   const Vec3 hero = HeroManager::POS();
   const Entity far = Spawn(hero + Vec3{30.f, 0.f, 0.f}, 0, 0);
   const Entity near = Spawn(hero + Vec3{3.f, 0.f, 0.f}, 0, 0);
+  // The hero's gun must not kill it meanwhile.
+  world().Get<EnemyComponent>(near).Hp = world().Get<EnemyComponent>(near).MaxHp = 9999999;
   spawner->SpawnFence(hero + Vec3{0.f, -30.f, -1.f});
   Entity fence;
   world().Each<EnemyComponent>([&](Entity entity, EnemyComponent& each) {
@@ -179,8 +181,9 @@ class BattleStartTest : public ::testing::Test {
       ReconnectionData::SetValue(ReconnectEnum::ReConnect, 1);
       ReconnectionData::SetValueString(ReconnectEnum::ReRWeapons, snapshotWeapons);
     }
-    engine::SceneTree::Get().LoadNow("Game");
+    LoadBattleScene();
     driver->Frames(1);
+    QuietDirector();
   }
   void TearDown() override {
     ReconnectionData::CancleReconnect();
@@ -201,8 +204,7 @@ class BattleStartTest : public ::testing::Test {
 
 TEST_F(BattleStartTest, AFreshBattleLaysTwentySevenGemsRoundTheHero) {
   Start("");
-  // Where the scene puts the hero, before the sandbox walks it.
-  const Vec3 hero{0.f, 0.f, -1.f};
+  const Vec3 hero = HeroManager::POS();
   int small = 0, next = 0;
   world().Each<ExpTag, engine::ecs::Translation>([&](const ExpTag& gem, const engine::ecs::Translation& place) {
     small += gem.ExpValue == Spawner::mappingExp(1);

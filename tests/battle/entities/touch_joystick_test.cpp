@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "battle/entities/battle_scene.h"
+#include "drive/driver.h"
+#include "engine/core/error.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -16,15 +19,26 @@
 namespace game {
 namespace {
 
+/// The game as it opens: the stick goes onto the first screen's canvas.
 class TouchJoystickTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    engine::TakeErrors();
+    std::string error;
+    opened = drive::Driver::Open({}, error);
+    ASSERT_TRUE(opened) << error;
+  }
+  void TearDown() override {
+    opened.reset();
+    EXPECT_EQ(engine::ErrorCount(), 0);
+  }
   static engine::Object& MakeStick() { return engine::Instantiate("Kit/Joystick", engine::scenes::Find("Canvas")); }
   static float RingAlpha(const engine::Object& stick) {
     return stick.Get<engine::ui::Joystick>()->background->Get<engine::ui::Image>()->color.a;
   }
 
-  testing::BattleScene scene{false};
-  drive::Driver& driver = *scene.driver;
+  std::unique_ptr<drive::Driver> opened;
+  drive::Driver& driver() { return *opened; }
 };
 
 TEST_F(TouchJoystickTest, TheSettingIsReadWhenTheStickIsMadeAndHidesItWithoutStoppingIt) {
@@ -37,7 +51,7 @@ TEST_F(TouchJoystickTest, TheSettingIsReadWhenTheStickIsMadeAndHidesItWithoutSto
   EXPECT_EQ(RingAlpha(MakeStick()), 1.f);
 
   hidden.Get<engine::ui::Joystick>()->Hold({0.f, 1.f});
-  driver.Frames(1);
+  driver().Frames(1);
   EXPECT_TRUE(hidden.Get<engine::ui::Joystick>()->IsPushed());
 }
 
@@ -50,7 +64,7 @@ TEST_F(TouchJoystickTest, TheAngleFoldsTheUpperLeftOntoTheUpperRightAndRestsAtMi
       {{1.f, -1.f}, -135.f}, {{-1.f, -1.f}, 225.f}, {{0.f, -1.f}, 180.f}, {{0.f, 0.f}, -90.f}};
   for (const auto& [push, degrees] : cases) {
     stick.Hold(push);
-    driver.Frames(1);
+    driver().Frames(1);
     // The degree factor of 3.1415 puts every angle a little off.
     EXPECT_NEAR(angle.Angle(), degrees, 0.02f) << push.x << "," << push.y;
     EXPECT_EQ(angle.Angle2(), angle.Angle());
