@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/director/battle_sandbox.h"
+#include "battle/director/level_manager.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/pickup_components.h"
 #include "battle/entities/components/weapon_components.h"
@@ -25,6 +25,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/ui/canvas.h"
+#include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_monster_attribute.h"
 #include "foundation/utility/vosk_algo.h"
 
@@ -42,26 +43,33 @@ engine::Vec2 CellOf(const std::string& key) {
   return {parts.empty() ? 0.f : parts[0], parts.size() < 2 ? 0.f : parts[1]};
 }
 
-/// The battle scene with the battle's own hero standing still at the middle of the view and no rows of its own.
+/// The battle scene as a player past the first tutorial meets it, with its own hero standing still at the middle of
+/// the view, the director stilled and no interface hub: a level-up goes through on the spot instead of pausing for
+/// a card, and the hero cannot fall, so every timed frame is a running battle.
 std::unique_ptr<drive::Driver> OpenBattle(std::string& error) {
   engine::TakeErrors();
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
   if (!driver) return nullptr;
+  PlayerData::NoviceGuide["guide_control"] = 1;
   engine::SceneTree::Get().LoadNow("Game");
-  driver->Frames(1);
-  BattleSandbox* sandbox = engine::scenes::FindBehaviour<BattleSandbox>();
-  if (!sandbox || !HeroManager::Instance || !PassiveWeapons::Instance || !Spawner::Instance) {
-    error = "the battle scene lacks its sandbox, hero manager, spawner or passive weapons";
+  if (!LevelManager::Instance || !PassiveWeapons::Instance || !Spawner::Instance) {
+    error = "the battle scene lacks its director, spawner or passive weapons";
     return nullptr;
   }
-  if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
-  HeroManager::Instance->InsHero(HeroManager::ChosenHero());
-  sandbox->hero = HeroManager::Instance->HeroObject;
-  sandbox->walkRadius = 0.f;
-  sandbox->crowdLimit = 0;
-  // The row it may have sent already goes, so that only the timed crowd is on the field.
-  Spawner::Instance->ClearAllEnemies();
+  LevelManager& director = *LevelManager::Instance;
+  director.CancelAll();
+  director.object().SetActive(false);
+  if (engine::Object* hub = engine::scenes::Find("UIManager")) hub->Destroy();
   driver->Frames(2);
+  HeroManager* heroes = HeroManager::Instance.Get();
+  if (!heroes || !heroes->HeroBaseProxy) {
+    error = "the battle scene made no hero";
+    return nullptr;
+  }
+  heroes->InvincibleSwitch = true;
+  // Whatever the battle's start sent goes, so that only the timed crowd is on the field.
+  Spawner::Instance->ClearAllEnemies();
+  driver->Frames(1);
   return driver;
 }
 
