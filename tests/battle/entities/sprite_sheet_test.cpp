@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/entities/sprite_records.h"
+#include "battle/entities/systems/early_sprite_renderers.h"
 #include "battle/entities/systems/sprite_sheet_animation.h"
 #include "battle/entities/systems/sprite_sheet_renderer.h"
 #include "engine/ecs/transform.h"
@@ -89,6 +90,25 @@ TEST(SheetRenderer, TheEdgesOfTheWidenedViewAreOutAndAHeightOnABandLimitGoesToTh
   // Bands of half a unit from the top: band limits at 4.5 (the second band's) down to -4.5 (the last one's).
   const std::vector<std::pair<float, int>> bands{{5.4f, 0}, {4.5f, 0}, {4.49f, 1}, {0.f, 9}, {-4.5f, 18}, {-4.51f, 19}};
   for (const auto& [y, band] : bands) EXPECT_EQ(SpriteSheetRenderer::BandOf(y, view), band) << y;
+}
+
+TEST(SheetRenderer, TheEarlyRenderersDrawFromTheTopDownTheOneAsAWholeTheOtherByHalves) {
+  engine::ecs::World world;
+  const SpriteSheetRenderer_Old& old = world.AddSystem<SpriteSheetRenderer_Old>();
+  const SpriteSheetRenderer_Basic& basic = world.AddSystem<SpriteSheetRenderer_Basic>();
+  for (const float y : {-1.f, 2.f, 0.5f, -3.f}) {
+    const engine::ecs::Entity sprite = world.Create();
+    world.Add(sprite, engine::ecs::Translation{{0.f, y, 0.f}});
+    world.Add(sprite, SheetAnimation{.columns = 32, .rows = 32}.Record());
+  }
+  world.Update(kUpdate);
+  const auto heights = [](const std::vector<EarlyRenderData>& sprites) {
+    std::vector<float> ys;
+    for (const EarlyRenderData& sprite : sprites) ys.push_back(sprite.position.y);
+    return ys;
+  };
+  EXPECT_EQ(heights(old.Sorted()), (std::vector<float>{2.f, 0.5f, -1.f, -3.f}));
+  EXPECT_EQ(heights(basic.Sorted()), (std::vector<float>{2.f, 0.5f, -1.f, -3.f}));
 }
 
 }  // namespace
