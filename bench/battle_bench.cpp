@@ -43,23 +43,33 @@ engine::Vec2 CellOf(const std::string& key) {
   return {parts.empty() ? 0.f : parts[0], parts.size() < 2 ? 0.f : parts[1]};
 }
 
-/// The battle scene with the battle's own hero standing still at the middle of the view, and the director stilled so
-/// that only the timed crowd is on the field.
+/// The battle scene as a player past the first tutorial meets it, with its own hero standing still at the middle of
+/// the view, the director stilled and no interface hub: a level-up goes through on the spot instead of pausing for
+/// a card, and the hero cannot fall, so every timed frame is a running battle.
 std::unique_ptr<drive::Driver> OpenBattle(std::string& error) {
   engine::TakeErrors();
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
   if (!driver) return nullptr;
-  // A player past the first battle's tutorial, whose tip would pause the field.
   PlayerData::NoviceGuide["guide_control"] = 1;
   engine::SceneTree::Get().LoadNow("Game");
-  if (!LevelManager::Instance || !HeroManager::Instance || !PassiveWeapons::Instance || !Spawner::Instance) {
-    error = "the battle scene lacks its director, hero manager, spawner or passive weapons";
+  if (!LevelManager::Instance || !PassiveWeapons::Instance || !Spawner::Instance) {
+    error = "the battle scene lacks its director, spawner or passive weapons";
     return nullptr;
   }
-  LevelManager::Instance->CancelAll();
-  LevelManager::Instance->object().SetActive(false);
-  Spawner::Instance->ClearAllEnemies();
+  LevelManager& director = *LevelManager::Instance;
+  director.CancelAll();
+  director.object().SetActive(false);
+  if (engine::Object* hub = engine::scenes::Find("UIManager")) hub->Destroy();
   driver->Frames(2);
+  HeroManager* heroes = HeroManager::Instance.Get();
+  if (!heroes || !heroes->HeroBaseProxy) {
+    error = "the battle scene made no hero";
+    return nullptr;
+  }
+  heroes->InvincibleSwitch = true;
+  // Whatever the battle's start sent goes, so that only the timed crowd is on the field.
+  Spawner::Instance->ClearAllEnemies();
+  driver->Frames(1);
   return driver;
 }
 

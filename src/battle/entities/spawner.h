@@ -227,6 +227,8 @@ class Spawner : public engine::render::Drawable {
   /// A spinning bullet that homes on the hero.
   void InsBoss5Bullet(engine::Vec3 pos, int dmg);
   void InsBoss6Bullet(engine::Vec3 pos, int dmg);
+  /// The same ground hit as the sixth boss's, kept for a boss that no longer throws it.
+  void InsBoss8Bullet(engine::Vec3 pos, int dmg);
   /// Gone on its first touch; a `lifeTime` of 0 keeps the template's.
   void InsBoss7Bullet(engine::Vec3 pos, engine::Vec3 dire, int dmg, float lifeTime);
   /// A petrifying bullet with a trail riding on it.
@@ -260,6 +262,8 @@ class Spawner : public engine::render::Drawable {
   engine::Vec3 getPoint();
   /// A hit effect at `pos` from the next frame, for a quarter of a second; `fxID` 2 has a look of its own.
   void InsHitFx(int fxID, engine::Vec3 pos);
+  /// The sheet material of a hit effect number.
+  static int mappingFxMat(int fxID);
 
  private:
   engine::ecs::Entity InsBossBullet(engine::ecs::Entity prefab, engine::Vec3 pos, const BossBulletTag& tag);

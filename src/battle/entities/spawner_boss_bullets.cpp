@@ -87,6 +87,8 @@ void Spawner::InsBoss6Bullet(Vec3 pos, int dmg) {
   InsBossBullet(bossBullet6Entity, pos, tag);
 }
 
+void Spawner::InsBoss8Bullet(Vec3 pos, int dmg) { InsBoss6Bullet(pos, dmg); }
+
 void Spawner::InsBoss7Bullet(Vec3 pos, Vec3 dire, int dmg, float lifeTime) {
   BossBulletTag tag = Aimed(1.f, 0.25f, dire, 0);
   tag.hasInit = true;

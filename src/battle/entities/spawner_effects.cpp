@@ -17,6 +17,8 @@ constexpr int kSecondHitFxMaterial = 23;
 
 }  // namespace
 
+int Spawner::mappingFxMat(int fxID) { return fxID == kSecondHitFx ? kSecondHitFxMaterial : kHitFxMaterial; }
+
 void Spawner::InsHitFx(int fxID, engine::Vec3 pos) { StartRoutine(InsHitFxNextFrame(fxID, pos)); }
 
 engine::Routine Spawner::InsHitFxNextFrame(int fxID, engine::Vec3 pos) {
@@ -26,12 +28,7 @@ engine::Routine Spawner::InsHitFxNextFrame(int fxID, engine::Vec3 pos) {
   world.Set(fx, engine::ecs::Translation{pos});
   world.Add(fx, Lifetime{kHitFxSeconds});
   SpriteSheetAnimation_Data sprite =
-      SheetAnimation{.frames = 9,
-                     .frameTime = 1.f,
-                     .columns = 3,
-                     .rows = 3,
-                     .material = fxID == kSecondHitFx ? kSecondHitFxMaterial : kHitFxMaterial}
-          .Record();
+      SheetAnimation{.frames = 9, .frameTime = 1.f, .columns = 3, .rows = 3, .material = mappingFxMat(fxID)}.Record();
   sprite.isOneTime = true;
   world.Add(fx, sprite);
 }

@@ -4,6 +4,7 @@
 #include "battle/entities/spawner.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_manager.h"
+#include "battle/ui/card_pool_data.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/reconnection_data.h"
 #include "foundation/tables/Template/static_buff_data.h"
@@ -46,6 +47,8 @@ void Spawner::RestoreWeapons() {
     return item.Lv < 1 || item.Lv > kTopBuffLevel || !IsKnownBuff(item.WeaponID);
   });
   heroes->HeroBuffs.insert(heroes->HeroBuffs.end(), buffs.begin(), buffs.end());
+  CardPoolData::ClearList();
+  CardPoolData::InitList();
   // The levels take effect again: the first two weapons are rebuilt at once, the others' timers read them.
   if (PassiveWeapons* passives = PassiveWeapons::Instance.Get()) {
     for (const LvupItem& weapon : std::vector<LvupItem>(heroes->HeroWeapons))

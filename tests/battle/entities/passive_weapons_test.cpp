@@ -1,5 +1,5 @@
-// The passive weapons in the battle scene: blades replaced at each level, strikes on the first enemies in order,
-// and flame streams whose shot chains each end with their own stream.
+// The passive weapons in the battle scene: blades replaced at each level, an aura added at each, strikes on the first
+// enemies in order, and flame streams whose shot chains each end with their own stream.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -71,6 +71,27 @@ TEST_F(PassiveWeaponsTest, EachBladeLevelReplacesTheBladesSpreadEvenly) {
   weapons->mappingWeaponLv("W001", 6);
   driver->Frames(1);
   EXPECT_EQ(Count(1), 7);
+}
+
+TEST_F(PassiveWeaponsTest, EachAuraLevelAddsAWiderAuraAndTheEvolvedRingReplacesTheFirst) {
+  std::vector<float> ranges;
+  for (int lv = 1; lv <= 6; ++lv) {
+    weapons->mappingWeaponLv("W002", lv);
+    std::vector<float> now;
+    World().Each<WeaponComponent>([&](const WeaponComponent& weapon) {
+      if (weapon.weaponId == 2) now.push_back(weapon.range);
+    });
+    ASSERT_EQ(now.size(), static_cast<std::size_t>(lv));
+    ranges.push_back(now.back());
+    if (lv == 3) {
+      EXPECT_FLOAT_EQ(engine::scenes::Find("FX_Range_1")->transform().LossyScale().x, 1.5f);
+    }
+  }
+  const std::vector<float> expected{0.75f, 0.9f, 1.05f, 1.2f, 1.35f, 1.76f};
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(ranges[i], expected[i]) << i + 1;
+  Seconds(0.1f);
+  EXPECT_EQ(engine::scenes::Find("FX_Range_1"), nullptr);
+  EXPECT_FLOAT_EQ(engine::scenes::Find("FX_Range_2")->transform().LossyScale().x, 1.6f);
 }
 
 TEST_F(PassiveWeaponsTest, StrikesFallOnTheFirstEnemiesNearTheHeroInOrderAMomentLater) {

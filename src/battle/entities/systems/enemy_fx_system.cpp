@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/entities/systems/job_grain.h"
 #include "engine/ecs/world.h"
 #include "foundation/state/glabol_data.h"
 
@@ -21,41 +22,45 @@ void Tint(engine::Color& color, float step) {
 
 void EnemyFxSystem::OnUpdate(float dt) {
   const float a = dt * 1.8f;
-  flashing.ParallelEach([a](EnemyFxComponent& fx, SpriteSheetAnimation_Data& sheet) {
-    if (!fx.willFx) return;
-    const float v = fx.fxSpd;
-    switch (fx.firstPart) {
-      case 0:
-        Tint(sheet.color, v);
-        sheet.scaleX -= a;
-        sheet.scaleY += a;
-        if (sheet.color.r >= 5.f) fx.firstPart = 1;
-        break;
-      case 1:
-        Tint(sheet.color, -v);
-        sheet.scaleX += 2.f * a;
-        sheet.scaleY -= 2.f * a;
-        if (sheet.color.r <= 2.5f) fx.firstPart = 2;
-        break;
-      default:
-        Tint(sheet.color, -v);
-        sheet.scaleX -= a;
-        sheet.scaleY += a;
-        if (sheet.color.r <= 1.f) {
-          fx.willFx = false;
-          fx.firstPart = 0;
-          sheet.color = {1.f, 1.f, 1.f, 1.f};
-          sheet.scaleX = sheet.scaleY = fx.oriSize;
+  flashing.ParallelEach(
+      [a](EnemyFxComponent& fx, SpriteSheetAnimation_Data& sheet) {
+        if (!fx.willFx) return;
+        const float v = fx.fxSpd;
+        switch (fx.firstPart) {
+          case 0:
+            Tint(sheet.color, v);
+            sheet.scaleX -= a;
+            sheet.scaleY += a;
+            if (sheet.color.r >= 5.f) fx.firstPart = 1;
+            break;
+          case 1:
+            Tint(sheet.color, -v);
+            sheet.scaleX += 2.f * a;
+            sheet.scaleY -= 2.f * a;
+            if (sheet.color.r <= 2.5f) fx.firstPart = 2;
+            break;
+          default:
+            Tint(sheet.color, -v);
+            sheet.scaleX -= a;
+            sheet.scaleY += a;
+            if (sheet.color.r <= 1.f) {
+              fx.willFx = false;
+              fx.firstPart = 0;
+              sheet.color = {1.f, 1.f, 1.f, 1.f};
+              sheet.scaleX = sheet.scaleY = fx.oriSize;
+            }
+            break;
         }
-        break;
-    }
-  });
+      },
+      kBattleJobGrain);
 }
 
 void EnemyDeadForceSystem::OnUpdate(float dt) {
-  drifting.ParallelEach([dt](const EnemyDeadTag& tag, engine::ecs::Translation& place) {
-    place.value += tag.repelDire * dt * tag.repelPower * 0.2f;
-  });
+  drifting.ParallelEach(
+      [dt](const EnemyDeadTag& tag, engine::ecs::Translation& place) {
+        place.value += tag.repelDire * dt * tag.repelPower * 0.2f;
+      },
+      kBattleJobGrain);
 }
 
 void DeadAniFinishSystem::insExp(engine::ecs::World& world, Entity gem, engine::Vec3 at) {

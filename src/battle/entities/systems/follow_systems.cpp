@@ -1,5 +1,6 @@
 #include "battle/entities/systems/follow_systems.h"
 
+#include "battle/entities/systems/job_grain.h"
 #include "battle/heroes/hero_manager.h"
 #include "engine/scene/object.h"
 
@@ -27,7 +28,7 @@ void FollowGOSystem::OnUpdate(float) {
 
 void FollowPlayerSystem::OnUpdate(float) {
   const engine::Vec3 hero = HeroManager::POS();
-  followers.ParallelEach([hero](Translation& place) { place.value = {hero.x, hero.y, 5.f}; });
+  followers.ParallelEach([hero](Translation& place) { place.value = {hero.x, hero.y, 5.f}; }, kBattleJobGrain);
 }
 
 void FollowTargetSystem::OnUpdate(float) {

@@ -1,6 +1,7 @@
 #include "battle/entities/systems/housekeeping_systems.h"
 
 #include "battle/entities/spawner.h"
+#include "battle/entities/systems/job_grain.h"
 #include "engine/scene/object.h"
 
 namespace game {
@@ -37,13 +38,15 @@ void PrefabSystem::OnUpdate(float) {
 }
 
 void TrapSystem::OnUpdate(float dt) {
-  traps.ParallelEach([dt](TrapTag& trap, engine::ecs::Translation& place) {
-    if (trap.TrapID == 1) {
-      place.value.y -= kSpeed * dt;
-    } else if (trap.TrapID >= 2 && trap.TrapID <= 4) {
-      place.value.y += kSpeed * dt;
-    }
-  });
+  traps.ParallelEach(
+      [dt](TrapTag& trap, engine::ecs::Translation& place) {
+        if (trap.TrapID == 1) {
+          place.value.y -= kSpeed * dt;
+        } else if (trap.TrapID >= 2 && trap.TrapID <= 4) {
+          place.value.y += kSpeed * dt;
+        }
+      },
+      kBattleJobGrain);
 }
 
 }  // namespace game

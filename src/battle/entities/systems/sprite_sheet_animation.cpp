@@ -1,7 +1,8 @@
 #include "battle/entities/systems/sprite_sheet_animation.h"
 
-#include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "battle/entities/systems/job_grain.h"
 
 namespace game {
 namespace {
@@ -56,14 +57,16 @@ void SpriteSheetAnimation_Animate::Step(SpriteSheetAnimation_Data& sprite, const
   } else {
     NextFrame(sprite, dt);
   }
-  glm::mat4 placement = glm::translate(glm::mat4(1.f), engine::Vec3{position.x, position.y, 0.f});
-  placement = placement * glm::mat4_cast(sprite.mQuaternion);
-  sprite.matrix = glm::scale(placement, engine::Vec3{sprite.scaleX, sprite.scaleY, 1.f});
+  // Translation x rotation x scale, written out: the turn's columns scaled, and the place with its depth dropped.
+  const glm::mat3 turn = glm::mat3_cast(sprite.mQuaternion);
+  sprite.matrix = glm::mat4(glm::vec4(turn[0] * sprite.scaleX, 0.f), glm::vec4(turn[1] * sprite.scaleY, 0.f),
+                            glm::vec4(turn[2], 0.f), glm::vec4(position.x, position.y, 0.f, 1.f));
 }
 
 void SpriteSheetAnimation_Animate::OnUpdate(float dt) {
   sprites.ParallelEach(
-      [dt](SpriteSheetAnimation_Data& sprite, engine::ecs::Translation& place) { Step(sprite, place.value, dt); });
+      [dt](SpriteSheetAnimation_Data& sprite, engine::ecs::Translation& place) { Step(sprite, place.value, dt); },
+      kBattleJobGrain);
 }
 
 }  // namespace game

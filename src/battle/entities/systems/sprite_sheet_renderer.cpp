@@ -25,21 +25,6 @@ constexpr float kMonsterOrder = 0.f;
 constexpr float kEffectOrder = 1.5f;
 constexpr float kDigitOrder = 3.f;
 
-/// The sheet's cell in the atlas. The record counts rows from the top of the sheet and its lower edge may run past
-/// the bottom, where it starts over at the top.
-Vec4 AtlasCell(const Vec4& cell, const engine::render::Sprite& sheet) {
-  const int rows = static_cast<int>(std::lround(1.f / cell.y));
-  const int lowerRow = static_cast<int>(std::lround(-cell.w / cell.y));
-  const int wrapped = ((lowerRow - 1) % rows + rows) % rows + 1;
-  const float lower = static_cast<float>(rows - wrapped) / static_cast<float>(rows);
-  const Vec2 size = sheet.uv.Size();
-  return {cell.x * size.x, cell.y * size.y, sheet.uv.min.x + cell.z * size.x, sheet.uv.min.y + lower * size.y};
-}
-
-engine::Affine PlacementOf(const glm::mat4& matrix) {
-  return {{matrix[0][0], matrix[0][1]}, {matrix[1][0], matrix[1][1]}, {matrix[3][0], matrix[3][1]}};
-}
-
 bool InView(const Vec3& position, const SpriteSheetRenderer::View& view) {
   // The view and a tenth more on every side; the edges themselves are out.
   const float halfWidth = view.aspect * view.halfHeight * 1.1f;
@@ -49,6 +34,24 @@ bool InView(const Vec3& position, const SpriteSheetRenderer::View& view) {
 }
 
 }  // namespace
+
+Vec4 AtlasCell(const Vec4& cell, const engine::render::Sprite& sheet) {
+  // Rows count from the top of the sheet, and a record's lower edge may run past the bottom, where it starts over
+  // at the top.
+  const int rows = static_cast<int>(std::lround(1.f / cell.y));
+  const int lowerRow = static_cast<int>(std::lround(-cell.w / cell.y));
+  const int wrapped = ((lowerRow - 1) % rows + rows) % rows + 1;
+  const float lower = static_cast<float>(rows - wrapped) / static_cast<float>(rows);
+  const Vec2 size = sheet.uv.Size();
+  return {cell.x * size.x, cell.y * size.y, sheet.uv.min.x + cell.z * size.x, sheet.uv.min.y + lower * size.y};
+}
+
+SpriteInstance SheetInstance(const SpriteSheetAnimation_Data& sprite) {
+  const glm::mat4& matrix = sprite.matrix;
+  return {{{matrix[0][0], matrix[0][1]}, {matrix[1][0], matrix[1][1]}, {matrix[3][0], matrix[3][1]}},
+          sprite.uv,
+          sprite.color};
+}
 
 const std::array<SheetMaterial, kSheetMaterialCount>& SheetMaterials() {
   // The effect sheets that come with the weapons are named by their number.
@@ -119,8 +122,7 @@ void SpriteSheetRenderer::Cull(const View& view) {
   sheets.Each([&](SpriteSheetAnimation_Data& sprite, engine::ecs::Translation& place) {
     if (sprite.isElite || sprite.UvGrid_X <= 0 || !InView(place.value, view)) return;
     if (sprite.matIndex < 0 || sprite.matIndex >= kSheetMaterialCount) return;
-    bands[BandOf(place.value.y, view)].push_back(
-        {sprite.matIndex, SpriteInstance{PlacementOf(sprite.matrix), sprite.uv, sprite.color}});
+    bands[BandOf(place.value.y, view)].push_back({sprite.matIndex, SheetInstance(sprite)});
   });
 }
 

@@ -13,7 +13,17 @@
 #include "engine/ecs/transform.h"
 #include "engine/render/draw_list.h"
 
+namespace engine::render {
+struct Sprite;
+}
+
 namespace game {
+
+/// A record's sheet cell (width, height, left edge, minus the lower edge from the top) within the atlas that holds
+/// the sheet.
+engine::Vec4 AtlasCell(const engine::Vec4& cell, const engine::render::Sprite& sheet);
+/// A record's placement, cell and tint, its cell still on the sheet.
+engine::render::SpriteInstance SheetInstance(const SpriteSheetAnimation_Data& sprite);
 
 /// One sheet texture of the battle, by its index in `SpriteSheetAnimation_Data.matIndex`.
 struct SheetMaterial {

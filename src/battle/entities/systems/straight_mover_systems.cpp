@@ -1,5 +1,6 @@
 #include "battle/entities/systems/straight_mover_systems.h"
 
+#include "battle/entities/systems/job_grain.h"
 #include "battle/heroes/hero_manager.h"
 #include "engine/scene/object.h"
 #include "foundation/services/sound/sfx.h"
@@ -18,11 +19,13 @@ constexpr float kTableSpeed = 0.05f;
 }  // namespace
 
 void BulletMovementSystem::OnUpdate(float dt) {
-  bullets.ParallelEach([dt](BulletComponent& bullet, Translation& place) {
-    place.value.x += bullet.rot.x * (bullet.spd * dt) * kTableSpeed;
-    place.value.y += bullet.rot.y * (bullet.spd * dt) * kTableSpeed;
-    place.value.z = 0.f;
-  });
+  bullets.ParallelEach(
+      [dt](BulletComponent& bullet, Translation& place) {
+        place.value.x += bullet.rot.x * (bullet.spd * dt) * kTableSpeed;
+        place.value.y += bullet.rot.y * (bullet.spd * dt) * kTableSpeed;
+        place.value.z = 0.f;
+      },
+      kBattleJobGrain);
 }
 
 void DiagonalSystem::OnUpdate(float dt) {

@@ -7,6 +7,7 @@
 
 #include "battle/entities/systems/combat_links.h"
 #include "battle/entities/systems/combat_sounds.h"
+#include "battle/entities/systems/job_grain.h"
 #include "engine/core/random.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/object.h"
@@ -205,12 +206,16 @@ void TurnableSystem::OnUpdate(float dt) {
 
 void RotateSelfSystem::OnUpdate(float dt) {
   const glm::quat spin = glm::angleAxis(25.f * dt, Vec3{0.f, 0.f, 1.f});
-  weapons.ParallelEach([spin](const WeaponComponent& weapon, engine::ecs::Rotation& rotation) {
-    if (weapon.weaponKind == 105 || weapon.weaponKind == 0) rotation.value = glm::normalize(rotation.value) * spin;
-  });
-  spinning.ParallelEach([spin](RotComponent&, engine::ecs::Rotation& rotation) {
-    rotation.value = glm::normalize(rotation.value) * spin;
-  });
+  weapons.ParallelEach(
+      [spin](const WeaponComponent& weapon, engine::ecs::Rotation& rotation) {
+        if (weapon.weaponKind == 105 || weapon.weaponKind == 0) rotation.value = glm::normalize(rotation.value) * spin;
+      },
+      kBattleJobGrain);
+  spinning.ParallelEach(
+      [spin](RotComponent&, engine::ecs::Rotation& rotation) {
+        rotation.value = glm::normalize(rotation.value) * spin;
+      },
+      kBattleJobGrain);
 }
 
 void WeaponChecker::OnUpdate(float) {

@@ -120,7 +120,10 @@ engine::Routine PassiveWeapons::beginFlowerLogic(engine::Ref<FlowerLogic> flower
       if (const auto* bitten = World().TryGet<engine::ecs::Translation>(target); bitten && Spawner::Instance) {
         Weapon(Spawner::Instance->w008Entity, bitten->value,
                WeaponComponent{.weaponId = 8, .weaponKind = 999, .weaponLv = lv, .dmg = dmg, .range = 0.5f});
-        Effect("FX_hit", {bitten->value.x, bitten->value.y, -2.f});
+        engine::Ref<engine::Object> spark = Effect("FX_hit", {bitten->value.x, bitten->value.y, -2.f});
+        CallAfter("", 0.5f, [spark] {
+          if (engine::Object* shown = spark.Get()) shown->Destroy();
+        });
       }
     }
     co_await engine::WaitSeconds(1.5f + 0.15f * Artifact(8));

@@ -45,7 +45,7 @@ void PassiveWeapons::insW006() {
     engine::Object* stream = Effect(lv < 6 ? "FX_W006_projectile_1" : "FX_W006_projectile_2", {hero.x, hero.y, 0.f});
     stream->transform().SetLocalRotation(degrees);
     leiseFx.push_back(stream);
-    StartRoutine(delayW006Fire(stream, degrees));
+    StartRoutine(delayW006Fire(stream, degrees, lv));
   }
   CallEvery("invokingW006", 0.f, kEveryFrame, &PassiveWeapons::invokingW006);
 }
@@ -61,7 +61,7 @@ void PassiveWeapons::w006keepPos() { invokingW006(); }
 
 void PassiveWeapons::cancleKeepRotW6() { Cancel("w006keepPos"); }
 
-engine::Routine PassiveWeapons::delayW006Fire(engine::Ref<engine::Object> stream, float degrees) {
+engine::Routine PassiveWeapons::delayW006Fire(engine::Ref<engine::Object> stream, float degrees, int lv) {
   co_await engine::WaitSeconds(0.3f);
   Cancel("invokingW006");
   if (!leiseFx.empty() && leiseFx.front() == stream) CombatLinks::Active().PlaySE(Sfx::kFlameStream);
@@ -71,7 +71,8 @@ engine::Routine PassiveWeapons::delayW006Fire(engine::Ref<engine::Object> stream
   CallAfter("leiseFxGone", kStreamSeconds, [stream] {
     if (engine::Object* object = stream.Get()) object->Destroy();
   });
-  StartRoutine(leiseDmg(stream, degrees, Level("W006")));
+  // The shots keep the level of the firing that released them.
+  StartRoutine(leiseDmg(stream, degrees, lv));
 }
 
 engine::Routine PassiveWeapons::leiseDmg(engine::Ref<engine::Object> stream, float degrees, int lv) {

@@ -85,7 +85,7 @@ class PassiveWeapons : public engine::Behaviour {
   engine::ecs::Entity Weapon(engine::ecs::Entity from, engine::Vec3 at, struct WeaponComponent record);
 
   engine::Routine delayW004Entity(float delay, int lv, int dmg, engine::Vec3 at, float range);
-  engine::Routine delayW006Fire(engine::Ref<engine::Object> stream, float degrees);
+  engine::Routine delayW006Fire(engine::Ref<engine::Object> stream, float degrees, int lv);
   engine::Routine leiseDmg(engine::Ref<engine::Object> stream, float degrees, int lv);
   engine::Routine insW007Bullets(engine::ecs::Entity thrown, int dmg);
   engine::Routine beginFlowerLogic(engine::Ref<FlowerLogic> flower, float x, float y, int lv, int dmg);
