@@ -130,3 +130,30 @@ TEST_F(LingeringHazardTest, APickleRisesFasterMarksASpotByTheHeroAndLandsAsTwoTh
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(LingeringHazardTest, ARocketFallsToItsMarkAndLeavesItsSpotByTheHero) {
+  PlaceHero({1.f, 1.f});
+  const Entity rocket = world().Create();
+  world().Add(rocket, engine::ecs::Translation{{0.f, 5.5f, 0.f}});
+  world().Add(rocket, RocketTag{.targetPos = {0.f, 0.f, 0.f}, .dmg = 10});
+  Seconds(0.5f);
+  ASSERT_TRUE(world().Exists(rocket));
+  EXPECT_NEAR(world().Get<engine::ecs::Translation>(rocket).value.y, 5.5f - 0.5f * 5.5f, 0.1f);
+  Seconds(0.6f);
+  EXPECT_FALSE(world().Exists(rocket));
+  int marks = 0;
+  world().Each<SpriteSheetAnimation_Data, engine::ecs::Translation>(
+      [&](const SpriteSheetAnimation_Data& sprite, const engine::ecs::Translation& place) {
+        if (sprite.matIndex != 20) return;
+        ++marks;
+        EXPECT_LE(std::abs(place.value.x - 1.f), 1.f);
+        EXPECT_LE(std::abs(place.value.y - 1.f), 1.f);
+      });
+  EXPECT_EQ(marks, 1);
+}
+
+}  // namespace
+}  // namespace game

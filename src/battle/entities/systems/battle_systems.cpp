@@ -14,6 +14,7 @@
 #include "battle/entities/systems/one_time_dmg_system.h"
 #include "battle/entities/systems/pickle_system.h"
 #include "battle/entities/systems/poison_system.h"
+#include "battle/entities/systems/rocket_system.h"
 #include "battle/entities/systems/sprite_sheet_animation.h"
 #include "battle/entities/systems/sprite_sheet_renderer.h"
 #include "battle/entities/systems/straight_mover_systems.h"
@@ -55,6 +56,7 @@ SpriteSheetRenderer& AddBattleSystems(engine::ecs::World& world) {
   world.AddSystem<LaserSystem>();
   world.AddSystem<PoisonSystem>();
   world.AddSystem<PickleSystem>();
+  world.AddSystem<RocketSystem>();
   world.AddSystem<OneTimeDmgSystem>();
   world.AddSystem<ExpSystem>();
   world.AddSystem<ItemSystem>();

@@ -40,14 +40,15 @@ SpriteSheetAnimation_Data SpotSprite(int material, bool once) {
   return sprite;
 }
 
-void AddSpot(engine::ecs::CommandBuffer& commands, const Vec3& spot, int material, bool once, float seconds) {
+}  // namespace
+
+void PickleSystem::AddSpot(engine::ecs::CommandBuffer& commands, const Vec3& spot, int material, bool once,
+                           float seconds) {
   const Entity mark = commands.Create();
   commands.Add(mark, engine::ecs::Translation{{spot.x, spot.y, kSplashDepth}});
   commands.Add(mark, SpotSprite(material, once));
   commands.Add(mark, Lifetime{seconds});
 }
-
-}  // namespace
 
 float PickleSystem::RisingSpeed(float passTime) {
   if (passTime < 0.25f) return 1.5f;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/entities/components/hazard_components.h"
+#include "engine/ecs/command_buffer.h"
 #include "engine/ecs/query.h"
 #include "engine/ecs/transform.h"
 
@@ -21,6 +22,10 @@ class PickleSystem : public engine::ecs::System {
   static float RisingSpeed(float passTime);
 
   void OnUpdate(float dt) override;
+
+  /// A 16-frame ground sheet at a spot, under everything else, for `seconds`; the rockets leave the same mark.
+  static void AddSpot(engine::ecs::CommandBuffer& commands, const engine::Vec3& spot, int material, bool once,
+                      float seconds);
 
  private:
   engine::ecs::Query<PickleTag, engine::ecs::Translation> pickles{this};
