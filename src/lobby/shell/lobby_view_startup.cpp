@@ -125,6 +125,9 @@ void LobbyView::ReturnStep() {
       Account().GetReward(*doubled->body->reward);
     }
     if (Account().LevelClearingData->body->reward) Account().GetReward(*Account().LevelClearingData->body->reward);
+    // Applied once: a later lobby load without a battle in between must not pay it again.
+    Account().LevelClearingData.reset();
+    Account().DoubleLevelRewardData.reset();
     if (Lobby() && Lobby()->TopInfos) Lobby()->TopInfos->RefreshTextInfo();
   }
   // After a new chapter the carousel opens on it, and the resume offer is not looked at.
