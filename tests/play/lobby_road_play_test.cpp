@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,9 @@ class LobbyRoadTest : public ::testing::Test {
   }
   void TearDown() override {
     driver.reset();
+    // The game's state is static: the next whole-game run in this process starts from nothing, as a launch does.
+    game::PlayerData::Coin = game::PlayerData::Gem = game::PlayerData::Energy = 0;
+    game::PlayerData::LockLevelCount = game::PlayerData::NowSelectLevel = 1;
     std::filesystem::remove_all(folder);
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
@@ -41,6 +45,10 @@ class LobbyRoadTest : public ::testing::Test {
     EXPECT_TRUE(driver->RunScript(
         script, [](const std::string&) {}, error))
         << error;
+  }
+  /// A folder named in HORDEFALL_SHOTS keeps a picture for a person to look at.
+  void Shot(const char* name) {
+    if (const char* keep = std::getenv("HORDEFALL_SHOTS")) Run(fmt::format("shot {}/{}.png", keep, name));
   }
   /// Ends the battle as its result screen does: the result goes to the server, then the lobby loads.
   void Finish(int won, int seconds) {
@@ -57,6 +65,7 @@ TEST_F(LobbyRoadTest, TheFirstBattleLeadsToTheLobbyWhoseStartBeginsTheNext) {
   Finish(0, 200);
   Run("until Lobby\nwait 3");
   ASSERT_EQ(engine::scenes::Current().Name(), "Lobby");
+  Shot("lobby-first");
   EXPECT_GT(game::PlayerData::Coin, 0) << "the battle's reward is applied in the lobby";
   EXPECT_EQ(game::PlayerData::AllLevelMap.front().box[0], "2") << "chest 1, earned at 180 s, was claimed";
   const nlohmann::json state = nlohmann::json::parse(driver->State());

@@ -15,6 +15,7 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/top_info.h"
 #include "net/account/account_manager.h"
 #include "platform/preferences/preferences.h"
 
@@ -101,6 +102,16 @@ void DownBtns::OnCreate() {
     }
   }
   RefreshUnlocked();
+  // The top bar's coin and gem counters lead to the shop; a locked shop only shows its toast.
+  if (LobbyUIController* lobby = LobbyUIController::Instance.Get(); lobby && lobby->TopInfos) {
+    for (const auto& counter : {lobby->TopInfos->btn_addCoin, lobby->TopInfos->btn_addGem}) {
+      if (!counter) continue;
+      counter->onClick.Add(this, [this, counter] {
+        LobbyUIController::ClickAni(counter->transform());
+        Press(ClickBtnType::Shop);
+      });
+    }
+  }
 }
 
 void DownBtns::Press(ClickBtnType tab) {

@@ -54,6 +54,11 @@ void ItemData::RefreshData() {
   }
 }
 
+void ItemData::MarkClaimed(int box) {
+  RefreshAccountBoxData(kBoxCharacters[box - 1], "2");
+  RefreshData();
+}
+
 void ItemData::RefreshAccountBoxData(int position, const std::string& text) const {
   std::vector<account::LevelData>* records = LevelRecords();
   if (!records) return;

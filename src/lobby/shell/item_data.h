@@ -27,6 +27,8 @@ struct ItemData {
   void RefreshData();
   /// Writes `text` at character `position` of this chapter's chest text in every account record of it.
   void RefreshAccountBoxData(int position, const std::string& text) const;
+  /// Chest 1 to 3 claimed, here and in the account's records.
+  void MarkClaimed(int box);
   void RefreshLanguageInfo();
 };
 

@@ -15,6 +15,18 @@ void LoadingPanel::Listen() {
   net::http::HttpServerManager::Instance().Idle.Add(this, [this] { ClosePanel(); });
 }
 
+void LoadingPanel::Open(bool isShowFx) {
+  if (LobbyUIController::Instance && LobbyUIController::Instance->LoadingPanel) {
+    LobbyUIController::Instance->LoadingPanel->OpenPanel(isShowFx);
+  }
+}
+
+void LoadingPanel::Close() {
+  if (LobbyUIController::Instance && LobbyUIController::Instance->LoadingPanel) {
+    LobbyUIController::Instance->LoadingPanel->ClosePanel();
+  }
+}
+
 void LoadingPanel::OpenPanel(bool isShowFx) {
   Listen();
   object().SetActive(true);

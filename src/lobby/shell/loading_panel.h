@@ -13,6 +13,9 @@ class LoadingPanel : public engine::Behaviour {
   /// With `isShowFx` its spinner (the first child) turns, for a wait whose result the player looks for.
   void OpenPanel(bool isShowFx);
   void ClosePanel();
+  /// The lobby's overlay, when a lobby is loaded.
+  static void Open(bool isShowFx);
+  static void Close();
   /// Listens for the request layer's idle signal; called by the lobby root, since the panel starts hidden.
   void Listen();
 

@@ -66,18 +66,6 @@ std::string WornGear() {
   return worn;
 }
 
-void OpenBusy(bool spinner) {
-  if (LobbyUIController::Instance && LobbyUIController::Instance->LoadingPanel) {
-    LobbyUIController::Instance->LoadingPanel->OpenPanel(spinner);
-  }
-}
-
-void CloseBusy() {
-  if (LobbyUIController::Instance && LobbyUIController::Instance->LoadingPanel) {
-    LobbyUIController::Instance->LoadingPanel->ClosePanel();
-  }
-}
-
 }  // namespace
 
 void LobbyView::OnCreate() {
@@ -202,14 +190,14 @@ void LobbyView::startGameEvent() {
 }
 
 void LobbyView::StartGame(int trueLevel) {
-  OpenBusy(true);
+  LoadingPanel::Open(true);
   startRequest.Send(
       net::http::HttpApi::startGame,
       [trueLevel](engine::Action done) { Account().StartGame(kStoryKind, trueLevel, std::move(done)); },
       [this, trueLevel] {
         // The button stays off while the scene leaves.
         startRequest.Hold();
-        CloseBusy();
+        LoadingPanel::Close();
         const engine::Action go{this, [this, trueLevel] {
                                   CloseIris(Iris.Get(), engine::Action::Unowned([trueLevel] {
                                               LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;

@@ -16,6 +16,7 @@
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
+#include "lobby/shell/move_bar.h"
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/top_info.h"
 #include "net/account/account_manager.h"
@@ -25,23 +26,11 @@ namespace {
 
 constexpr float kBarSeconds = 0.5f;
 constexpr const char* kBarTween = "LobbyView.LevelBar";
-constexpr int kChestReason = 49;
-constexpr int kBoxCharacter[] = {1, 3, 5};
 /// Runs of one battle after which it is no longer offered.
 constexpr int kMostResumes = 4;
 
 AccountManager& Account() { return AccountManager::Instance(); }
 LobbyUIController* Lobby() { return LobbyUIController::Instance.Get(); }
-
-void Busy(bool on) {
-  LobbyUIController* lobby = Lobby();
-  if (!lobby || !lobby->LoadingPanel) return;
-  if (on) {
-    lobby->LoadingPanel->OpenPanel(false);
-  } else {
-    lobby->LoadingPanel->ClosePanel();
-  }
-}
 
 bool PanelUp() { return Lobby() && Lobby()->HasPanelActive(); }
 
@@ -61,7 +50,7 @@ int LobbyView::ChestChapter() {
 }
 
 engine::Routine LobbyView::StartUp() {
-  Busy(true);
+  LoadingPanel::Open(false);
   BuildChapterList();
   co_await engine::WaitSeconds(0.1f);
   allRewards.clear();
@@ -93,21 +82,11 @@ void LobbyView::ClaimChest(int box) {
     FinishChests();
     return;
   }
-  chestRequest.Send(
-      net::http::HttpApi::receiveLevelAward,
-      [chapter, box](engine::Action done) { Account().ReceiveLevelAward(chapter, box, std::move(done)); },
-      [this, chapter, box] {
-        const auto& answer = Account().ReceiveLevelAwardData;
-        if (answer && answer->body && answer->body->reward) {
-          PlayerData::AnalysisGet(*answer->body->reward, kChestReason);
-          allRewards.push_back(*answer->body->reward);
-        }
-        ItemData& record = PlayerData::AllLevelMap[static_cast<std::size_t>(chapter - 1)];
-        record.RefreshAccountBoxData(kBoxCharacter[box - 1], "2");
-        record.RefreshData();
-        chestRequest.Hold();
-        ClaimChest(box + 1);
-      });
+  MoveBar::Claim(chestRequest, chapter, box, [this, box](const account::Reward* reward) {
+    if (reward) allRewards.push_back(*reward);
+    chestRequest.Hold();
+    ClaimChest(box + 1);
+  });
 }
 
 void LobbyView::FinishChests() {
@@ -118,7 +97,7 @@ void LobbyView::FinishChests() {
 }
 
 void LobbyView::ReturnStep() {
-  Busy(true);
+  LoadingPanel::Open(false);
   if (Account().LevelClearingData && Account().LevelClearingData->body) {
     const auto& doubled = Account().DoubleLevelRewardData;
     if (doubled && doubled->body && doubled->body->reward && PlayerData::IsDoubleGet) {
@@ -142,7 +121,7 @@ void LobbyView::ReturnStep() {
     ReconnectionData::SetValue(ReconnectEnum::ReConnect, 0);
     ReconnectionData::SetValue(ReconnectEnum::ReConnectTimes, 0);
   }
-  Busy(false);
+  LoadingPanel::Close();
   startUpDone = true;
 }
 

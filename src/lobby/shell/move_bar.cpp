@@ -30,8 +30,6 @@ constexpr float kFirst = 0.25f;
 constexpr float kSecond = 0.625f;
 constexpr float kRest = 0.375f;
 constexpr float kSpreadSeconds = 0.25f;
-// The claim sets the chest's state in the level record's text, at these characters.
-constexpr int kBoxCharacter[] = {1, 3, 5};
 constexpr int kChestReason = 49;
 
 }  // namespace
@@ -100,21 +98,27 @@ void MoveBar::TapChest(int box) {
     return;
   }
   if (state != "1") return;
+  Claim(request, level, box, [this](const account::Reward*) {
+    refreshBoxShown();
+    if (LobbyUIController::Instance && LobbyUIController::Instance->TopInfos) {
+      LobbyUIController::Instance->TopInfos->RefreshTextInfo();
+    }
+  });
+}
+
+void MoveBar::Claim(LobbyRequest& request, int level, int box, std::function<void(const account::Reward*)> then) {
   request.Send(
       net::http::HttpApi::receiveLevelAward,
       [level, box](engine::Action done) { AccountManager::Instance().ReceiveLevelAward(level, box, std::move(done)); },
-      [this, level, box] {
+      [level, box, then = std::move(then)] {
         const auto& answer = AccountManager::Instance().ReceiveLevelAwardData;
-        if (answer && answer->body && answer->body->reward)
-          PlayerData::AnalysisGet(*answer->body->reward, kChestReason);
-        ItemData& record = PlayerData::AllLevelMap[level - 1];
+        const account::Reward* reward =
+            answer && answer->body && answer->body->reward ? &*answer->body->reward : nullptr;
+        if (reward) PlayerData::AnalysisGet(*reward, kChestReason);
         // Claimed before anything shows, so a chest is never claimed twice.
-        record.RefreshAccountBoxData(kBoxCharacter[box - 1], "2");
-        record.RefreshData();
-        refreshBoxShown();
-        if (LobbyUIController::Instance && LobbyUIController::Instance->TopInfos) {
-          LobbyUIController::Instance->TopInfos->RefreshTextInfo();
-        }
+        if (level <= static_cast<int>(PlayerData::AllLevelMap.size()))
+          PlayerData::AllLevelMap[level - 1].MarkClaimed(box);
+        then(reward);
       });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/scene/behaviour.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_request.h"
+#include "net/records/reward.h"
 
 namespace engine {
 class Object;
@@ -47,6 +49,9 @@ class MoveBar : public engine::Behaviour {
   /// Taps chest 1 to 3, as its button would.
   void TapChest(int box);
 
+  /// Claims chest `box` of chapter `level` through `request`: the reward is reported and the chest marked claimed
+  /// before `then` runs with the reward (none when the answer held none).
+  static void Claim(LobbyRequest& request, int level, int box, std::function<void(const account::Reward*)> then);
   /// The fill for a best time of `record` seconds: it never passes a chest the server has not reached.
   static float FillFor(int record, const std::array<std::string, 3>& box);
 
