@@ -43,7 +43,8 @@ class LobbyRequest : public engine::Tracked {
             std::function<void()> then = {});
   /// A rewarded video of that placement; `then` runs when it pays, as after an answer.
   void Video(int placement, std::function<void()> then);
-  /// Keeps the wait going after the step now ending; only `End` ends it.
+  /// Keeps the wait going after the step now ending; only `End` ends it. A press whose request starts later (after
+  /// the press feedback, say) holds first, so that the button stays off in between.
   void Hold();
   /// Ends the wait: the button is enabled again.
   void End();
