@@ -1,57 +1,129 @@
-// A whole battle frame of the entity world with that many monsters pressing on the hero: every battle system, the
-// crowd separation and the sprite renderer's draw list, without GL.
+// A whole battle frame with that many monsters pressing on the hero and five evolved passive weapons cutting into
+// them: the real battle scene with its spawner, weapons and hero, every behaviour and battle system, the crowd
+// separation and the draw lists of the field and the interface, without GL.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "battle/entities/components/enemy_components.h"
-#include "battle/entities/components/tags.h"
-#include "battle/entities/sprite_records.h"
-#include "battle/entities/systems/battle_systems.h"
-#include "battle/entities/systems/sprite_sheet_renderer.h"
+#include "battle/director/level_manager.h"
+#include "battle/entities/battle_world.h"
+#include "battle/entities/components/pickup_components.h"
+#include "battle/entities/components/weapon_components.h"
+#include "battle/entities/spawner.h"
+#include "battle/entities/weapons/passive_weapons.h"
+#include "battle/heroes/hero_manager.h"
+#include "drive/driver.h"
+#include "engine/core/error.h"
 #include "engine/core/random.h"
-#include "engine/ecs/physics.h"
-#include "engine/ecs/transform.h"
+#include "engine/core/strings.h"
 #include "engine/ecs/world.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/canvas.h"
+#include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_monster_attribute.h"
+#include "foundation/utility/vosk_algo.h"
 
 namespace game {
 namespace {
 
-constexpr float kStep = 1.f / 60.f;
+/// Orbiting blades, the aura, strikes, the flame stream and tornadoes: the ones that meet a crowd every frame.
+constexpr const char* kEvolved[] = {"W001", "W002", "W004", "W006", "W009"};
+constexpr int kEvolvedLv = 6;
+/// Enough that the weapons wear nobody down while the frames are timed: the crowd stays at its number.
+constexpr int kEndlessHp = 100'000'000;
 
-void BattleFrame(benchmark::State& state) {
-  const int crowd = static_cast<int>(state.range(0));
-  engine::ecs::World world;
-  SpriteSheetRenderer& renderer = AddBattleSystems(world);
-  renderer.SetView(SpriteSheetRenderer::View{});
-  engine::Random random(7);
-  const SheetAnimation walk{.frames = 4, .row = 0, .columns = 32, .rows = 32, .scaleX = 0.5f, .scaleY = 0.5f};
-  for (int i = 0; i < crowd; ++i) {
-    const engine::ecs::Entity monster = world.Create();
-    // A ring just beyond the view, so that the crowd walks in and presses on the hero at the origin.
-    const float angle = random.Float(0.f, 6.2831853f);
-    const float distance = random.Float(4.f, 9.f);
-    world.Add(monster, engine::ecs::Translation{{std::cos(angle) * distance, std::sin(angle) * distance, 1.f}});
-    world.Add(monster, EnemyTag{});
-    world.Add(monster, EnemyComponent{.MaxHp = 30, .Hp = 30, .attackArea = 0.3f});
-    world.Add(monster, EnemyFxComponent{.fxSpd = 1.f, .oriSize = 0.5f});
-    world.Add(monster, MoveForward{.speed = 40.f});
-    world.Add(monster, engine::ecs::PhysicsCollider{});
-    world.Add(monster, engine::ecs::PhysicsMass{});
-    world.Add(monster, walk.Record());
+engine::Vec2 CellOf(const std::string& key) {
+  const std::vector<float> parts = VoskAlgo::GetFloatListFromString(key);
+  return {parts.empty() ? 0.f : parts[0], parts.size() < 2 ? 0.f : parts[1]};
+}
+
+/// The battle scene with the battle's own hero standing still at the middle of the view, and the director stilled so
+/// that only the timed crowd is on the field.
+std::unique_ptr<drive::Driver> OpenBattle(std::string& error) {
+  engine::TakeErrors();
+  std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
+  if (!driver) return nullptr;
+  // A player past the first battle's tutorial, whose tip would pause the field.
+  PlayerData::NoviceGuide["guide_control"] = 1;
+  engine::SceneTree::Get().LoadNow("Game");
+  if (!LevelManager::Instance || !HeroManager::Instance || !PassiveWeapons::Instance || !Spawner::Instance) {
+    error = "the battle scene lacks its director, hero manager, spawner or passive weapons";
+    return nullptr;
   }
-  // Long enough for the crowd to close in.
-  for (int frame = 0; frame < 600; ++frame) world.Update(kStep);
-  engine::render::DrawList list;
-  for (auto _ : state) {
-    world.Update(kStep);
-    list.Clear();
-    renderer.AddTo(list);
-    benchmark::DoNotOptimize(list.Quads().data());
+  LevelManager::Instance->CancelAll();
+  LevelManager::Instance->object().SetActive(false);
+  Spawner::Instance->ClearAllEnemies();
+  driver->Frames(2);
+  return driver;
+}
+
+void Arm() {
+  for (const char* id : kEvolved) {
+    HeroManager::Instance->HeroWeapons.emplace_back(id, kEvolvedLv, 0);
+    PassiveWeapons::Instance->mappingWeaponLv(id, kEvolvedLv);
   }
 }
-BENCHMARK(BattleFrame)->Arg(375)->Arg(1500)->Unit(benchmark::kMicrosecond);
+
+/// A ring of the table's monster kinds round the hero, inside the far check's reach, walking in, until the field
+/// holds `crowd`: a crowd that large packs out past the far check, which takes its outer rim, so it is refilled as
+/// the director would.
+void SendCrowd(int crowd, engine::Random& random) {
+  const auto& monsters = Template::static_monster_attribute::Tables;
+  const engine::Vec3 hero = HeroManager::POS();
+  for (int i = Spawner::Instance->CurMonsterNumber; i < crowd; ++i) {
+    const auto& row = *(monsters.begin() + i % monsters.Count());
+    const float angle = random.Float(0.f, 6.2831853f);
+    const float distance = random.Float(1.5f, 8.f);
+    const engine::Vec3 at{hero.x + std::cos(angle) * distance, hero.y + std::sin(angle) * distance, 0.f};
+    // Ordinary walkers: the special kinds would dash, cross or explode and change the crowd as it is timed.
+    Spawner::Instance->SpawnEnemy(row.CharacterId, CellOf(row.MoveKey), row.MoveLen, CellOf(row.DeadKey), row.DeadLen,
+                                  kEndlessHp, row.Dph, at, 20.f, engine::TryParseFloat(row.Scale).value_or(1.f), 1.f,
+                                  row.Drop, 0, 0, 0);
+  }
+}
+
+void BattleFrame(benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<drive::Driver> driver = OpenBattle(error);
+  if (!driver) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Arm();
+  const int crowd = static_cast<int>(state.range(0));
+  engine::Random random(7);
+  SendCrowd(crowd, random);
+  // Long enough for the crowd to close in and for every timed weapon to have fired.
+  driver->Seconds(12.f);
+  engine::render::DrawList field;
+  engine::render::DrawList screen;
+  for (auto _ : state) {
+    SendCrowd(crowd, random);
+    driver->Frames(1);
+    field.Clear();
+    screen.Clear();
+    engine::ui::DrawWorld(field);
+    engine::ui::DrawInterface(screen);
+    benchmark::DoNotOptimize(field.Quads().data());
+    benchmark::DoNotOptimize(screen.Quads().data());
+  }
+  // What the last frame held: the crowd, the weapon entities that reach, and the digits of the hits they landed.
+  engine::ecs::World& world = battle_world::Get();
+  int weapons = 0;
+  world.Each<WeaponComponent>([&](const WeaponComponent& weapon) { weapons += weapon.range > 0.f; });
+  state.counters["monsters"] = Spawner::Instance->CurMonsterNumber;
+  state.counters["weapons"] = weapons;
+  state.counters["digits"] = world.Count<TextTag>();
+  if (engine::ErrorCount() > 0) state.SkipWithError("the battle logged an engine error");
+  battle_world::Reset();
+}
+BENCHMARK(BattleFrame)->Arg(375)->Arg(1500)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace game

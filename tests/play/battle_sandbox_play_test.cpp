@@ -1,10 +1,11 @@
-// The battle scene run by the driver with the sandbox in the director's place: monsters arrive, chase the hero and
-// crowd round it without collapsing onto one point.
+// The battle scene run by the driver with the sandbox's rows beside the director's: monsters arrive, chase the hero
+// and crowd round it without collapsing onto one point.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
+#include "../battle/director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/tags.h"
@@ -13,6 +14,7 @@
 #include "engine/core/error.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene_tree.h"
 
 namespace game {
@@ -23,7 +25,10 @@ TEST(BattleSandboxPlayTest, MonstersChaseTheHeroAndCrowdRoundItSpreadOut) {
   std::string error;
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
   ASSERT_TRUE(driver) << error;
-  engine::SceneTree::Get().LoadNow("Game");
+  LoadBattleScene();
+  driver->Frames(1);
+  // The director's first rows come slowly; the sandbox sends rows of every kind on top of them as the hero walks.
+  SendSandboxRows(2.f);
   driver->Frames(60 * 8);
   if (const char* keep = std::getenv("HORDEFALL_SHOTS")) {
     EXPECT_TRUE(driver->Run(std::string("shot ") + keep + "/battle.png").ok);

@@ -1,4 +1,4 @@
-// The default hero in the battle scene, run by the driver with the sandbox's monsters: steered by the keyboard's
+// The default hero in the battle scene, run by the driver with the director's first monsters: steered by the keyboard's
 // stick it walks, its gun fires at the monsters that come near, and the development keys launch its skill and make
 // it invincible.
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "battle/director/battle_sandbox.h"
+#include "../battle/director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/weapon_components.h"
@@ -15,9 +15,7 @@
 #include "drive/driver.h"
 #include "engine/core/error.h"
 #include "engine/ecs/world.h"
-#include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
 
 namespace game {
@@ -30,20 +28,16 @@ class HeroPlayTest : public ::testing::Test {
     std::string error;
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
+    LoadBattleScene();
+    // No cards to pick: without the hub and its clock the hero levels up on the spot, and the sandbox's rows stand
+    // in for the director's.
+    QuietInterface();
+    QuietDirector();
+    SendSandboxRows(0.f);
     driver->Frames(1);
-    // The sandbox walks a stand-in figure; the battle's own hero takes its place and the stick steers it.
-    BattleSandbox* sandbox = engine::scenes::FindBehaviour<BattleSandbox>();
-    ASSERT_NE(sandbox, nullptr);
-    if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
-    // The battle screens' stick and the hero's bars, which the scene does not carry yet.
-    engine::Object* canvas = engine::scenes::Find("Canvas");
-    ASSERT_NE(canvas, nullptr);
-    engine::Instantiate("Battle/HeroBars", canvas);
-    engine::Instantiate("Kit/Joystick", canvas);
-    HeroManager::Instance->InsHero(HeroManager::ChosenHero());
-    sandbox->hero = HeroManager::Instance->HeroObject;
-    sandbox->walkRadius = 0.f;
+    // The battle scene makes the hero, its bars and the stick; the director sends the first monsters.
+    ASSERT_NE(HeroManager::Instance, nullptr);
+    ASSERT_NE(HeroManager::Instance->HeroObject.Get(), nullptr);
   }
   void TearDown() override {
     driver.reset();

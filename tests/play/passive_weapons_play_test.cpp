@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "battle/director/battle_sandbox.h"
+#include "../battle/director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/pickup_components.h"
 #include "battle/entities/components/tags.h"
@@ -32,15 +32,10 @@ TEST_P(PassiveWeaponsPlayTest, MonstersDieAndDropGemsUnderEveryWeapon) {
   std::string error;
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
   ASSERT_TRUE(driver) << error;
-  engine::SceneTree::Get().LoadNow("Game");
+  LoadBattleScene();
   driver->Frames(1);
-  // The battle's own hero in the sandbox's stand-in's place: the weapons' damage follows its attack.
-  BattleSandbox* sandbox = engine::scenes::FindBehaviour<BattleSandbox>();
-  ASSERT_NE(sandbox, nullptr);
-  if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
-  HeroManager::Instance->InsHero(HeroManager::ChosenHero());
-  sandbox->hero = HeroManager::Instance->HeroObject;
-  sandbox->walkRadius = 0.f;
+  // The sandbox's rows of every monster kind on top of the director's, at the battle's own hero standing still.
+  SendSandboxRows(0.f);
   driver->Frames(1);
   for (int i = 0; i < level; ++i) ASSERT_TRUE(driver->Run("key P").ok);
   engine::ecs::World& world = battle_world::Get();

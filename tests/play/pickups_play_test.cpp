@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "../battle/director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/pickup_components.h"
 #include "battle/entities/spawner.h"
@@ -32,21 +33,29 @@ TEST(PickupsPlayTest, GemsAreCollectedAndExperienceRisesAndAMagnetPullsInTheRest
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({}, error);
   ASSERT_TRUE(driver) << error;
   battle_world::Reset();
-  engine::SceneTree::Get().LoadNow("Game");
+  LoadBattleScene();
+  // Only the gems this test makes, and no monsters to drop more; without the hub the hero levels up on the spot.
+  QuietInterface();
+  QuietDirector();
   driver->Frames(1);
   HeroManager* manager = HeroManager::Instance.Get();
   Spawner* spawner = Spawner::Instance.Get();
   ASSERT_TRUE(manager && spawner);
-  HeroBase& hero = manager->HeroObject->Add<HeroBase>();
-  manager->HeroBaseProxy = &hero;
+  ASSERT_TRUE(manager->HeroBaseProxy);
+  HeroBase& hero = *manager->HeroBaseProxy;
   engine::ecs::World& world = battle_world::Get();
   const int laid = world.Count<ExpTag>();
   EXPECT_EQ(laid, Spawner::kStartingGems);
 
-  // The hero walks round through the gems laid round it.
+  // The hero walks round through the gems laid round it, by the stick.
   driver->Seconds(0.4f);
   Shot(*driver, "gems");
-  driver->Seconds(5.f);
+  for (const char* push : {"stick 1 0", "stick 0 1", "stick -1 0", "stick -1 0", "stick 0 -1", "stick 0 -1",
+                           "stick 1 0", "stick 1 0", "stick 0 1"}) {
+    ASSERT_TRUE(driver->Run(push).ok);
+    driver->Seconds(0.55f);
+  }
+  ASSERT_TRUE(driver->Run("stick 0 0").ok);
   const int afterWalk = hero.CurExp() + hero.CurLv() * 1000;
   EXPECT_LT(world.Count<ExpTag>(), laid);
   EXPECT_GT(afterWalk, 0);

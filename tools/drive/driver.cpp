@@ -1,14 +1,14 @@
 #include "drive/driver.h"
 
+#include "drive/battle_driving.h"
+
 #include <fmt/core.h>
 #include <stdlib.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "battle/director/game_manager.h"
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
@@ -149,6 +149,7 @@ Outcome Driver::Run(std::string_view line) {
   if (command == "stick") return Stick(words);
   if (command == "monkey") return Monkey(words);
   if (command == "battle") return Battle(words);
+  if (command == "play") return Play(words);
   if (command == "leave") return Leave(words);
   if (command == "state") {
     if (words.size() != 1) return Failed("usage: state");
@@ -294,94 +295,6 @@ Outcome Driver::Monkey(const std::vector<std::string>& words) {
   return {};
 }
 
-bool Driver::StepUntil(const std::function<bool()>& reached, float seconds) {
-  for (int frame = 0, last = FramesOf(seconds); !reached(); ++frame) {
-    if (frame >= last || game->QuitRequested()) return false;
-    Step();
-  }
-  return true;
-}
-
-Outcome Driver::Battle(const std::vector<std::string>& words) {
-  const std::optional<int> kind = words.size() == 4 ? engine::TryParseInt(words[1]) : std::nullopt;
-  const std::optional<int> level = words.size() == 4 ? engine::TryParseInt(words[2]) : std::nullopt;
-  const std::optional<int> hero = words.size() == 4 ? engine::TryParseInt(words[3]) : std::nullopt;
-  if (!kind || !level || !hero || *kind < 1 || *kind > 3 || *level < 1) {
-    return Failed("usage: battle KIND LEVEL HERO (kind 1 story, 2 gold, 3 elite)");
-  }
-  const auto lobbyReady = [] {
-    const auto& lobby = game::LobbyUIController::Instance;
-    return engine::scenes::Current().Name() == "Lobby" && engine::scenes::Pending().empty() && lobby &&
-           lobby->LobbyView && lobby->LobbyView->StartUpDone() && !game::AccountManager::Instance().Lock();
-  };
-  if (engine::scenes::Current().Name() != "Lobby") return Failed("battle starts from the lobby");
-  if (!StepUntil(lobbyReady, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
-  // The battle scene takes the hero that the preference names, as the hero list leaves it.
-  platform::preferences::SetInt("HERO", *hero);
-  if (*kind == 1) {
-    if (*level > game::PlayerData::LockLevelCount) {
-      return Failed(fmt::format("chapter {} is not open: the highest is {}", *level, game::PlayerData::LockLevelCount));
-    }
-    game::LobbyView& home = *game::LobbyUIController::Instance->LobbyView;
-    home.scrollView->SelectCell(*level - 1);
-    if (!StepUntil([&] { return game::PlayerData::NowSelectLevel == *level; }, 5.f)) {
-      return Failed(fmt::format("the carousel did not reach chapter {}", *level));
-    }
-    Frames(FramesOf(game::LobbyView::kSwapSeconds) + 2);
-    if (const Outcome tap = Tap({"tap", "Btn_StartGame"}); !tap.ok) return tap;
-  } else {
-    // The gold and elite screens are still to come: the battle starts as their entries would start it.
-    game::AccountManager::Instance().StartGame(*kind, *level, engine::Action::Unowned([kind = *kind, level = *level] {
-      game::GlabolData::CurMapKind = kind;
-      game::GlabolData::CurMapID = level;
-      game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
-      engine::scenes::Load("Loading");
-    }));
-  }
-  const auto begun = [] {
-    // The director's manager, where the scene has one, says the fight is on.
-    return engine::scenes::Current().Name() == "Game" && engine::scenes::Pending().empty() &&
-           (!game::GameManager::Instance || game::GameManager::GameStateProxy == game::GameState::Playing);
-  };
-  if (!StepUntil(begun, kUntilSeconds)) return Failed("the battle did not begin");
-  // The scene's start-up runs in its first frames.
-  Frames(2);
-  return {};
-}
-
-Outcome Driver::Leave(const std::vector<std::string>& words) {
-  if (words.size() != 1) return Failed("usage: leave");
-  const auto inLobby = [] { return engine::scenes::Current().Name() == "Lobby" && engine::scenes::Pending().empty(); };
-  // Taps the result screen's buttons, the skip first, until the lobby stands.
-  for (int taps = 0; !inLobby(); ++taps) {
-    if (taps > 40 || game->QuitRequested()) return Failed("the result screen did not lead back to the lobby");
-    std::vector<std::string> offered;
-    for (const std::string& path : TappableButtons()) {
-      if (path.find("Win") != std::string::npos || path.find("Over") != std::string::npos) offered.push_back(path);
-    }
-    std::stable_partition(offered.begin(), offered.end(),
-                          [](const std::string& path) { return path.find("skip") != std::string::npos; });
-    if (offered.empty()) {
-      if (engine::scenes::Current().Name() != "Game") {
-        StepUntil(inLobby, 1.f);
-        continue;
-      }
-      if (!StepUntil([] { return !TappableButtons().empty(); }, 2.f)) return Failed("there is no result screen");
-      Seconds(0.5f);
-      continue;
-    }
-    if (const Outcome tap = Tap({"tap", offered.front()}); !tap.ok) return tap;
-    Seconds(0.5f);
-  }
-  StepUntil(
-      [] {
-        return game::LobbyUIController::Instance && game::LobbyUIController::Instance->LobbyView &&
-               game::LobbyUIController::Instance->LobbyView->StartUpDone();
-      },
-      kUntilSeconds);
-  return {};
-}
-
 std::vector<std::string> Driver::TappableButtons() {
   std::vector<std::string> paths;
   for (const engine::Ref<engine::ui::Button>& button : engine::scenes::FindAllBehaviours<engine::ui::Button>()) {
@@ -413,7 +326,142 @@ std::string Driver::State() const {
     }
   }
   state["chapter"] = game::PlayerData::LockLevelCount;
+  if (nlohmann::json figures = battle::Figures(); !figures.is_null()) state["battle"] = std::move(figures);
   return state.dump();
+}
+
+bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
+  for (int frame = 0, last = FramesOf(seconds); !done(); ++frame) {
+    if (frame >= last || game->QuitRequested()) return false;
+    Step();
+  }
+  return true;
+}
+
+Outcome Driver::Battle(const std::vector<std::string>& words) {
+  const std::optional<int> kind = words.size() == 4 ? engine::TryParseInt(words[1]) : std::nullopt;
+  const std::optional<int> level = words.size() == 4 ? engine::TryParseInt(words[2]) : std::nullopt;
+  const std::optional<int> hero = words.size() == 4 ? engine::TryParseInt(words[3]) : std::nullopt;
+  if (!kind || !level || !hero || *kind < 1 || *kind > 3 || *level < 1) return Failed("usage: battle KIND LEVEL HERO");
+  if (engine::scenes::Current().Name() != "Lobby") return Failed("a battle starts from the lobby");
+  const auto lobbyReady = [] {
+    const auto& lobby = game::LobbyUIController::Instance;
+    return engine::scenes::Pending().empty() && lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone() &&
+           !game::AccountManager::Instance().Lock();
+  };
+  if (!StepUntil(lobbyReady, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
+  // The battle scene takes the hero that the preference names, as the hero list leaves it.
+  platform::preferences::SetInt("HERO", *hero);
+  if (*kind == 1) {
+    // A story battle through the home tab: the carousel to the chapter, then a real tap on Start.
+    if (*level > game::PlayerData::LockLevelCount) {
+      return Failed(fmt::format("chapter {} is not open: the highest is {}", *level, game::PlayerData::LockLevelCount));
+    }
+    game::LobbyView& home = *game::LobbyUIController::Instance->LobbyView;
+    home.scrollView->SelectCell(*level - 1);
+    if (!StepUntil([&] { return game::PlayerData::NowSelectLevel == *level; }, 5.f)) {
+      return Failed(fmt::format("the carousel did not reach chapter {}", *level));
+    }
+    Frames(FramesOf(game::LobbyView::kSwapSeconds) + 2);
+    if (const Outcome tap = Tap({"tap", "Btn_StartGame"}); !tap.ok) return tap;
+  } else {
+    // The gold and elite screens are still to come: the battle starts as their entries would start it.
+    game::AccountManager::Instance().StartGame(*kind, *level, engine::Action::Unowned([kind = *kind, level = *level] {
+      game::GlabolData::CurMapKind = kind;
+      game::GlabolData::CurMapID = level;
+      game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
+      engine::scenes::Load("Loading");
+    }));
+  }
+  if (!StepUntil(battle::Begun, kUntilSeconds)) return Failed("the battle did not begin");
+  return {};
+}
+
+std::optional<std::string> Driver::PromptButton() {
+  for (const std::string& path : TappableButtons()) {
+    // The autoplayer never pauses, and leaves a fall to the revive dialog's countdown.
+    if (path.ends_with("pauseBtn") || path.find("ChancePanel") != std::string::npos) continue;
+    return path;
+  }
+  return std::nullopt;
+}
+
+Outcome Driver::Play(const std::vector<std::string>& words) {
+  const std::optional<float> seconds = words.size() == 2 ? drive::Seconds(words[1]) : std::nullopt;
+  if (!seconds) return Failed("usage: play SECONDS");
+  constexpr int kThinkFrames = 6;
+  constexpr int kPromptFrames = 30;
+  constexpr float kReach = 0.8f;
+  std::optional<engine::Vec2> thumb;
+  engine::Vec2 push{};
+  const auto lift = [&] {
+    if (!thumb) return;
+    engine::input::Inject([](engine::Input& input) { input.ReleasePointer(); });
+    thumb.reset();
+  };
+  for (int frame = 0, last = FramesOf(*seconds); frame < last && !game->QuitRequested(); ++frame) {
+    if (*battle::Result() != 0) break;
+    engine::ui::Joystick* stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+    const bool stickShown = stick && stick->transform().LocalScale().x > 0.f;
+    if (engine::game_time::Scale() == 0.f || !stickShown) {
+      lift();
+      if (frame % kPromptFrames == 0) {
+        if (const std::optional<std::string> button = PromptButton()) {
+          if (const std::optional<engine::Vec2> at = TapPoint(*button)) Touch(*at, {}, 0);
+          continue;
+        }
+      }
+      Step();
+      continue;
+    }
+    if (frame % kThinkFrames == 0) push = battle::Steer();
+    if (!thumb) {
+      const std::optional<engine::Vec2> area = TapPoint(stick->object().Path());
+      if (!area) {
+        Step();
+        continue;
+      }
+      thumb = *area;
+      engine::input::Inject([at = *area](engine::Input& input) { input.PressPointer(at); });
+    }
+    const engine::Vec2 to = *thumb + push * (stick->radius * kReach);
+    engine::input::Inject([to](engine::Input& input) { input.MovePointer(to); });
+    Step();
+  }
+  lift();
+  Step();
+  return {};
+}
+
+Outcome Driver::Leave(const std::vector<std::string>& words) {
+  if (words.size() != 1) return Failed("usage: leave");
+  if (*battle::Result() == 0) return Failed("no result screen is shown");
+  // The screens play in before their buttons take a tap; each press moves on to the next step.
+  const bool left = StepUntil(
+      [this] {
+        if (engine::scenes::Current().Name() == "Lobby" && engine::scenes::Pending().empty()) return true;
+        for (const char* name : {"Canvas/GameWinPanel/winPanel/getBtn", "Canvas/GameWinPanel/getRewardPanel/okBtn",
+                                 "Canvas/GameOverPanel/okBtn"}) {
+          engine::Object* button = engine::scenes::Find(name);
+          const engine::ui::Button* press = button ? button->Get<engine::ui::Button>() : nullptr;
+          if (!press || !press->IsInteractable() || button->transform().LocalScale().x < 1.f) continue;
+          const std::optional<engine::Vec2> at = TapPoint(name);
+          if (at && TakerAt(*at, name).empty()) {
+            Touch(*at, {}, 0);
+            return false;
+          }
+        }
+        return false;
+      },
+      kUntilSeconds);
+  if (!left) return Failed("the lobby did not open");
+  // The lobby's start-up claims its chests and pays the battle's reward before the next command.
+  const auto settled = [] {
+    const auto& lobby = game::LobbyUIController::Instance;
+    return lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone();
+  };
+  if (!StepUntil(settled, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
+  return {};
 }
 
 }  // namespace drive

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,9 +74,12 @@ class Driver {
   Outcome Stick(const std::vector<std::string>& words);
   Outcome Monkey(const std::vector<std::string>& words);
   Outcome Battle(const std::vector<std::string>& words);
+  Outcome Play(const std::vector<std::string>& words);
   Outcome Leave(const std::vector<std::string>& words);
-  /// Steps until `reached` holds; false after `seconds` or when the game quits.
-  bool StepUntil(const std::function<bool()>& reached, float seconds);
+  /// Frames until `done` holds, at most `seconds`; false when it never did.
+  bool StepUntil(const std::function<bool()>& done, float seconds);
+  /// The button the autoplayer takes when the battle waits for a choice: a prompt, a card, a confirmation.
+  static std::optional<std::string> PromptButton();
   /// Presses at a canvas point and releases `frames` later, moving by `travel` on the way.
   void Touch(engine::Vec2 at, engine::Vec2 travel, int frames);
 

@@ -10,6 +10,7 @@
 #include "battle/ui/game_boss_bar.h"
 #include "battle/ui/ui_manager.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/scene.h"
@@ -78,7 +79,9 @@ void GameManager::loadTab() {
 void GameManager::loadData() {
   GameDebug::LogShowy("加载表完毕", LogKind::MainThread);
   LevelManager::Instance->InitLogKeepers();
-  const int hero = platform::preferences::GetInt("HERO", kDefaultHero);
+  // A hero whose figure is not drawn yet fights as the default hero.
+  const int chosen = HeroManager::ChosenHero();
+  const int hero = engine::resources::Has("template", fmt::format("Heroes/Hero{}", chosen)) ? chosen : kDefaultHero;
   HeroManager::Instance->InsHero(hero);
   if (const auto* row = Template::static_character_attribute::Tables.Find(hero)) {
     UIManager::Instance->SetHeroIcon(fmt::format("Icons/{}", row->CharacterId));

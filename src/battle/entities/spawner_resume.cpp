@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/entities/spawner.h"
+#include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_manager.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/reconnection_data.h"
@@ -45,6 +46,13 @@ void Spawner::RestoreWeapons() {
     return item.Lv < 1 || item.Lv > kTopBuffLevel || !IsKnownBuff(item.WeaponID);
   });
   heroes->HeroBuffs.insert(heroes->HeroBuffs.end(), buffs.begin(), buffs.end());
+  // The levels take effect again: the first two weapons are rebuilt at once, the others' timers read them.
+  if (PassiveWeapons* passives = PassiveWeapons::Instance.Get()) {
+    for (const LvupItem& weapon : std::vector<LvupItem>(heroes->HeroWeapons))
+      passives->mappingWeaponLv(weapon.WeaponID, weapon.Lv);
+    for (const LvupItem& buff : std::vector<LvupItem>(heroes->HeroBuffs))
+      passives->mappingBuffLv(buff.WeaponID, buff.Lv);
+  }
 }
 
 }  // namespace game

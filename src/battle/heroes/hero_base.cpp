@@ -44,10 +44,18 @@ float DamageBuffShare() { return ArtifactFactor(210, 0.08f, 0.003f); }
 
 void HeroBase::OnCreate() {
   skeletonAni = object().GetInChildren<engine::animation::Skeleton>(true);
+  FindHealthBar();
+}
+
+void HeroBase::FindHealthBar() {
   if (engine::Object* bar = engine::scenes::Find("Canvas/MainPanel/BAR/Hp")) {
     if (engine::Object* fill = bar->FindChild("HP")) hpImage = fill->Get<engine::ui::Image>();
   }
-  stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+}
+
+engine::ui::Joystick* HeroBase::finger() const {
+  if (!stick) stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+  return stick.Get();
 }
 
 engine::ecs::World& HeroBase::world() const { return *HeroManager::Instance->entityManager; }
@@ -104,6 +112,8 @@ void HeroBase::ShowHealth() {
     }
   }
   tempHp = curHp;
+  // The battle screens may put the bars up after the hero.
+  if (!hpImage) FindHealthBar();
   if (hpImage) hpImage->SetFill(engine::Fraction(static_cast<float>(curHp), static_cast<float>(maxHp)));
   CheckDoubleSword();
 }

@@ -155,7 +155,8 @@ class HeroBase : public engine::Behaviour {
   void applyOverrideZ();
 
   engine::animation::Skeleton* skeleton() const { return skeletonAni.Get(); }
-  engine::ui::Joystick* finger() const { return stick.Get(); }
+  /// The on-screen stick, found when first needed: the battle screens may put it up after the hero.
+  engine::ui::Joystick* finger() const;
   engine::ecs::World& world() const;
 
   int id = 0;
@@ -207,13 +208,14 @@ class HeroBase : public engine::Behaviour {
   void onDownFinish();
   void DebugKeys();
   void ShowHealth();
+  void FindHealthBar();
   void CheckDoubleSword();
   /// Writes the three looks into the skeleton's tint.
   void RefreshLook();
 
   engine::Ref<engine::animation::Skeleton> skeletonAni;
   engine::Ref<engine::ui::Image> hpImage;
-  engine::Ref<engine::ui::Joystick> stick;
+  mutable engine::Ref<engine::ui::Joystick> stick;
   engine::Tween colorTc;
   engine::Tween glowTween;
   /// "_GlowLerp": the hit flash, 0..1.

@@ -102,29 +102,34 @@ void HeroBase::playOverlay(std::string_view name) {
 
 void HeroBase::clampToCorridor() {
   if (specialMoveMode != 2) return;
-  engine::Transform& place = transform();
   engine::Object* camera = engine::scenes::Find("Main Camera");
   const auto setCameraX = [camera](float x) {
     if (!camera) return;
     const engine::Vec3 at = camera->transform().Position();
     camera->transform().SetPosition(engine::Vec3{x, at.y, at.z});
   };
-  const engine::Vec3 at = place.Position();
-  if (at.x < -kCorridorHalfWidth) {
-    place.SetPosition(engine::Vec3{-kCorridorHalfWidth, at.y, 0.f});
-  } else if (at.x < -kCorridorCameraReach) {
+  // The hero entity leads the figure, so a wall moves both: the figure alone would be pulled back out.
+  const auto setHeroX = [this](float x) {
+    const engine::Vec3 at{x, transform().Position().y, 0.f};
+    if (HeroManager::Instance && HeroManager::Instance->HeroBaseProxy.Get() == this) {
+      HeroManager::Instance->SyncPos2(at);
+    } else {
+      transform().SetPosition(at);
+    }
+  };
+  const float x = transform().Position().x;
+  if (x < -kCorridorHalfWidth) {
+    setHeroX(-kCorridorHalfWidth);
+  } else if (x < -kCorridorCameraReach) {
     setCameraX(-kCorridorCameraReach);
   }
-  const engine::Vec3 now = place.Position();
-  if (now.x > kCorridorHalfWidth) {
-    place.SetPosition(engine::Vec3{kCorridorHalfWidth, now.y, 0.f});
-  } else if (now.x > kCorridorCameraReach) {
+  const float now = transform().Position().x;
+  if (now > kCorridorHalfWidth) {
+    setHeroX(kCorridorHalfWidth);
+  } else if (now > kCorridorCameraReach) {
     setCameraX(kCorridorCameraReach);
   }
-  if (camera) {
-    const float x = camera->transform().Position().x;
-    setCameraX(std::clamp(x, -kCorridorCameraReach, kCorridorCameraReach));
-  }
+  if (camera) setCameraX(std::clamp(camera->transform().Position().x, -kCorridorCameraReach, kCorridorCameraReach));
 }
 
 void HeroBase::applyOverrideZ() {

@@ -114,10 +114,15 @@ void HeroManager::ConvertTemplates() {
   }
 }
 
+std::string HeroManager::HeroTemplate(int heroID) { return fmt::format("Heroes/Hero{}", heroID); }
+
 int HeroManager::ChosenHero() {
   const int chosen = platform::preferences::GetInt(kHeroPreference, kDefaultHero);
-  // A preference from an older build, or written by hand, may name no hero; the tables decide.
-  return Template::static_character_attribute::Tables.ContainsKey(chosen) ? chosen : kDefaultHero;
+  // A preference from an older build, or written by hand, may name no hero. A hero is a row with a figure: the
+  // table also keeps a filler row that no figure goes with.
+  const bool known = Template::static_character_attribute::Tables.ContainsKey(chosen) &&
+                     engine::resources::Has("template", HeroTemplate(chosen));
+  return known ? chosen : kDefaultHero;
 }
 
 void HeroManager::InsHero(int heroID) {
@@ -129,7 +134,7 @@ void HeroManager::InsHero(int heroID) {
   heroTranslation = world.Get<engine::ecs::Translation>(heroEntity).value;
 
   const auto& c = Template::static_character_attribute::Tables[heroID];
-  engine::Object& hero = engine::Instantiate(fmt::format("Heroes/Hero{}", heroID));
+  engine::Object& hero = engine::Instantiate(HeroTemplate(heroID));
   hero.transform().SetPosition(engine::Vec3{});
   HeroObject = &hero;
   HeroBaseProxy = &hero.Require<HeroBase>();
@@ -191,13 +196,6 @@ void HeroManager::initWeaponSkill() {
   fortPenaltyPending = false;
   haloPending = false;
   for (const int id : GlabolData::WeaponSkillList) analysisSkill(id);
-}
-
-void HeroManager::LateUpdate() {
-  // The hero entity leads and the scene object follows, as the stick and a boss's pull move the entity.
-  if (MoveSwitch && HeroObject && entityManager && entityManager->Exists(heroEntity)) {
-    SyncPos(entityManager->Get<engine::ecs::Translation>(heroEntity).value);
-  }
 }
 
 void HeroManager::DestroyHero() {

@@ -133,6 +133,8 @@ class HeroManager : public engine::Behaviour {
   void InsHero(int heroID);
   /// The hero id that the "HERO" preference names, or the default hero when it names none.
   static int ChosenHero();
+  /// The template of a hero's figure and actor: "Heroes/Hero3".
+  static std::string HeroTemplate(int heroID);
   void DestroyHero();
   /// Decodes one gear or talent skill id; an id that means nothing here changes nothing.
   void analysisSkill(int skillID);
@@ -195,7 +197,6 @@ class HeroManager : public engine::Behaviour {
 
  protected:
   void OnCreate() override;
-  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

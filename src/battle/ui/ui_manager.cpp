@@ -7,7 +7,11 @@
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
+#include "battle/ui/altar_panel.h"
+#include "battle/ui/card_pool_data.h"
 #include "battle/ui/game_boss_bar.h"
+#include "battle/ui/lvup_controller.h"
+#include "battle/ui/reward_panel.h"
 #include "engine/animation/particle_system.h"
 #include "engine/core/strings.h"
 #include "engine/input/input.h"
@@ -60,10 +64,16 @@ engine::Object* MainCameraObject() {
 void UIManager::OnCreate() { Instance = this; }
 
 void UIManager::OnStart() {
+  if (pauseBtn) pauseBtn->onClick.Add(this, [this] { CallPauseWindow(); });
+  CardPoolData::ClearList();
+  CardPoolData::InitList();
   const int* controlGuide = PlayerData::NoviceGuide.Find("guide_control");
   if (!controlGuide || *controlGuide == 0) {
-    if (auto* guide = engine::scenes::FindBehaviour<GameGuidePanel>()) {
+    // The tip panel waits hidden until it is opened.
+    for (const engine::Ref<GameGuidePanel>& guide : engine::scenes::FindAllBehaviours<GameGuidePanel>(true)) {
+      guide->controlJoystickShow = {this, [this](bool show) { ControlJoystickShow(show); }};
       guide->OpenPanel("Help us! Take control of the port, eliminate those alien invaders!", true, true, 6.f);
+      break;
     }
   }
   killBossTimes = 0;
@@ -224,13 +234,26 @@ void UIManager::OpenAltarPanel() {
 
 engine::Routine UIManager::OpenWhenFree(std::function<void()> open) {
   // Opening a panel shows it at once, so waiting openers resume one at a time.
-  co_await engine::WaitUntil([this] { return !HasPanelActive(); });
+  co_await engine::WaitUntil([this] { return !HasPanelActive() && !BattleHeld(); });
+  // A panel that waited behind another one opens over a running battle: it pauses it again.
+  engine::game_time::SetScale(0.f);
   ControlJoystickShow(false);
   open();
+  // A panel with nothing to show, or none in the scene, leaves the battle to go on.
+  if (!HasPanelActive()) {
+    engine::game_time::SetScale(GlabolData::GameTimeScale);
+    ControlJoystickShow(true);
+  }
 }
 
 bool UIManager::HasPanelActive() const {
-  const auto shown = [](const engine::Ref<engine::Object>& panel) { return panel && panel->ActiveSelf(); };
+  const auto shown = [](const auto& panel) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(panel)>, engine::Ref<engine::Object>>) {
+      return panel && panel->ActiveSelf();
+    } else {
+      return panel && panel->object().ActiveSelf();
+    }
+  };
   return shown(lvupGO) || shown(occupationGO) || shown(altarGO) || shown(rewardPanel) || shown(pausePanelGO);
 }
 
@@ -260,9 +283,7 @@ void UIManager::CloseAnimation(engine::Object& temp, int index) {
   engine::Ref<engine::Object> panel = &temp;
   engine::tween::Scale(temp.Child(index).transform(), 0.f, 0.25f).RealTime().OnComplete(this, [this, panel] {
     if (panel) panel->SetActive(false);
-    const bool open = HasPanelActive();
-    engine::game_time::SetScale(open ? 0.f : GlabolData::GameTimeScale);
-    ControlJoystickShow(!open);
+    ResumeWhenFree();
   });
 }
 

@@ -32,9 +32,15 @@ class Text;
 }  // namespace engine::ui
 
 namespace game {
+namespace account {
+struct Reward;
+}
 
-class GameBossBar;
+class AltarPanel;
 class BossBase;
+class GameBossBar;
+class LvupController;
+class RewardPanel;
 
 class UIManager : public engine::Behaviour {
  public:
@@ -52,9 +58,9 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::ui::Text> nameText;
   engine::Ref<engine::Object> pausePanelGO;
   engine::Ref<engine::Object> chancePanelGO;
-  engine::Ref<engine::Object> lvupGO;
+  engine::Ref<LvupController> lvupGO;
   engine::Ref<engine::Object> occupationGO;
-  engine::Ref<engine::Object> altarGO;
+  engine::Ref<AltarPanel> altarGO;
   engine::Ref<engine::Object> gameoverGO;
   engine::Ref<engine::Object> gamewinGO;
   /// The big-wave warning.
@@ -65,7 +71,7 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::ui::Image> hpPreviewImage;
   engine::Ref<engine::animation::ParticleSystem> bossComingGO;
   engine::Ref<engine::Object> bossComingGO2;
-  engine::Ref<engine::Object> rewardPanel;
+  engine::Ref<RewardPanel> rewardPanel;
   /// The hero's bar, kept over the hero when the camera is clamped.
   engine::Ref<engine::Object> barGO;
   engine::Ref<engine::animation::ParticleSystem> bossAppearFx;
@@ -132,6 +138,11 @@ class UIManager : public engine::Behaviour {
   void OpenTreasure(int result);
   void OpenAltarPanel();
   bool HasPanelActive() const;
+  /// The revive dialog is up or the battle is over: no pausing panel opens and nothing resumes the battle.
+  bool BattleHeld() const;
+  /// A pausing panel has closed: the battle resumes and the stick shows when no other panel is open and nothing
+  /// holds the battle.
+  void ResumeWhenFree();
   void CallPauseWindow();
   void OpenAnimation(engine::Object& temp, int index, std::function<void()> act = {});
   void CloseAnimation(engine::Object& temp, int index);
@@ -166,8 +177,24 @@ class UIManager : public engine::Behaviour {
   /// Whether the revive dialog still has a revive to offer.
   bool HasChance() const;
   void CallChanceWindow();
+  /// Each ends the battle and reports it; whichever comes first wins, later calls do nothing.
   void CallGameOverWindow();
   void CallGameWinWindow();
+  /// Sends the end-of-battle event; `resultString` "Success" or "Fail".
+  void GameEnd(const std::string& resultString);
+  /// Makes one icon under `trans` for each thing the reward shows, then runs `action`. Blueprint entries also set
+  /// the local counters to the server's totals.
+  void ShowRewardItem(const account::Reward& reward, const engine::Object& rewardItem, const engine::Object* equipItem,
+                      engine::Object& trans, std::function<void()> action = {});
+  /// The result screens' shared step: finishes the first-defeat guide (running `beforeFinish` first when it is
+  /// unfinished) and reports the artifacts' progress.
+  void FinishResultGuide(std::function<void()> beforeFinish = {});
+  /// Closes the iris, tears the battle down and loads the lobby.
+  void BackToLobby();
+  /// The battle has ended and its result is on its way or in.
+  bool BattleEnded() const { return battleEnded; }
+  /// Whether the won level was the newest unlocked one, as it stood before the win unlocked the next.
+  bool WonNewestLevel() const { return wonNewestLevel; }
 
  protected:
   void OnCreate() override;
@@ -177,6 +204,14 @@ class UIManager : public engine::Behaviour {
   void OnQuit() override;
 
  private:
+  // The battle's end.
+  void EndBattle(int result);
+  void OnLevelCleared(int result);
+  bool battleEnded = false;
+  bool wonNewestLevel = false;
+  /// The held weapons and buffs as the end event lists them, taken before the lists are emptied.
+  std::string endWeapons;
+
   void countDownOneSec();
   void BossUIFinish();
   void delayControl();

@@ -7,7 +7,7 @@
 //
 //     startRequest.Bind(Btn_StartGame, [this] {
 //       startRequest.Send(HttpApi::startGame, [&](engine::Action done) { Account().StartGame(1, level, done); },
-//                         [this] { startRequest.Hold(); CloseIris(); });
+//                         [this] { startRequest.Hold(); LoadingInterludePanel::ScaleDown(loadBattle); });
 //     });
 #pragma once
 

@@ -25,6 +25,7 @@
 #include "foundation/tables/Template/static_level_info.h"
 #include "lobby/collection/equip_view.h"
 #include "lobby/shell/item_data.h"
+#include "lobby/shell/loading_interlude_panel.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/move_bar.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr const char* kSwapTween = "LobbyView.Swap";
 constexpr int kStoryKind = 1;
 constexpr int kBestTimeText = 688;
-constexpr float kIrisSeconds = 0.25f;
 
 AccountManager& Account() { return AccountManager::Instance(); }
 
@@ -73,10 +73,15 @@ void LobbyView::OnCreate() {
   if (scrollView) scrollView->onSelectionChanged.Add(this, &LobbyView::OnSelectionChanged);
 }
 
-void LobbyView::BuildChapterList() {
+void LobbyView::RebuildRecords() {
   const int count = Template::static_level_info::Tables.Count();
   PlayerData::AllLevelMap.clear();
   for (int level = 1; level <= count; ++level) PlayerData::AllLevelMap.emplace_back(level);
+}
+
+void LobbyView::BuildChapterList() {
+  RebuildRecords();
+  const int count = static_cast<int>(PlayerData::AllLevelMap.size());
   if (!scrollView) return;
   scrollView->SetItems(
       count,
@@ -199,17 +204,17 @@ void LobbyView::StartGame(int trueLevel) {
         startRequest.Hold();
         LoadingPanel::Close();
         const engine::Action go{this, [this, trueLevel] {
-                                  CloseIris(Iris.Get(), engine::Action::Unowned([trueLevel] {
-                                              LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;
-                                              engine::scenes::Load("Loading");
-                                              GlabolData::CurMapID = trueLevel;
-                                              PlayerData::NowSelectLevel = trueLevel;
-                                              platform::analytics::EventParameters parameters;
-                                              parameters.Add("level_int", std::to_string(GameData::level_int));
-                                              parameters.Add("button_name", "18");
-                                              VoskSingleton<AnalysisManager>::Instance().Analysis("gt_all_button_click",
-                                                                                                  &parameters);
-                                            }));
+                                  LoadingInterludePanel::ScaleDown(engine::Action::Unowned([trueLevel] {
+                                    LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;
+                                    engine::scenes::Load("Loading");
+                                    GlabolData::CurMapID = trueLevel;
+                                    PlayerData::NowSelectLevel = trueLevel;
+                                    platform::analytics::EventParameters parameters;
+                                    parameters.Add("level_int", std::to_string(GameData::level_int));
+                                    parameters.Add("button_name", "18");
+                                    VoskSingleton<AnalysisManager>::Instance().Analysis("gt_all_button_click",
+                                                                                        &parameters);
+                                  }));
                                 }};
         if (PlayerData::LockLevelCount < PlayerData::NowSelectLevel && scrollView) {
           scrollView->SelectCell(PlayerData::LockLevelCount - 1, go);
@@ -221,17 +226,6 @@ void LobbyView::StartGame(int trueLevel) {
         PlayerData::UseGetGameCoin("gt_cost_res", "energy", "30050", "15", "5", std::to_string(PlayerData::Energy));
         Account().RecoverEnergy({});
       });
-}
-
-void LobbyView::CloseIris(engine::Object* iris, engine::Action action) {
-  engine::Object* icon = iris ? iris->FindChild("icon") : nullptr;
-  if (!icon) {
-    action();
-    return;
-  }
-  iris->SetActive(true);
-  icon->transform().SetLocalScale(engine::Vec3{1.f, 1.f, 1.f});
-  engine::tween::Scale(icon->transform(), 0.f, kIrisSeconds).RealTime().OnComplete(std::move(action));
 }
 
 }  // namespace game

@@ -43,15 +43,15 @@ class LobbyView : public engine::Behaviour {
   engine::Ref<engine::ui::Button> Btn_StartGame;
   engine::Ref<engine::ui::Image> image_PlayerxpBar1, image_PlayerxpBar2;
   engine::Ref<engine::ui::Text> text_Playerlevel;
-  /// The iris that closes before the battle loads; its child "icon" shrinks.
-  engine::Ref<engine::Object> Iris;
   FIELDS(scrollView, MoveBar, BarTra, text_NowMap, text_BestTime, text_StartCost, Btn_StartGame, image_PlayerxpBar1,
-         image_PlayerxpBar2, text_Playerlevel, Iris)
+         image_PlayerxpBar2, text_Playerlevel)
 
   int NowShownMapIndex = 0;
 
   /// The start-up of a lobby load; called once by the lobby root.
   void InitMapLevel();
+  /// Rebuilds the chapter records from the account's level records.
+  static void RebuildRecords();
   /// Rebuilds the chapter records and opens the carousel on the highest chapter reached.
   void BuildChapterList();
   void OnSelectionChanged(int index);
@@ -64,9 +64,6 @@ class LobbyView : public engine::Behaviour {
   bool StartUpDone() const { return startUpDone; }
   /// Level rewards asked for and not yet shown.
   int LevelUpsWaiting() const { return levelUpsWaiting; }
-
-  /// Closes `iris` (its child "icon" shrinks to nothing in real time), then runs `action`.
-  static void CloseIris(engine::Object* iris, engine::Action action);
 
  protected:
   void OnCreate() override;

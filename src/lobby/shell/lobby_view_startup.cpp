@@ -51,7 +51,7 @@ int LobbyView::ChestChapter() {
 
 engine::Routine LobbyView::StartUp() {
   LoadingPanel::Open(false);
-  BuildChapterList();
+  RebuildRecords();
   co_await engine::WaitSeconds(0.1f);
   allRewards.clear();
   getFinish = false;

@@ -7,8 +7,8 @@
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/reconnection_data.h"
+#include "lobby/shell/loading_interlude_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
-#include "lobby/shell/lobby_view.h"
 #include "net/http/loading_level_map.h"
 
 namespace game {
@@ -36,14 +36,13 @@ void ReconnectionGamePanel::OpenPanel() {
 }
 
 void ReconnectionGamePanel::ReConnect() {
-  LobbyView::CloseIris(Iris.Get(), engine::Action::Unowned([] {
-                         ReconnectionData::SetValue(ReconnectEnum::ReConnect, 1);
-                         LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;
-                         engine::scenes::Load("Loading");
-                         PlayerData::NowSelectLevel = GlabolData::CurMapID =
-                             ReconnectionData::GetValue(ReconnectEnum::ReLevel);
-                         GlabolData::CurMapKind = ReconnectionData::GetValue(ReconnectEnum::ReMapKind);
-                       }));
+  LoadingInterludePanel::ScaleDown(engine::Action::Unowned([] {
+    ReconnectionData::SetValue(ReconnectEnum::ReConnect, 1);
+    LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;
+    engine::scenes::Load("Loading");
+    PlayerData::NowSelectLevel = GlabolData::CurMapID = ReconnectionData::GetValue(ReconnectEnum::ReLevel);
+    GlabolData::CurMapKind = ReconnectionData::GetValue(ReconnectEnum::ReMapKind);
+  }));
 }
 
 void ReconnectionGamePanel::ClosePanel() {

@@ -15,9 +15,7 @@ namespace game {
 class ReconnectionGamePanel : public engine::Behaviour {
  public:
   engine::Ref<engine::ui::Button> Btn_Yes, Btn_No;
-  /// The iris that closes before the battle loads.
-  engine::Ref<engine::Object> Iris;
-  FIELDS(Btn_Yes, Btn_No, Iris)
+  FIELDS(Btn_Yes, Btn_No)
 
   void OpenPanel();
   /// Resumes the battle.

@@ -23,10 +23,17 @@ TEST(DirectorRules, TheNewestStoryLevelEasesAfterLossesInARow) {
     int kind, level, newest, losses;
     std::optional<float> factor;
   } cases[] = {
-      {kStory, 2, 2, 3, 0.9f},  {kStory, 2, 2, 5, 0.8f},         {kStory, 2, 2, 6, 0.7f},
-      {kStory, 2, 2, 7, std::nullopt}, {kStory, 2, 2, 2, std::nullopt}, {kStory, 8, 8, 4, 0.9f},
-      {kStory, 8, 8, 9, 0.85f}, {kStory, 8, 8, 3, std::nullopt}, {kStory, 3, 5, 6, 1.f},
-      {kGold, 1, 1, 6, 1.f},    {3, 1, 1, 6, 1.f},
+      {kStory, 2, 2, 3, 0.9f},
+      {kStory, 2, 2, 5, 0.8f},
+      {kStory, 2, 2, 6, 0.7f},
+      {kStory, 2, 2, 7, std::nullopt},
+      {kStory, 2, 2, 2, std::nullopt},
+      {kStory, 8, 8, 4, 0.9f},
+      {kStory, 8, 8, 9, 0.85f},
+      {kStory, 8, 8, 3, std::nullopt},
+      {kStory, 3, 5, 6, 1.f},
+      {kGold, 1, 1, 6, 1.f},
+      {3, 1, 1, 6, 1.f},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(GameManager::EasedDifficulty(c.kind, c.level, c.newest, c.losses), c.factor)

@@ -1,9 +1,11 @@
 // Enemy health and its effects: deaths with their drops, the guarded special kinds, corpses that drop their gems,
 // the hit flash and the damage digits.
+#include "battle/director/enemies/elite_base.h"
 #include "battle/entities/components/sprite_sheet_data.h"
 #include "battle/entities/systems/enemy_checker_system.h"
 #include "battle/entities/systems/enemy_fx_system.h"
 #include "battle/entities/systems/enemy_hp_system.h"
+#include "engine/scene/object.h"
 #include "hit_fixture.h"
 
 namespace game::testing {
@@ -63,6 +65,20 @@ TEST_F(EnemyDeathTest, SpecialKindsWithoutAWalkAndAnEliteWithoutItsObjectAreSpar
   EXPECT_FALSE(world.Exists(elite));
   EXPECT_EQ(links.gone, 1);
   EXPECT_EQ(world.Count<AniTag>(), 0) << "an elite leaves no corpse";
+}
+
+TEST_F(EnemyDeathTest, AKilledEliteStartsItsObjectsOwnDeathInTheBattle) {
+  engine::Object& shown = engine::Object::Create("Elite/E001(Clone)");
+  const EliteBase& elite = shown.Add<EliteBase>();
+  const Entity body = AddMonster(0, {.isElite = true});
+  world.Add(body, EliteTag{&shown});
+  world.AddSystem<EnemyHpSystem>();
+  // The battle's own links, not the recording ones: the object must play its death and drop its chest itself.
+  CombatLinks::SetActive(nullptr);
+  world.Update(1.f / 60.f);
+  EXPECT_TRUE(elite.IsDead());
+  EXPECT_TRUE(engine::Ref<engine::Object>(&shown)) << "the object goes after its death, not with its body";
+  EXPECT_FALSE(world.Exists(body));
 }
 
 TEST_F(EnemyDeathTest, ACorpseDropsItsGemWhenItsAnimationEndsButNotInABossRushNorAfterARemoval) {

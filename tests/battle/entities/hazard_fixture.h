@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/pickup_components.h"
 #include "battle/entities/spawner.h"
@@ -39,15 +40,16 @@ class HazardFixture : public ::testing::Test {
     ASSERT_TRUE(driver) << error;
     // A world of its own: the last test's entities would go on hurting and paying.
     battle_world::Reset();
-    engine::SceneTree::Get().LoadNow("Game");
-    if (engine::Object* sandbox = engine::scenes::Find("BattleSandbox")) sandbox->Destroy();
+    LoadBattleScene();
+    QuietDirector();
+    QuietInterface();
     driver->Frames(2);
     spawner = Spawner::Instance.Get();
     manager = HeroManager::Instance.Get();
     ASSERT_NE(spawner, nullptr);
     ASSERT_NE(manager, nullptr);
-    if (!manager->HeroBaseProxy) manager->InsHero(5);
     hero = manager->HeroBaseProxy.Get();
+    ASSERT_NE(hero, nullptr);
     PlaceHero({0.f, 0.f});
     // The battle's starting gems would fly in and pay their experience.
     world().Each<ExpTag>([&](engine::ecs::Entity gem, ExpTag&) { world().Destroy(gem); });

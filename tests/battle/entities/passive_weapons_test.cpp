@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "battle/director/battle_sandbox.h"
+#include "../director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/tags.h"
@@ -33,13 +33,9 @@ class PassiveWeaponsTest : public ::testing::Test {
     std::string error;
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
+    LoadBattleScene();
     driver->Frames(1);
-    BattleSandbox* sandbox = engine::scenes::FindBehaviour<BattleSandbox>();
-    ASSERT_NE(sandbox, nullptr);
-    if (engine::Object* standIn = sandbox->hero.Get()) standIn->Destroy();
-    sandbox->object().Destroy();
-    HeroManager::Instance->InsHero(HeroManager::ChosenHero());
+    QuietDirector();
     weapons = PassiveWeapons::Instance.Get();
     ASSERT_NE(weapons, nullptr);
     weapons->CancelAll();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "../director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/spawner.h"
@@ -32,9 +33,8 @@ class SpawnerTest : public ::testing::Test {
     std::string error;
     driver = drive::Driver::Open({}, error);
     ASSERT_TRUE(driver) << error;
-    engine::SceneTree::Get().LoadNow("Game");
-    // Only the monsters a test makes walk the field.
-    engine::scenes::Find("BattleSandbox")->Destroy();
+    LoadBattleScene();
+    QuietDirector();
     driver->Frames(2);
     spawner = Spawner::Instance.Get();
     ASSERT_NE(spawner, nullptr);
@@ -77,6 +77,8 @@ TEST_F(SpawnerTest, TheFarCheckMarksMonstersBeyondTheViewAndSparesFences) {
   const Vec3 hero = HeroManager::POS();
   const Entity far = Spawn(hero + Vec3{30.f, 0.f, 0.f}, 0, 0);
   const Entity near = Spawn(hero + Vec3{3.f, 0.f, 0.f}, 0, 0);
+  // The hero's gun must not kill it meanwhile.
+  world().Get<EnemyComponent>(near).Hp = world().Get<EnemyComponent>(near).MaxHp = 9999999;
   spawner->SpawnFence(hero + Vec3{0.f, -30.f, -1.f});
   Entity fence;
   world().Each<EnemyComponent>([&](Entity entity, EnemyComponent& each) {

@@ -10,6 +10,7 @@
 #include "battle/entities/components/weapon_components.h"
 #include "battle/heroes/hero_fixture.h"
 #include "battle/heroes/kinds/hero5.h"
+#include "engine/animation/skeleton.h"
 #include "engine/ecs/transform.h"
 
 namespace game::testing {
@@ -47,6 +48,10 @@ class Hero5Test : public HeroTest {
     return count;
   }
 
+  engine::animation::Skeleton& Skeleton() const {
+    return *hero->object().GetInChildren<engine::animation::Skeleton>(true);
+  }
+
   Hero5* hero = nullptr;
 };
 
@@ -81,6 +86,9 @@ TEST_F(Hero5Test, EachLevelAddsAVolleyOfThreeAllAtThePlaceFoundFirst) {
   Seconds(0.2f);
   EXPECT_FALSE(hero->IsFiring());
   EXPECT_TRUE(heroes->CanFlipHero);
+  // Standing, it settles back from the last shot into its idle sway.
+  Seconds(0.2f);
+  EXPECT_EQ(Skeleton().CurrentAnimation(0), "Idle");
 }
 
 TEST_F(Hero5Test, TheEvolvedGunStreamsFlameAlongTheStickOrRightBeforeAnyPush) {
@@ -119,6 +127,32 @@ TEST_F(Hero5Test, TheSkillThrowsThreeWavesOfTenBottlesThatLeavePatchesOfPlainAtt
   EXPECT_EQ(Count(105), 0);
   watch(5.5f);
   EXPECT_EQ(seen.size(), 30u);
+}
+
+TEST_F(HeroTest, TheTrailCardRunsOneSquareOfBurningPatchesRoundTheHero) {
+  Hero5& hero = static_cast<Hero5&>(MakeHero(5, {44}));
+  heroes->FireSwitch = false;
+  heroes->SyncPos2({1.f, -1.f, -1.f});
+  Frames(1);
+  hero.LaunchSkill();
+  std::set<Entity> patches;
+  bool bottle = false;
+  // The run starts 0.6 s in and takes 1.5 s: 18 units at 12 a second.
+  for (int frame = 0; frame < 150; ++frame) {
+    Frames(1);
+    World().Each<WeaponComponent, engine::ecs::Translation>(
+        [&](Entity entity, WeaponComponent& weapon, engine::ecs::Translation& place) {
+          if (weapon.weaponKind == 105) bottle = bottle || weapon.touchOffset == engine::Vec2{1.f, 1.f};
+          if (weapon.weaponKind != 999 || weapon.range != 0.4f || !patches.insert(entity).second) return;
+          EXPECT_EQ(weapon.dmg, hero.Dmg());
+          // On the square of side 4 about where the hero stood.
+          const float dx = std::abs(place.value.x - 1.f), dy = std::abs(place.value.y + 1.f);
+          EXPECT_NEAR(std::max(dx, dy), 2.f, 0.05f) << place.value.x << " " << place.value.y;
+        });
+  }
+  EXPECT_TRUE(bottle);
+  // A patch each time 0.025 s have gathered: every other frame.
+  EXPECT_NEAR(static_cast<int>(patches.size()), 45, 2);
 }
 
 TEST_F(Hero5Test, TheBottlesRingTheHeroAtAFixedRadius) {

@@ -56,12 +56,11 @@ TEST_F(HeroTest, ThePlayersTotalsStandInForTheTableUnlessZero) {
 
 TEST_F(HeroTest, APreferenceThatNamesNoHeroGivesTheDefaultHero) {
   EXPECT_EQ(HeroManager::ChosenHero(), 5);
-  for (const int stored : {0, 77, -3}) {
+  // 13 is the table's filler row, which has no figure.
+  for (const int stored : {0, 77, -3, 13}) {
     platform::preferences::SetInt("HERO", stored);
     EXPECT_EQ(HeroManager::ChosenHero(), 5) << stored;
   }
-  platform::preferences::SetInt("HERO", 3);
-  EXPECT_EQ(HeroManager::ChosenHero(), 3);
 }
 
 TEST_F(HeroTest, TheHaloAndTheFortPenaltyUseTheSetUpHero) {

@@ -74,6 +74,8 @@ TEST_F(LobbyViewTest, StartComesBackAfterAClosedNoticeAndAnAnswerTakesTheEnergy)
   ASSERT_TRUE(net::http::HttpServerManager::Instance().WaitForCompletions(20000));
   Frames(1);
   EXPECT_EQ(PlayerData::Energy, 25) << "taken before the scene changes";
+  EXPECT_FALSE(Start().interactable) << "held while the iris closes";
+  Seconds(0.5f);
   EXPECT_EQ(engine::scenes::Current().Name(), "Loading");
 }
 

@@ -24,17 +24,16 @@ void Elite1::AttackLogic() {
   if (isDead) return;
   controlBossInviable(true);
   const engine::Vec3 hero = HeroManager::POS();
-  tcMove = engine::tween::Move(transform(), engine::Vec2{hero.x, hero.y}, spd * kSpeedScale)
-               .SpeedBased()
-               .Delay(kDashDelay);
+  tcMove =
+      engine::tween::Move(transform(), engine::Vec2{hero.x, hero.y}, spd * kSpeedScale).SpeedBased().Delay(kDashDelay);
   if (!spin) return;
   // The dash lasts one play of the walk.
   spin->SetAnimation(0, "Move", false).OnComplete({this, [this] {
-    if (isDead) return;
-    tcMove.Kill();
-    CallAfter("AttackLogic", stopTime, &Elite1::AttackLogic);
-    controlBossInviable(false);
-  }});
+                                                     if (isDead) return;
+                                                     tcMove.Kill();
+                                                     CallAfter("AttackLogic", stopTime, &Elite1::AttackLogic);
+                                                     controlBossInviable(false);
+                                                   }});
 }
 
 }  // namespace game

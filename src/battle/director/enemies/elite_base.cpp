@@ -62,11 +62,12 @@ void EliteBase::SetFlash(float amount) {
 void EliteBase::BeHit() {
   tc.Kill();
   SetFlash(0.f);
-  tc = engine::tween::To(this, [this] { return spin ? spin->flash : 0.f; }, &EliteBase::SetFlash, 1.f, kFlashHalf)
+  tc = engine::tween::To(
+           this, [this] { return spin ? spin->flash : 0.f; }, &EliteBase::SetFlash, 1.f, kFlashHalf)
            .Ease(engine::Ease::Linear)
            .OnComplete(this, [this] {
-             tc = engine::tween::To(this, [this] { return spin ? spin->flash : 0.f; }, &EliteBase::SetFlash, 0.f,
-                                    kFlashHalf)
+             tc = engine::tween::To(
+                      this, [this] { return spin ? spin->flash : 0.f; }, &EliteBase::SetFlash, 0.f, kFlashHalf)
                       .Ease(engine::Ease::Linear);
            });
 }
@@ -74,12 +75,14 @@ void EliteBase::BeHit() {
 void EliteBase::Dead() {
   if (isDead) return;
   isDead = true;
-  if (!spin) return;
-  spin->SetAnimation(0, "Die", false).OnComplete({this, [this] {
+  const auto leave = [this] {
     const engine::Vec3 at = transform().Position();
     if (Spawner::Instance) Spawner::Instance->SpawnTreasure(at.x, at.y, 0.f, 1);
     CallAfter("remove", kRemoveDelay, [this] { object().Destroy(); });
-  }});
+  };
+  // A figure without a skeleton has no death to play and leaves at once.
+  if (!spin) return leave();
+  spin->SetAnimation(0, "Die", false).OnComplete({this, leave});
 }
 
 void EliteBase::controlBossInviable(bool flag) {

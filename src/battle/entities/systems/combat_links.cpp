@@ -92,8 +92,7 @@ class BattleLinks final : public CombatLinks {
     if (PassiveWeapons* weapons = PassiveWeapons::Instance.Get()) weapons->InsPackageContent(packageId, at, lv);
   }
   void EliteDead(engine::Object* elite) override {
-    // Until elites play their own death, the picture goes with its body.
-    if (elite->Get<EliteBase>()) elite->Destroy();
+    if (EliteBase* behaviour = elite->Get<EliteBase>()) behaviour->Dead();
   }
   void MonsterGone() override {
     if (Spawner* spawner = Spawner::Instance.Get()) --spawner->CurMonsterNumber;

@@ -1,5 +1,7 @@
 #include "battle/entities/systems/enemy_checker_system.h"
 
+#include "battle/entities/systems/combat_sounds.h"
+
 #include "engine/ecs/physics.h"
 #include "engine/ecs/world.h"
 #include "foundation/state/glabol_data.h"
@@ -62,7 +64,7 @@ struct EnemyHit {
       enemy.commonValueBool = true;
       now = 1;
     }
-    links.PlaySE(40);
+    links.PlaySE(Sfx::kWeaponHit);
     fx.isRepeling = true;
     fx.repelTime = 0.f;
     fx.repelDire = engine::Normalize(Vec3{at.x - pass.hero.position.x, at.y - pass.hero.position.y, 0.f});
@@ -79,7 +81,7 @@ struct EnemyHit {
     } else if (weapon.willPlayFx && !enemy.isElite && pass.world.Exists(enemy.bloodEntity)) {
       const Entity blood = pass.commands.Instantiate(enemy.bloodEntity);
       pass.commands.Set(blood, engine::ecs::Translation{at});
-      links.PlaySE(14);
+      links.PlaySE(Sfx::kBlood);
     }
     enemy.Hp = now;
     if (weapon.hitFx != 0) links.HitFx(weapon.hitFx, at);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/entities/systems/combat_links.h"
+#include "battle/entities/systems/combat_sounds.h"
 #include "engine/core/random.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/object.h"
@@ -176,7 +177,7 @@ void TurnableSystem::OnUpdate(float dt) {
     };
     switch (cycle.state) {
       case 0:
-        CombatLinks::Active().PlaySE(39);
+        CombatLinks::Active().PlaySE(Sfx::kBladeGrow);
         cycle.state = 1;
         break;
       case 1:

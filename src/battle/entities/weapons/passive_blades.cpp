@@ -8,13 +8,13 @@
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/entities/systems/combat_links.h"
+#include "battle/entities/systems/combat_sounds.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_manager.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
-#include "foundation/state/museum_data.h"
 
 namespace game {
 
@@ -28,11 +28,6 @@ constexpr std::array<float, 8> kBladePhases{45.f, 10.f, 44.f, 13.f, 6.4f, 12.5f,
 
 /// Objects made by a weapon: c is the level, and 5 once evolved.
 int Count(int lv) { return lv >= 6 ? 5 : lv; }
-
-float Artifact(int weapon) {
-  const auto found = MuseumData::MuseumWeaponLv.find(weapon);
-  return found == MuseumData::MuseumWeaponLv.end() ? 0.f : static_cast<float>(found->second);
-}
 
 void Sound(int id) { CombatLinks::Active().PlaySE(id); }
 
@@ -93,7 +88,7 @@ void PassiveWeapons::InsW002(int lv) {
   };
   float range = 0.75f;
   if (lv == 1) {
-    Sound(28);
+    Sound(Sfx::kAuraOn);
     ring("FX_Range_1");
     const Vec3 hero = HeroManager::POS();
     world.Set(w002Entity, engine::ecs::Translation{{hero.x, hero.y, -5.f}});
@@ -137,7 +132,7 @@ void PassiveWeapons::insW003() {
     engine::Object* shown = Effect(lv < 6 ? "FX_feijian_1" : "FX_feijian_2", hero);
     world.Set(sword, EntityGameObjectComponent{.gameobject = shown, .desSelf = true, .destroyTime = 5.f});
   }
-  Sound(lv < 6 ? 29 : 30);
+  Sound(lv < 6 ? Sfx::kSwords : Sfx::kSwordsEvolved);
 }
 
 void PassiveWeapons::insW004() {
@@ -159,7 +154,7 @@ void PassiveWeapons::insW004() {
     Effect(lv < 6 ? "FX_W004_1" : "FX_W004_2", {at.x, at.y, -2.f});
     StartRoutine(delayW004Entity(0.7f, lv, dmg, at, lv < 6 ? 0.5f : 1.f));
   }
-  Sound(34);
+  Sound(Sfx::kStrike);
 }
 
 engine::Routine PassiveWeapons::delayW004Entity(float delay, int lv, int dmg, Vec3 at, float range) {

@@ -9,6 +9,7 @@
 #include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/entities/systems/combat_links.h"
+#include "battle/entities/systems/combat_sounds.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_manager.h"
 #include "engine/core/random.h"
@@ -17,7 +18,6 @@
 #include "engine/ecs/world.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/object.h"
-#include "foundation/state/museum_data.h"
 #include "foundation/tables/Template/static_weapon_attribute.h"
 
 namespace game {
@@ -31,11 +31,6 @@ namespace {
 constexpr float kStreamSeconds = 3.5f;
 /// Once a frame: shorter than any frame.
 constexpr float kEveryFrame = 0.002f;
-
-float Artifact(int weapon) {
-  const auto found = MuseumData::MuseumWeaponLv.find(weapon);
-  return found == MuseumData::MuseumWeaponLv.end() ? 0.f : static_cast<float>(found->second);
-}
 
 }  // namespace
 
@@ -69,7 +64,7 @@ void PassiveWeapons::cancleKeepRotW6() { Cancel("w006keepPos"); }
 engine::Routine PassiveWeapons::delayW006Fire(engine::Ref<engine::Object> stream, float degrees) {
   co_await engine::WaitSeconds(0.3f);
   Cancel("invokingW006");
-  if (!leiseFx.empty() && leiseFx.front() == stream) CombatLinks::Active().PlaySE(35);
+  if (!leiseFx.empty() && leiseFx.front() == stream) CombatLinks::Active().PlaySE(Sfx::kFlameStream);
   CallEvery("w006keepPos", 0.f, kEveryFrame, &PassiveWeapons::w006keepPos);
   if (engine::Object* object = stream.Get()) object->transform().SetLocalRotation(degrees);
   CallAfter("cancleKeepRotW6", kStreamSeconds, &PassiveWeapons::cancleKeepRotW6);

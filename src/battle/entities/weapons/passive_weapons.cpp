@@ -34,11 +34,6 @@ struct TimedWeapon {
   float seconds;
 };
 
-float ArtifactLevel(int museumId) {
-  const auto found = MuseumData::MuseumWeaponLv.find(museumId);
-  return found == MuseumData::MuseumWeaponLv.end() ? 0.f : static_cast<float>(found->second);
-}
-
 }  // namespace
 
 void PassiveWeapons::OnCreate() { Instance = this; }
@@ -68,6 +63,11 @@ void PassiveWeapons::RaiseEveryWeapon() {
 }
 
 engine::ecs::World& PassiveWeapons::World() const { return Spawner::Instance->EntityManagerProxy(); }
+
+float PassiveWeapons::Artifact(int weapon) {
+  const auto found = MuseumData::MuseumWeaponLv.find(weapon);
+  return found == MuseumData::MuseumWeaponLv.end() ? 0.f : static_cast<float>(found->second);
+}
 
 int PassiveWeapons::Level(std::string_view weaponId) {
   const HeroManager* heroes = HeroManager::Instance.Get();
@@ -133,10 +133,15 @@ void PassiveWeapons::mappingBuffLv(std::string_view id, int lv) {
 void PassiveWeapons::insWeaponChecker() {
   const TimedWeapon timed[] = {
       {"insW003", &PassiveWeapons::insW003, 8.f},
-      {"insW004", &PassiveWeapons::insW004, 3.f - 0.03f * (3.f * ArtifactLevel(4))},
+      {"insW004", &PassiveWeapons::insW004, 3.f - 0.03f * (3.f * Artifact(4))},
       {"insW006", &PassiveWeapons::insW006, 7.f},
       {"insW007", &PassiveWeapons::insW007, 16.f},
+      {"insW008", &PassiveWeapons::insW008, 5.f},
+      {"insW009", &PassiveWeapons::insW009, 4.f - 0.03f * (4.f * Artifact(9))},
+      {"insW0010", &PassiveWeapons::insW0010, 4.f},
+      {"insW0011", &PassiveWeapons::insW0011, 4.f - 0.03f * (4.f * Artifact(11))},
       {"insW0015", &PassiveWeapons::insW0015, 4.f},
+      {"insW0016", &PassiveWeapons::insW0016, 4.f},
   };
   for (const TimedWeapon& weapon : timed) CallEvery(weapon.name, 1.f, finalAttackCD(weapon.seconds), weapon.fire);
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,6 +25,8 @@ class World;
 
 namespace game {
 
+class FlowerLogic;
+
 class PassiveWeapons : public engine::Behaviour {
  public:
   /// The battle's one; absent outside a battle.
@@ -40,6 +43,8 @@ class PassiveWeapons : public engine::Behaviour {
   static float finalAttackCD(float seconds);
   /// A passive weapon's damage at a level, from its row of the weapon table and the hero's base damage.
   static int RWeaponFianlDmg(int key, int lv);
+  /// The level of the player's artifact for a weapon number, 0 without one.
+  static float Artifact(int weapon);
   /// The level the hero holds of a weapon, 0 when it holds none.
   static int Level(std::string_view weaponId);
 
@@ -52,6 +57,13 @@ class PassiveWeapons : public engine::Behaviour {
   void insW006();
   void insW007();
   void insW0015();
+  void insW008();
+  void insW009();
+  void insW0010();
+  void insW0011();
+  void insW0016();
+  /// A snowball's burst where it stands.
+  void insW011RangeDmg(int lv, engine::Vec3 at, int dmg);
 
   /// The nearest monster or elite to a point, fences aside; the first found wins ties; null when there is none.
   engine::ecs::Entity getNearestEnemy(float x, float y);
@@ -76,6 +88,9 @@ class PassiveWeapons : public engine::Behaviour {
   engine::Routine delayW006Fire(engine::Ref<engine::Object> stream, float degrees);
   engine::Routine leiseDmg(engine::Ref<engine::Object> stream, float degrees, int lv);
   engine::Routine insW007Bullets(engine::ecs::Entity thrown, int dmg);
+  engine::Routine beginFlowerLogic(engine::Ref<FlowerLogic> flower, float x, float y, int lv, int dmg);
+  /// The oldest flower dies: its ground effect and slow zone go with it.
+  void FlowerDies(FlowerLogic& flower);
   void invokingW006();
   void w006keepPos();
   void cancleKeepRotW6();
@@ -89,6 +104,9 @@ class PassiveWeapons : public engine::Behaviour {
   engine::Vec3 w7LastPos{};
   /// The streams of the last firing.
   std::vector<engine::Ref<engine::Object>> leiseFx;
+  /// The live flowers, oldest first; the evolved ones' ground effects, each with its slow zone.
+  std::deque<engine::Ref<FlowerLogic>> flowers;
+  std::vector<std::pair<engine::Ref<engine::Object>, engine::ecs::Entity>> flowerFxs;
 };
 
 }  // namespace game

@@ -108,7 +108,7 @@ void Hero5::fire() {
   if (isMoving) {
     loopIfNot("Moving attack" + suffix);
   } else if (engine::animation::Skeleton* figure = skeleton()) {
-    figure->SetAnimation(0, "Attack" + suffix, false);
+    figure->SetAnimation(0, "Attack" + suffix, false).OnComplete({this, &Hero5::settleAfterShot});
   }
   if (muzzleFx) muzzleFx->SetActive(true);
   const engine::Vec3 from = FirePoint();
@@ -135,6 +135,11 @@ void Hero5::fire() {
   } else {
     CallAfter("fire", kVolleyGap, &Hero5::fire);
   }
+}
+
+void Hero5::settleAfterShot() {
+  // A shot taken standing settles back into the idle sway rather than holding its last pose.
+  if (!isMoving) loopIfNot("Idle" + suffix);
 }
 
 void Hero5::delayFinish() {

@@ -40,6 +40,7 @@ class Hero5 : public HeroBase {
   void onFindTarget();
   void fire();
   void fireFlame();
+  void settleAfterShot();
   void delayFinish();
   void delayCheckldle();
   void rotWeapon();

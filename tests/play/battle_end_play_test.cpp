@@ -1,0 +1,140 @@
+// The battle's end in the real game, run by the driver from a new account's first battle: the hero's fall opens the
+// revive dialog, which ignores presses before it is ready and holds its countdown while a video plays; a lost
+// battle reaches the server once and shows its lose screen, also for an answer without the level's record; the
+// autoplayer plays the same run for the same seed.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/entities/battle_world.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_manager.h"
+#include "battle/ui/change_ui.h"
+#include "battle/ui/game_over_panel.h"
+#include "battle/ui/ui_manager.h"
+#include "drive/driver.h"
+#include "engine/core/error.h"
+#include "engine/scene/game_time.h"
+#include "engine/scene/object.h"
+#include "engine/ui/text.h"
+#include "foundation/services/ads/desktop_ads.h"
+#include "foundation/state/player_data.h"
+#include "net/account/account_manager.h"
+
+namespace game {
+namespace {
+
+class BattleEndTest : public ::testing::Test {
+ protected:
+  void Open(std::uint64_t seed = 1) {
+    engine::TakeErrors();
+    DesktopAds::Settings::Reset();
+    std::string error;
+    driver = drive::Driver::Open({.seed = seed}, error);
+    ASSERT_TRUE(driver) << error;
+    Run("until Game");
+    // Past the iris, which takes the touches while it opens.
+    Run("play 2");
+  }
+  void TearDown() override { Close(); }
+  void Close() {
+    driver.reset();
+    // The battle's end leaves the game paused; the next game starts from the player's first second.
+    engine::game_time::SetScale(1.f);
+    battle_world::Reset();
+    // The next game is a new player again: the first battle's tutorial is to come.
+    for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
+      PlayerData::NoviceGuide[guide] = 0;
+    }
+    EXPECT_EQ(engine::ErrorCount(), 0);
+  }
+  void Run(const std::string& line) {
+    const drive::Outcome outcome = driver->Run(line);
+    ASSERT_TRUE(outcome.ok) << line << ": " << outcome.error;
+  }
+  nlohmann::json Battle() const { return nlohmann::json::parse(driver->State())["battle"]; }
+  static ChangeUI& Dialog() { return UIManager::Instance->chancePanelGO->Require<ChangeUI>(); }
+  /// The hero falls as from a killing blow.
+  static void Fall() { HeroManager::Instance->HeroBaseProxy->HpChange(1'000'000); }
+
+  std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_F(BattleEndTest, AFallOpensTheReviveDialogAndItsCountdownLosesTheBattleOnceOnTheServer) {
+  Open();
+  ChangeUI& dialog = Dialog();
+  // Before the dialog is ready, its buttons do nothing.
+  dialog.gameover();
+  dialog.OnClickBtnRes();
+  EXPECT_FALSE(UIManager::Instance->BattleEnded());
+  EXPECT_EQ(dialog.Chance(), 2);
+
+  Fall();
+  Run("wait 0.5");
+  EXPECT_TRUE(dialog.Deciding());
+  EXPECT_EQ(dialog.Chance(), 0);
+  Run("wait 11");
+  EXPECT_EQ(Battle()["result"], "lose");
+  ASSERT_TRUE(AccountManager::Instance().LevelClearingData);
+  // A battle ends once: a later win neither reports nor shows.
+  UIManager::Instance->CallGameWinWindow();
+  Run("wait 3");
+  EXPECT_EQ(Battle()["result"], "lose");
+  Run("leave");
+  EXPECT_EQ(nlohmann::json::parse(driver->State())["scene"], "Lobby");
+}
+
+TEST_F(BattleEndTest, TheCountdownHoldsWhileTheVideoPlaysAndItsRewardRevives) {
+  Open();
+  Fall();
+  // Late in the countdown: a countdown that ran on would lose the battle before the video pays.
+  Run("wait 8.5");
+  ASSERT_TRUE(Dialog().Deciding());
+  Run("tap Canvas/ChancePanel/Body/adsBtn");
+  Run("wait 8");
+  EXPECT_EQ(Battle()["result"], "");
+  EXPECT_GT(HeroManager::Instance->HeroBaseProxy->CurHp(), 0);
+  EXPECT_EQ(Dialog().ResAds(), 0);
+  // The second fall has no opening left and loses at once.
+  Fall();
+  Run("wait 1");
+  EXPECT_EQ(Battle()["result"], "lose");
+}
+
+TEST_F(BattleEndTest, TheLoseScreenFillsInWithoutTheLevelsRecord) {
+  Open();
+  Fall();
+  Run("wait 0.5");
+  Run("tap Canvas/ChancePanel/Body/Close");
+  Run("wait 1");
+  auto& answer = AccountManager::Instance().LevelClearingData;
+  ASSERT_TRUE(answer && answer->body);
+  answer->body->levelData.reset();
+  UIManager::Instance->gameoverGO->Require<GameOverPanel>().Init();
+  Run("wait 4");
+  engine::Object* best = UIManager::Instance->gameoverGO->FindDescendant("bestTime");
+  ASSERT_NE(best, nullptr);
+  EXPECT_EQ(best->Require<engine::ui::Text>().GetText(), GameOverPanel::kNoBestTime);
+}
+
+TEST_F(BattleEndTest, TheAutoplayerPlaysTheSameRunForTheSameSeed) {
+  std::string checksums[2];
+  for (std::string& checksum : checksums) {
+    // The tutorial's guide keeps what it has shown for the whole process, so each run is a player past it, who
+    // starts the battle from the lobby.
+    PlayerData::NoviceGuide["guide_control"] = 1;
+    engine::TakeErrors();
+    std::string error;
+    driver = drive::Driver::Open({.seed = 7}, error);
+    ASSERT_TRUE(driver) << error;
+    Run("until Lobby");
+    Run("battle 1 1 5");
+    Run("play 20");
+    checksum = Battle()["checksum"];
+    Close();
+  }
+  EXPECT_EQ(checksums[0], checksums[1]);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "drive/battle_driving.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "battle/director/battle_sandbox.h"
+#include "battle/director/game_manager.h"
+#include "battle/entities/battle_world.h"
+#include "battle/entities/components/enemy_components.h"
+#include "battle/entities/components/pickup_components.h"
+#include "battle/entities/spawner.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_manager.h"
+#include "battle/ui/ui_manager.h"
+#include "engine/core/resources.h"
+#include "engine/ecs/transform.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "platform/preferences/preferences.h"
+
+namespace drive::battle {
+
+namespace {
+
+/// Monsters nearer than this push the hero away, the nearer the harder.
+constexpr float kDangerRadius = 3.2f;
+/// Gems nearer than this draw the hero to them.
+constexpr float kGemRadius = 6.f;
+constexpr float kGemPull = 0.35f;
+
+bool Shown(const engine::Ref<engine::Object>& screen) { return screen && screen->ActiveInHierarchy(); }
+
+void Mix(std::uint64_t& hash, std::uint64_t value) {
+  // FNV-1a over the value's bytes.
+  for (int i = 0; i < 8; ++i) {
+    hash ^= (value >> (i * 8)) & 0xff;
+    hash *= 1099511628211ull;
+  }
+}
+
+std::uint64_t Bits(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+}  // namespace
+
+const char* Result() {
+  const game::UIManager* hub = game::UIManager::Instance.Get();
+  if (!hub) return "";
+  if (Shown(hub->gamewinGO)) return "win";
+  if (Shown(hub->gameoverGO)) return "lose";
+  return "";
+}
+
+std::uint64_t Checksum() {
+  std::uint64_t hash = 1469598103934665603ull;
+  if (!game::battle_world::Exists()) return hash;
+  engine::ecs::World& world = game::battle_world::Get();
+  world.Each<engine::ecs::Translation>([&](const engine::ecs::Translation& place) {
+    Mix(hash, Bits(place.value.x));
+    Mix(hash, Bits(place.value.y));
+  });
+  world.Each<game::EnemyComponent>(
+      [&](const game::EnemyComponent& enemy) { Mix(hash, static_cast<std::uint64_t>(enemy.Hp)); });
+  if (const game::HeroBase* hero =
+          game::HeroManager::Instance ? game::HeroManager::Instance->HeroBaseProxy.Get() : nullptr) {
+    Mix(hash, static_cast<std::uint64_t>(hero->CurHp()));
+  }
+  return hash;
+}
+
+nlohmann::json Figures() {
+  const game::UIManager* hub = game::UIManager::Instance.Get();
+  if (!hub || engine::scenes::Current().Name() != "Game") return nullptr;
+  const game::HeroBase* hero = game::HeroManager::Instance ? game::HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
+  const game::Spawner* spawner = game::Spawner::Instance.Get();
+  return {{"clock", hub->passTime},
+          {"kills", hub->DeadNum()},
+          {"bosses", hub->KillBossTimes()},
+          {"monsters", spawner ? spawner->CurMonsterNumber : 0},
+          {"hero_level", hero ? hero->CurLv() : 0},
+          {"hp", hero ? hero->CurHp() : 0},
+          {"result", Result()},
+          {"checksum", std::to_string(Checksum())}};
+}
+
+bool Begun() {
+  return engine::scenes::Current().Name() == "Game" && game::GameManager::Instance && game::HeroManager::Instance &&
+         game::HeroManager::Instance->HeroBaseProxy;
+}
+
+engine::Vec2 Steer() {
+  if (!game::battle_world::Exists() || !game::HeroManager::Instance) return {};
+  const engine::Vec3 hero = game::HeroManager::POS();
+  engine::ecs::World& world = game::battle_world::Get();
+  engine::Vec2 away{};
+  world.Each<engine::ecs::Translation, engine::ecs::With<game::EnemyComponent>>(
+      [&](const engine::ecs::Translation& place) {
+        const engine::Vec2 d{hero.x - place.value.x, hero.y - place.value.y};
+        const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+        if (distance < 1e-3f || distance > kDangerRadius) return;
+        away += d / (distance * distance);
+      });
+  engine::Vec2 gem{};
+  float nearest = kGemRadius;
+  world.Each<engine::ecs::Translation, engine::ecs::With<game::ExpTag>>([&](const engine::ecs::Translation& place) {
+    const engine::Vec2 d{place.value.x - hero.x, place.value.y - hero.y};
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+    if (distance < nearest && distance > 0.2f) {
+      nearest = distance;
+      gem = d / distance;
+    }
+  });
+  engine::Vec2 push = away + gem * kGemPull;
+  // Drift back towards the middle of the field, so that the hero is not pushed into a corner.
+  push -= engine::Vec2{hero.x, hero.y} * 0.01f;
+  const float length = std::sqrt(push.x * push.x + push.y * push.y);
+  return length < 0.05f ? engine::Vec2{} : push / length;
+}
+
+}  // namespace drive::battle

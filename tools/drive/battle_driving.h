@@ -1,0 +1,25 @@
+// What the driver does in a battle: starts one from the lobby as the lobby's start button does, plays it with the
+// autoplayer, taps through its result back to the lobby, and reads the battle's figures for `state`.
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/math.h"
+
+namespace drive::battle {
+
+/// The battle's figures; null outside a battle.
+nlohmann::json Figures();
+/// A digest of every entity's place and health, the same for the same run.
+std::uint64_t Checksum();
+/// "win" or "lose" while a result screen shows, else empty.
+const char* Result();
+/// The battle is running: its hero stands on the field.
+bool Begun();
+
+/// One decision of the autoplayer: where the thumb should push the stick, from the monsters near the hero and the
+/// gems worth a detour; zero to stand.
+engine::Vec2 Steer();
+
+}  // namespace drive::battle
