@@ -18,13 +18,15 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/carousel.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
-#include "foundation/tables/Template/static_level_info.h"
+#include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/lobby_view.h"
 #include "net/account/account_manager.h"
 #include "net/http/http_server_manager.h"
 #include "net/http/loading_level_map.h"
@@ -342,19 +344,35 @@ Outcome Driver::Battle(const std::vector<std::string>& words) {
   const std::optional<int> hero = words.size() == 4 ? engine::TryParseInt(words[3]) : std::nullopt;
   if (!kind || !level || !hero || *kind < 1 || *kind > 3 || *level < 1) return Failed("usage: battle KIND LEVEL HERO");
   if (engine::scenes::Current().Name() != "Lobby") return Failed("a battle starts from the lobby");
-  // As the lobby's start button: the server first, then the battle's settings, the energy and the loading scene.
-  game::AccountManager::Instance().StartGame(
-      *kind, *level, engine::Action::Unowned([kind = *kind, level = *level, hero = *hero] {
-        game::GlabolData::CurMapKind = kind;
-        game::GlabolData::CurMapID = level;
-        game::PlayerData::NowSelectLevel = level;
-        platform::preferences::SetInt("HERO", hero);
-        if (const auto* row = game::Template::static_level_info::Tables.Find(level); row && kind == 1) {
-          game::PlayerData::Energy -= row->EnergyCost;
-        }
-        game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
-        engine::scenes::Load("Loading");
-      }));
+  const auto lobbyReady = [] {
+    const auto& lobby = game::LobbyUIController::Instance;
+    return engine::scenes::Pending().empty() && lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone() &&
+           !game::AccountManager::Instance().Lock();
+  };
+  if (!StepUntil(lobbyReady, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
+  // The battle scene takes the hero that the preference names, as the hero list leaves it.
+  platform::preferences::SetInt("HERO", *hero);
+  if (*kind == 1) {
+    // A story battle through the home tab: the carousel to the chapter, then a real tap on Start.
+    if (*level > game::PlayerData::LockLevelCount) {
+      return Failed(fmt::format("chapter {} is not open: the highest is {}", *level, game::PlayerData::LockLevelCount));
+    }
+    game::LobbyView& home = *game::LobbyUIController::Instance->LobbyView;
+    home.scrollView->SelectCell(*level - 1);
+    if (!StepUntil([&] { return game::PlayerData::NowSelectLevel == *level; }, 5.f)) {
+      return Failed(fmt::format("the carousel did not reach chapter {}", *level));
+    }
+    Frames(FramesOf(game::LobbyView::kSwapSeconds) + 2);
+    if (const Outcome tap = Tap({"tap", "Btn_StartGame"}); !tap.ok) return tap;
+  } else {
+    // The gold and elite screens are still to come: the battle starts as their entries would start it.
+    game::AccountManager::Instance().StartGame(*kind, *level, engine::Action::Unowned([kind = *kind, level = *level] {
+      game::GlabolData::CurMapKind = kind;
+      game::GlabolData::CurMapID = level;
+      game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
+      engine::scenes::Load("Loading");
+    }));
+  }
   if (!StepUntil(battle::Begun, kUntilSeconds)) return Failed("the battle did not begin");
   return {};
 }
@@ -437,6 +455,12 @@ Outcome Driver::Leave(const std::vector<std::string>& words) {
       },
       kUntilSeconds);
   if (!left) return Failed("the lobby did not open");
+  // The lobby's start-up claims its chests and pays the battle's reward before the next command.
+  const auto settled = [] {
+    const auto& lobby = game::LobbyUIController::Instance;
+    return lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone();
+  };
+  if (!StepUntil(settled, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
   return {};
 }
 

@@ -1,0 +1,99 @@
+// The top bar and the tab bar in the real lobby: energy regenerates one point for a long gap and then one every
+// 360 s below the cap, never at the cap; a locked tab only shows its toast, the shop opens at 180 s of chapter 1.
+#include <gtest/gtest.h>
+
+#include "engine/core/wall_clock.h"
+#include "engine/ui/text.h"
+#include "lobby/shell/down_btns.h"
+#include "lobby/shell/top_info.h"
+#include "lobby_scene_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::Level;
+
+class LobbyBarsTest : public testing::LobbySceneTest {
+ protected:
+  void SetUp() override {
+    LobbySceneTest::SetUp();
+    // The driver's clock too stands still between frames but for their own length.
+    engine::wall_clock::Simulate(kNow);
+  }
+  /// The server last counted energy `secondsAgo` before now.
+  void ServerCounted(int secondsAgo) {
+    Account().LoginData->body->wallet.emplace().energyTimer = kNow - secondsAgo * 1000LL;
+  }
+  static TopInfo& Top() { return *Lobby().TopInfos; }
+  static std::string Countdown() { return Top().text_countDown->GetText(); }
+  static bool CountdownShown() { return Top().text_countDown->IsActive(); }
+
+  static constexpr std::int64_t kNow = 1'772'445'600'000;
+};
+
+TEST_F(LobbyBarsTest, ALongGapGivesOnePointAndThenOneEvery360Seconds) {
+  Load({});
+  PlayerData::Energy = 20;
+  ServerCounted(1000);
+  // A new bar counts from the server's time, as a new lobby does.
+  engine::SceneTree::Get().LoadNow("Lobby");
+  Run(0.5f);
+  EXPECT_EQ(PlayerData::Energy, 21) << "one point for the whole gap";
+  EXPECT_EQ(Countdown(), "06:00");
+  Run(359.f);
+  EXPECT_EQ(PlayerData::Energy, 21);
+  Run(1.5f);
+  EXPECT_EQ(PlayerData::Energy, 22);
+}
+
+TEST_F(LobbyBarsTest, AtTheCapNothingIsGrantedAndTheProCardRaisesIt) {
+  Load({});
+  PlayerData::Energy = TopInfo::kEnergyCap;
+  ServerCounted(5000);
+  Run(1.f);
+  EXPECT_EQ(PlayerData::Energy, 30);
+  EXPECT_FALSE(CountdownShown());
+
+  PlayerData::MonthCardPro = 1;
+  Run(1.f);
+  EXPECT_EQ(PlayerData::Energy, 31) << "the pro card's cap is 50";
+  EXPECT_TRUE(CountdownShown());
+  EXPECT_EQ(Top().text_energy->GetText(), "31/50");
+}
+
+TEST_F(LobbyBarsTest, ALockedTabOnlyShowsItsToastAndTheShopOpensAt180Seconds) {
+  struct Case {
+    int bestTime;
+    bool opens;
+  };
+  for (const Case c : {Case{179, false}, Case{180, true}}) {
+    SCOPED_TRACE(c.bestTime);
+    Load({Level(1, "[1,0,0]", c.bestTime)});
+    DownBtns& tabs = *Lobby().DownBtns;
+    tabs.Press(ClickBtnType::Shop);
+    Run(0.5f);
+    EXPECT_EQ(Lobby().ShownView() == ViewType::Shop, c.opens);
+    EXPECT_EQ(Lobby().SystemLockTip->ActiveSelf(), !c.opens);
+    EXPECT_EQ(tabs.Selected() == ClickBtnType::Shop, c.opens);
+    EXPECT_TRUE(tabs.shopBtn->IsInteractable()) << "a locked tab stays pressable";
+  }
+}
+
+TEST_F(LobbyBarsTest, TheSelectedTabOnlyGivesItsFeedbackAndBattleComesBack) {
+  Load({Level(1, "[2,0,0]", 200)});
+  DownBtns& tabs = *Lobby().DownBtns;
+  tabs.Press(ClickBtnType::Battle);
+  Run(0.5f);
+  EXPECT_EQ(Lobby().ShownView(), ViewType::Battle);
+  tabs.Press(ClickBtnType::Shop);
+  Run(0.5f);
+  EXPECT_FALSE(Home().IsActive());
+  tabs.Press(ClickBtnType::Battle);
+  Run(0.5f);
+  EXPECT_EQ(Lobby().ShownView(), ViewType::Battle);
+  EXPECT_TRUE(Home().IsActive());
+  EXPECT_TRUE(Start().IsInteractable());
+}
+
+}  // namespace
+}  // namespace game
