@@ -47,6 +47,10 @@ void TalentItem::InitData(TalentView& owner, int OrderId, int test) {
     return a->orderIds.at(0) > b->orderIds.at(0);
   });
   text_level->SetText(fmt::format("{}", level));
+  // The tutorial points at the very first talent by this name.
+  if (std::ranges::find(orderIds, TalentView::kFirstKey) != orderIds.end()) {
+    button_talent1->object().SetName(TalentView::kFirstTalentName);
+  }
   RefreshView();
   for (int index = 1; index <= 3; ++index) {
     Button(index).onClick.Clear();

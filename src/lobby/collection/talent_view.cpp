@@ -140,7 +140,12 @@ void TalentView::Build() {
   button_closeInfo->onClick.Add(this, [this] { OnClickBtnClose(); });
   button_unLock->onClick.Add(this, [this] { OnClickBtnUnLock(); });
   button_mainTalent->onClick.Add(this, [this] { OnClickBtnMain(); });
-  if (!GuideDone() && GuideManager::Self) GuideManager::Self->GuideStepAction(kGuide, 1);
+  // The rows are shown only once this showing has reached them: the step that points at one waits a frame.
+  if (!GuideDone()) {
+    CallAfter("GuideFirstTalent", 0.f, [] {
+      if (GuideManager::Self) GuideManager::Self->GuideStepAction(kGuide, 1);
+    });
+  }
 }
 
 void TalentView::RefreshAllItems() {

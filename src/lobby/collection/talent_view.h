@@ -32,6 +32,8 @@ class TalentView : public engine::Behaviour {
   static constexpr const char* kGuide = "guide_talent";
   /// Key of the first general talent, and the core keys from the bottom of the spine to its top.
   static constexpr int kFirstKey = 1;
+  /// The name the first talent's button takes, for the tutorial to find it.
+  static constexpr const char* kFirstTalentName = "FirstTalent";
   static constexpr int kFirstCore = 241;
   static constexpr int kLastCore = 261;
   /// Room left above the tree in the scroll content.
