@@ -16,8 +16,8 @@
 #include "foundation/tables/Template/static_upgrade_data.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/card_face.h"
-#include "lobby/collection/equip_view.h"
 #include "lobby/collection/collection_links.h"
+#include "lobby/collection/equip_view.h"
 #include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
@@ -67,8 +67,8 @@ void EquipItem::InitData(int itemId, const std::string& _weaponId, bool isUse, i
   Maxlevel = upgrade.LevelCap;
   ValueType = upgrade.BaseHp != 0 ? kHealth : kAttack;
   Recompute();
-  weaponSkills = QualitySkills({row.GreenSkill, row.BlueSkill, row.PurpleSkill, row.GoldSkill, row.RedSkill},
-                               QualityType);
+  weaponSkills =
+      QualitySkills({row.GreenSkill, row.BlueSkill, row.PurpleSkill, row.GoldSkill, row.RedSkill}, QualityType);
   if (Btn_click) {
     Btn_click->onClick.Clear();
     Btn_click->onClick.Add(this, [this] { BtnClickEvent(); });
@@ -129,8 +129,8 @@ void EquipItem::ChangeIcon(const std::string& sprite) {
   if (!sprite.empty()) {
     img_equipIcon->SetSprite(sprite);
   } else if (!WeaponId.empty()) {
-    img_equipIcon->SetSprite(
-        "Icons/" + static_gear_data::Tables[TabGet::Get_static_gear_data_ORDERID(WeaponId)].ImageId);
+    img_equipIcon->SetSprite("Icons/" +
+                             static_gear_data::Tables[TabGet::Get_static_gear_data_ORDERID(WeaponId)].ImageId);
   }
 }
 
@@ -144,7 +144,8 @@ void EquipItem::CloseChackInPut() {
 
 bool EquipItem::ComputeCanUp() const {
   const auto& cost = Template::static_gear_paper::Tables[level];
-  const int blueprints = PlayerData::PropsData ? PlayerData::PropsData->GetDrawingsNumber(static_cast<int>(EquipType)) : 0;
+  const int blueprints =
+      PlayerData::PropsData ? PlayerData::PropsData->GetDrawingsNumber(static_cast<int>(EquipType)) : 0;
   return PlayerData::Coin >= cost.Gold && blueprints >= cost.Amount && level < Maxlevel;
 }
 

@@ -38,8 +38,7 @@ constexpr int kWorn = 2;
 constexpr engine::Vec3 kTakenOffOffset{10.f, -400.f, 0.f};
 
 void Report(const char* buttonName) {
-  const AnalysisParameters parameters{{"level_int", std::to_string(GameData::level_int)},
-                                      {"button_name", buttonName}};
+  const AnalysisParameters parameters{{"level_int", std::to_string(GameData::level_int)}, {"button_name", buttonName}};
   VoskSingleton<AnalysisManager>::Instance().Analysis("gt_all_button_click", &parameters);
 }
 
@@ -54,15 +53,17 @@ int Shown(const engine::ui::Text& text) {
 }  // namespace
 
 void EquipView::OnCreate() {
-  btn_changeRole->onClick.Add(this, [this] { OpenHeroList(); });
+  if (btn_changeRole) btn_changeRole->onClick.Add(this, [this] { OpenHeroList(); });
   if (btn_weapon) btn_weapon->onClick.Add(this, [this] { OpenHeroList(); });
-  btn_sort->onClick.Add(this, [this] { OnSort(); });
-  btn_synthetic->onClick.Add(this, [] {
-    CollectionLinks::Bars(false, true);
-    CollectionLinks::Open("EquipSyn");
-    Report("24");
-  });
-  if (ServiceDecks.size() > 1 && ServiceDecks[1]) endPos = ServiceDecks[1]->transform().LocalPosition() + kTakenOffOffset;
+  if (btn_sort) btn_sort->onClick.Add(this, [this] { OnSort(); });
+  if (btn_synthetic)
+    btn_synthetic->onClick.Add(this, [] {
+      CollectionLinks::Bars(false, true);
+      CollectionLinks::Open("EquipSyn");
+      Report("24");
+    });
+  if (ServiceDecks.size() > 1 && ServiceDecks[1])
+    endPos = ServiceDecks[1]->transform().LocalPosition() + kTakenOffOffset;
 }
 
 void EquipView::OpenHeroList() {
@@ -72,6 +73,8 @@ void EquipView::OpenHeroList() {
 }
 
 void EquipView::OnShow() {
+  // A view made without its widgets (the player state's own tests make one) only holds the slots.
+  if (!gridView) return;
   const bool heroButton = PlayerData::LockLevelCount > 1 || CollectionLinks::GuideDraw() == CollectionLinks::kHeroDraw;
   btn_changeRole->object().SetActive(heroButton);
   if (btn_weapon) btn_weapon->SetInteractable(heroButton);
@@ -174,9 +177,7 @@ bool EquipView::CanEquip() const {
   return any;
 }
 
-bool EquipView::CanSyn() const {
-  return GameData::PlayerData && CanSynAmong(GameData::PlayerData->AllEquipItemDatas);
-}
+bool EquipView::CanSyn() const { return GameData::PlayerData && CanSynAmong(GameData::PlayerData->AllEquipItemDatas); }
 
 bool EquipView::GetCanUp() const {
   return std::ranges::any_of(ServiceDecks, [](const engine::Ref<ServiceDeck>& deck) {

@@ -74,14 +74,14 @@ void MainTalentItem::UnLockFx() {
 
 void MainTalentItem::OnClickBtnMainTalent() {
   PressFeedback(button_mainTalent->transform(), {this, [this] {
-                                                  if (IsOffered()) {
-                                                    view->talentOrderId = 0;
-                                                    view->MainTalentOrderId = OrderId;
-                                                    view->ShowUnLockInfo(OrderId, button_mainTalent->transform(), {});
-                                                  } else {
-                                                    view->ShowLockInfo(OrderId, button_mainTalent->transform(), {});
-                                                  }
-                                                }});
+                                                   if (IsOffered()) {
+                                                     view->talentOrderId = 0;
+                                                     view->MainTalentOrderId = OrderId;
+                                                     view->ShowUnLockInfo(OrderId, button_mainTalent->transform(), {});
+                                                   } else {
+                                                     view->ShowLockInfo(OrderId, button_mainTalent->transform(), {});
+                                                   }
+                                                 }});
 }
 
 void MainTalentItem::OnDestroy() {

@@ -89,13 +89,12 @@ void RoleItem::UpGradeLevel(int _level) {
   }
   Recompute();
   if (text_level) text_level->SetText(LevelText(Level));
-  const AnalysisParameters parameters{
-      {"character_id", CharId},
-      {"level_int", std::to_string(GameData::level_int)},
-      {"upgrade_type", "1"},
-      {"after_level", std::to_string(Level)},
-      {"after_quality", std::to_string(static_cast<int>(QualityType))},
-      {"is_use", PlayerData::NowUseRoleCharId == CharId ? "1" : "0"}};
+  const AnalysisParameters parameters{{"character_id", CharId},
+                                      {"level_int", std::to_string(GameData::level_int)},
+                                      {"upgrade_type", "1"},
+                                      {"after_level", std::to_string(Level)},
+                                      {"after_quality", std::to_string(static_cast<int>(QualityType))},
+                                      {"is_use", PlayerData::NowUseRoleCharId == CharId ? "1" : "0"}};
   VoskSingleton<AnalysisManager>::Instance().Analysis("character_upgrade", &parameters);
 }
 

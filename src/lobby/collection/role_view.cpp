@@ -38,8 +38,7 @@ constexpr int kSortLabelLevel = 732;
 constexpr const char* kHeroGuide = "guide_character";
 
 void Report(const char* buttonName) {
-  const AnalysisParameters parameters{{"level_int", std::to_string(GameData::level_int)},
-                                      {"button_name", buttonName}};
+  const AnalysisParameters parameters{{"level_int", std::to_string(GameData::level_int)}, {"button_name", buttonName}};
   VoskSingleton<AnalysisManager>::Instance().Analysis("gt_all_button_click", &parameters);
 }
 
@@ -50,28 +49,33 @@ void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value
 }  // namespace
 
 void RoleView::OnCreate() {
-  btn_Exit->onClick.Add(this, [this] { OnBack(); });
-  btn_sort->onClick.Add(this, [this] { OnSort(); });
-  btn_upgrade->onClick.Add(this, [this] {
-    PressFeedback(btn_upgrade->transform(), {this, [] {
-                                               if (PlayerData::NowUseRoleItem && CollectionLinks::OpenRole) {
-                                                 CollectionLinks::OpenRole(*PlayerData::NowUseRoleItem);
-                                               }
-                                             }});
-  });
-  btn_synthetic->onClick.Add(this, [] {
-    CollectionLinks::Bars(false, true);
-    CollectionLinks::Open("RoleSyn");
-    Report("25");
-  });
-  btn_roles->onClick.Add(this, [] {
-    CollectionLinks::Bars(false);
-    CollectionLinks::Open("RoleMap");
-  });
+  if (btn_Exit) btn_Exit->onClick.Add(this, [this] { OnBack(); });
+  if (btn_sort) btn_sort->onClick.Add(this, [this] { OnSort(); });
+  if (btn_upgrade)
+    btn_upgrade->onClick.Add(this, [this] {
+      PressFeedback(btn_upgrade->transform(), {this, [] {
+                                                 if (PlayerData::NowUseRoleItem && CollectionLinks::OpenRole) {
+                                                   CollectionLinks::OpenRole(*PlayerData::NowUseRoleItem);
+                                                 }
+                                               }});
+    });
+  if (btn_synthetic)
+    btn_synthetic->onClick.Add(this, [] {
+      CollectionLinks::Bars(false, true);
+      CollectionLinks::Open("RoleSyn");
+      Report("25");
+    });
+  if (btn_roles)
+    btn_roles->onClick.Add(this, [] {
+      CollectionLinks::Bars(false);
+      CollectionLinks::Open("RoleMap");
+    });
   if (PlayerData::NowUseRoleItem) RefreshRoleInfos();
 }
 
 void RoleView::OnShow() {
+  // A view made without its widgets (the player state's own tests make one) only holds the slots.
+  if (!gridView) return;
   // The card of the hero in use is refilled first, so that what the view writes is this showing's.
   RefreshRoleItems(sortIndex, nullptr);
   if (GuideManager::Self) GuideManager::Self->GuideStepAction(kHeroGuide, 2);
@@ -82,6 +86,7 @@ void RoleView::OnShow() {
 void RoleView::OnHide() { RefreshDots(); }
 
 void RoleView::Update() {
+  if (!btn_upgrade) return;
   const bool canUpgrade = PlayerData::NowUseRoleItem && PlayerData::NowUseRoleItem->CanUpgrade();
   if (btn_upgrade->object().Parent()) btn_upgrade->object().Parent()->SetActive(canUpgrade);
   btn_upgrade->object().SetActive(canUpgrade);

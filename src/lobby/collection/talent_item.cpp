@@ -128,7 +128,8 @@ void TalentItem::RefreshSprite(int orderId, int owned, engine::ui::Button& butto
   if (line) line->SetSprite(owned == 1 ? UnLockLine : LockLine);
   const int stat = orderId == 0 ? -1 : TalentView::StatIndex(orderId);
   if (stat < 0) return;
-  if (auto* background = button.object().Get<engine::ui::Image>()) background->SetSprite(owned == 1 ? UnLockBG : LockBG);
+  if (auto* background = button.object().Get<engine::ui::Image>())
+    background->SetSprite(owned == 1 ? UnLockBG : LockBG);
   if (button.object().ChildCount() == 0) return;
   if (auto* icon = button.object().Child(0).Get<engine::ui::Image>()) {
     const auto& icons = owned == 1 ? btnIconSprite_UnLock : btnIconSprite_Lock;

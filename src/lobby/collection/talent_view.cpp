@@ -290,9 +290,8 @@ TalentItem* TalentView::SelectedRow() const {
 void TalentView::GeneralDone() {
   pending = false;
   const static_dna_data& row = static_dna_data::Tables[talentOrderId];
-  const AnalysisParameters parameters{{"level_int", std::to_string(GameData::level_int)},
-                                      {"talent_id", std::to_string(talentOrderId)},
-                                      {"method", ""}};
+  const AnalysisParameters parameters{
+      {"level_int", std::to_string(GameData::level_int)}, {"talent_id", std::to_string(talentOrderId)}, {"method", ""}};
   VoskSingleton<AnalysisManager>::Instance().Analysis("talent_upgrade", &parameters);
   PlayerData::UseGetGameCoin("gt_cost_res", "coin", "10024", "", std::to_string(row.Gold),
                              std::to_string(PlayerData::Coin - row.Gold));

@@ -17,7 +17,7 @@
 namespace engine {
 class Object;
 class Transform;
-}
+}  // namespace engine
 namespace engine::ui {
 class Button;
 class ScrollView;

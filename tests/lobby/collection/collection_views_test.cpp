@@ -9,9 +9,9 @@
 #include "engine/ui/text.h"
 #include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/guide/guide_mask.h"
-#include "foundation/services/interface/ui_data.h"
 #include "foundation/tables/Template/static_dna_data.h"
 #include "lobby/collection/equip_view.h"
+#include "lobby/collection/lobby_pictures.h"
 #include "lobby/collection/role_view.h"
 #include "lobby/collection/talent_item.h"
 #include "lobby/collection/talent_view.h"
@@ -28,16 +28,7 @@ class CollectionViewsTest : public server::testing::LiveServerTest {
     ASSERT_TRUE(Taken([](AccountManager& a, engine::Action d) { a.Init(d); }));
     GameData::PlayerData->InitPlayerData();
 
-    engine::Object& data = engine::Object::Create("UIData");
-    data.SetActive(false);
-    auto& pictures = data.Add<UIData>();
-    pictures.spriteQualityBg = {"Kit/FrameCommon", "Kit/FrameSuperior", "Kit/FrameExcellent",
-                                "Kit/FrameOutstanding", "Kit/FrameEpic", "Kit/FrameLegend",
-                                "Kit/FrameOutstanding", "Kit/FrameEpic", "Kit/FrameLegend",
-                                "Fx/StarBadge", "Fx/StarBadge", "Fx/StarBadge"};
-    pictures.spriteEquipTypeIcon = {"", "Icons/Gem", "Icons/Hand", "Icons/Heart", "Icons/Star", "Icons/Energy"};
-    pictures.spriteEquipTypeIconBg = std::vector<std::string>(6, "Kit/QualityDot");
-    data.SetActive(true);
+    testing::MakeLobbyPictures();
 
     engine::Object& lobbyObject = engine::Object::Create("Lobby");
     lobby = &lobbyObject.Add<LobbyUIController>();
@@ -136,11 +127,13 @@ TEST_F(CollectionViewsTest, TheTutorialMaskClosesAndTheTalentComesBackWhenTheUnl
     std::function<void(TalentView&)> stop;
   };
   const Case cases[] = {
-      {"too few coins", [](TalentView& view) {
+      {"too few coins",
+       [](TalentView& view) {
          PlayerData::Coin = 0;
          Unlock(view).Click();
        }},
-      {"a request given up", [this](TalentView& view) {
+      {"a request given up",
+       [this](TalentView& view) {
          // Nothing listens there: the notice opens, and the player closes it.
          const testing_http::LoopbackServer gone([](const testing_http::RawRequest&) { return std::nullopt; });
          Connect("http://127.0.0.1:" + std::to_string(gone.Port()), 300);
