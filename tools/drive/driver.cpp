@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "battle/director/game_manager.h"
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
 #include "engine/core/wall_clock.h"
@@ -16,13 +18,19 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/carousel.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
+#include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/lobby_view.h"
 #include "net/account/account_manager.h"
 #include "net/http/http_server_manager.h"
+#include "net/http/loading_level_map.h"
+#include "platform/preferences/preferences.h"
 #include "server/game_server.h"
 
 namespace drive {
@@ -140,6 +148,8 @@ Outcome Driver::Run(std::string_view line) {
   if (command == "drag") return Drag(words);
   if (command == "stick") return Stick(words);
   if (command == "monkey") return Monkey(words);
+  if (command == "battle") return Battle(words);
+  if (command == "leave") return Leave(words);
   if (command == "state") {
     if (words.size() != 1) return Failed("usage: state");
     return {.output = State()};
@@ -281,6 +291,94 @@ Outcome Driver::Monkey(const std::vector<std::string>& words) {
     }
     Frames(2);
   }
+  return {};
+}
+
+bool Driver::StepUntil(const std::function<bool()>& reached, float seconds) {
+  for (int frame = 0, last = FramesOf(seconds); !reached(); ++frame) {
+    if (frame >= last || game->QuitRequested()) return false;
+    Step();
+  }
+  return true;
+}
+
+Outcome Driver::Battle(const std::vector<std::string>& words) {
+  const std::optional<int> kind = words.size() == 4 ? engine::TryParseInt(words[1]) : std::nullopt;
+  const std::optional<int> level = words.size() == 4 ? engine::TryParseInt(words[2]) : std::nullopt;
+  const std::optional<int> hero = words.size() == 4 ? engine::TryParseInt(words[3]) : std::nullopt;
+  if (!kind || !level || !hero || *kind < 1 || *kind > 3 || *level < 1) {
+    return Failed("usage: battle KIND LEVEL HERO (kind 1 story, 2 gold, 3 elite)");
+  }
+  const auto lobbyReady = [] {
+    const auto& lobby = game::LobbyUIController::Instance;
+    return engine::scenes::Current().Name() == "Lobby" && engine::scenes::Pending().empty() && lobby &&
+           lobby->LobbyView && lobby->LobbyView->StartUpDone() && !game::AccountManager::Instance().Lock();
+  };
+  if (engine::scenes::Current().Name() != "Lobby") return Failed("battle starts from the lobby");
+  if (!StepUntil(lobbyReady, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
+  // The battle scene takes the hero that the preference names, as the hero list leaves it.
+  platform::preferences::SetInt("HERO", *hero);
+  if (*kind == 1) {
+    if (*level > game::PlayerData::LockLevelCount) {
+      return Failed(fmt::format("chapter {} is not open: the highest is {}", *level, game::PlayerData::LockLevelCount));
+    }
+    game::LobbyView& home = *game::LobbyUIController::Instance->LobbyView;
+    home.scrollView->SelectCell(*level - 1);
+    if (!StepUntil([&] { return game::PlayerData::NowSelectLevel == *level; }, 5.f)) {
+      return Failed(fmt::format("the carousel did not reach chapter {}", *level));
+    }
+    Frames(FramesOf(game::LobbyView::kSwapSeconds) + 2);
+    if (const Outcome tap = Tap({"tap", "Btn_StartGame"}); !tap.ok) return tap;
+  } else {
+    // The gold and elite screens are still to come: the battle starts as their entries would start it.
+    game::AccountManager::Instance().StartGame(*kind, *level, engine::Action::Unowned([kind = *kind, level = *level] {
+      game::GlabolData::CurMapKind = kind;
+      game::GlabolData::CurMapID = level;
+      game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
+      engine::scenes::Load("Loading");
+    }));
+  }
+  const auto begun = [] {
+    // The director's manager, where the scene has one, says the fight is on.
+    return engine::scenes::Current().Name() == "Game" && engine::scenes::Pending().empty() &&
+           (!game::GameManager::Instance || game::GameManager::GameStateProxy == game::GameState::Playing);
+  };
+  if (!StepUntil(begun, kUntilSeconds)) return Failed("the battle did not begin");
+  // The scene's start-up runs in its first frames.
+  Frames(2);
+  return {};
+}
+
+Outcome Driver::Leave(const std::vector<std::string>& words) {
+  if (words.size() != 1) return Failed("usage: leave");
+  const auto inLobby = [] { return engine::scenes::Current().Name() == "Lobby" && engine::scenes::Pending().empty(); };
+  // Taps the result screen's buttons, the skip first, until the lobby stands.
+  for (int taps = 0; !inLobby(); ++taps) {
+    if (taps > 40 || game->QuitRequested()) return Failed("the result screen did not lead back to the lobby");
+    std::vector<std::string> offered;
+    for (const std::string& path : TappableButtons()) {
+      if (path.find("Win") != std::string::npos || path.find("Over") != std::string::npos) offered.push_back(path);
+    }
+    std::stable_partition(offered.begin(), offered.end(),
+                          [](const std::string& path) { return path.find("skip") != std::string::npos; });
+    if (offered.empty()) {
+      if (engine::scenes::Current().Name() != "Game") {
+        StepUntil(inLobby, 1.f);
+        continue;
+      }
+      if (!StepUntil([] { return !TappableButtons().empty(); }, 2.f)) return Failed("there is no result screen");
+      Seconds(0.5f);
+      continue;
+    }
+    if (const Outcome tap = Tap({"tap", offered.front()}); !tap.ok) return tap;
+    Seconds(0.5f);
+  }
+  StepUntil(
+      [] {
+        return game::LobbyUIController::Instance && game::LobbyUIController::Instance->LobbyView &&
+               game::LobbyUIController::Instance->LobbyView->StartUpDone();
+      },
+      kUntilSeconds);
   return {};
 }
 

@@ -72,6 +72,10 @@ class Driver {
   Outcome Drag(const std::vector<std::string>& words);
   Outcome Stick(const std::vector<std::string>& words);
   Outcome Monkey(const std::vector<std::string>& words);
+  Outcome Battle(const std::vector<std::string>& words);
+  Outcome Leave(const std::vector<std::string>& words);
+  /// Steps until `reached` holds; false after `seconds` or when the game quits.
+  bool StepUntil(const std::function<bool()>& reached, float seconds);
   /// Presses at a canvas point and releases `frames` later, moving by `travel` on the way.
   void Touch(engine::Vec2 at, engine::Vec2 travel, int frames);
 

@@ -1,5 +1,5 @@
 // One story chapter as the home tab's carousel shows it: its name, whether it is open and won, the best survival
-// time and the state of its three chests.
+// time and the state of its three chests, read from the account's level records.
 #pragma once
 
 #include <array>
@@ -8,6 +8,10 @@
 namespace game {
 
 struct ItemData {
+  ItemData() = default;
+  /// The record of chapter `levelId`, from its level row and the login's level records.
+  explicit ItemData(int levelId);
+
   /// The key of the chapter's level row.
   int LevelId = 0;
   std::string LevelName;
@@ -18,6 +22,12 @@ struct ItemData {
   int Record = 0;
   /// Chests 1 to 3: "0" not reached, "1" ready to claim, "2" claimed.
   std::array<std::string, 3> box{"0", "0", "0"};
+
+  /// Reads the chests, the best time and the win again; the development switch keeps test values.
+  void RefreshData();
+  /// Writes `text` at character `position` of this chapter's chest text in every account record of it.
+  void RefreshAccountBoxData(int position, const std::string& text) const;
+  void RefreshLanguageInfo();
 };
 
 }  // namespace game

@@ -1,17 +1,31 @@
-// The lobby's root: it holds the lobby's canvas, input switch and views, and is absent outside the lobby.
+// The lobby's root and the one place its screens find each other: it holds the lobby's canvas, input switch,
+// views, bars and pop-ups, switches between the full-screen views and offers the shared interface steps (the press
+// feedback, the pop-up entrance, the notice toast). It is absent outside the lobby.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/callback.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
+#include "lobby/shell/view_type.h"
 
 namespace engine {
 class Object;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
+class DownBtns;
 class EquipView;
+class LevelUpPanel;
+class LoadingPanel;
+class LobbyView;
+class ReconnectionGamePanel;
+class TopInfo;
 
 class LobbyUIController : public engine::Behaviour {
  public:
@@ -19,13 +33,51 @@ class LobbyUIController : public engine::Behaviour {
   static inline engine::Ref<LobbyUIController> Instance;
 
   engine::Ref<engine::Object> canvas;
-  /// The lobby's input switch.
+  /// The lobby's input switch: off, no tap reaches the lobby.
   engine::Ref<engine::Object> EventSystem;
+  engine::Ref<game::LobbyView> LobbyView;
   engine::Ref<game::EquipView> EquipView;
-  FIELDS(canvas, EventSystem, EquipView)
+  engine::Ref<game::DownBtns> DownBtns;
+  engine::Ref<TopInfo> TopInfos;
+  engine::Ref<game::LoadingPanel> LoadingPanel;
+  engine::Ref<game::ReconnectionGamePanel> ReconnectionGamePanel;
+  engine::Ref<game::LevelUpPanel> LevelUpPanel;
+  /// The full-screen views by `ViewType`; a view not built yet is an empty object that stays hidden.
+  std::vector<engine::Ref<engine::Object>> views;
+  /// The two-second toast; its first child holds the text.
+  engine::Ref<engine::Object> SystemLockTip;
+  FIELDS(canvas, EventSystem, LobbyView, EquipView, DownBtns, TopInfos, LoadingPanel, ReconnectionGamePanel,
+         LevelUpPanel, views, SystemLockTip)
+
+  /// Shows that view and hides the others. The bars stay as they are.
+  void OpenView(ViewType viewType);
+  /// The view shown now.
+  ViewType ShownView() const { return shown; }
+
+  /// The press feedback: the press sound and a short punch of `trans` in real time, then `action`.
+  static void ClickAni(engine::Transform& trans, engine::Action action = {});
+  /// The pop-up entrance: from nothing to full size, then a small punch, in real time.
+  static void PopupAni(engine::Transform& trans, engine::Action action = {});
+
+  /// The not-yet-open toast of that row of `static_system_unlock`.
+  void OpenUnLockTip(int orderId);
+  /// The toast with any text.
+  void OpenOtherTip(const std::string& info);
+  void CloseUnLockTip();
+
+  /// A pop-up is up that the start-up's notices wait behind.
+  bool HasPanelActive() const;
+
+  /// Lobby input back on, at once or after `time` seconds.
+  void OpenEventSystem();
+  void DelayOpenEventSystem(float time);
 
  protected:
   void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  ViewType shown = ViewType::Battle;
 };
 
 }  // namespace game

@@ -1,0 +1,200 @@
+// The home tab's start-up after each lobby load, and the player level bar with its level rewards.
+#include <algorithm>
+
+#include "engine/scene/object.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
+#include "engine/tween/value_tweens.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "foundation/state/player_data.h"
+#include "foundation/state/reconnection_data.h"
+#include "foundation/state/reward_processe_data.h"
+#include "foundation/tables/Template/static_account_level.h"
+#include "lobby/shell/item_data.h"
+#include "lobby/shell/level_up_panel.h"
+#include "lobby/shell/loading_panel.h"
+#include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/lobby_view.h"
+#include "lobby/shell/reconnection_game_panel.h"
+#include "lobby/shell/top_info.h"
+#include "net/account/account_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kBarSeconds = 0.5f;
+constexpr const char* kBarTween = "LobbyView.LevelBar";
+constexpr int kChestReason = 49;
+constexpr int kBoxCharacter[] = {1, 3, 5};
+/// Runs of one battle after which it is no longer offered.
+constexpr int kMostResumes = 4;
+
+AccountManager& Account() { return AccountManager::Instance(); }
+LobbyUIController* Lobby() { return LobbyUIController::Instance.Get(); }
+
+void Busy(bool on) {
+  LobbyUIController* lobby = Lobby();
+  if (!lobby || !lobby->LoadingPanel) return;
+  if (on) {
+    lobby->LoadingPanel->OpenPanel(false);
+  } else {
+    lobby->LoadingPanel->ClosePanel();
+  }
+}
+
+bool PanelUp() { return Lobby() && Lobby()->HasPanelActive(); }
+
+}  // namespace
+
+void LobbyView::InitMapLevel() {
+  // The start-up goes on while the home tab is hidden, so it runs on the lobby root, which stays shown.
+  if (Lobby()) {
+    Lobby()->StartRoutine(StartUp());
+  } else {
+    StartRoutine(StartUp());
+  }
+}
+
+int LobbyView::ChestChapter() {
+  return std::max(PlayerData::IsUnlockNewMap ? PlayerData::LockLevelCount - 1 : PlayerData::LockLevelCount, 1);
+}
+
+engine::Routine LobbyView::StartUp() {
+  Busy(true);
+  BuildChapterList();
+  co_await engine::WaitSeconds(0.1f);
+  allRewards.clear();
+  getFinish = false;
+  // A claim whose notice is closed without a retry gives up on the rest, and the start-up goes on.
+  chestRequest.onAbandoned = [this] { FinishChests(); };
+  ClaimChest(1);
+  co_await engine::WaitUntil([this] { return getFinish; });
+  ReturnStep();
+  co_await engine::NextFrame();
+}
+
+void LobbyView::ClaimChest(int box) {
+  if (box > 3) {
+    FinishChests();
+    return;
+  }
+  const int chapter = ChestChapter();
+  if (chapter > static_cast<int>(PlayerData::AllLevelMap.size())) {
+    FinishChests();
+    return;
+  }
+  const std::string state = PlayerData::AllLevelMap[static_cast<std::size_t>(chapter - 1)].box[box - 1];
+  if (state == "2") {
+    ClaimChest(box + 1);
+    return;
+  }
+  if (state != "1") {
+    FinishChests();
+    return;
+  }
+  chestRequest.Send(
+      net::http::HttpApi::receiveLevelAward,
+      [chapter, box](engine::Action done) { Account().ReceiveLevelAward(chapter, box, std::move(done)); },
+      [this, chapter, box] {
+        const auto& answer = Account().ReceiveLevelAwardData;
+        if (answer && answer->body && answer->body->reward) {
+          PlayerData::AnalysisGet(*answer->body->reward, kChestReason);
+          allRewards.push_back(*answer->body->reward);
+        }
+        ItemData& record = PlayerData::AllLevelMap[static_cast<std::size_t>(chapter - 1)];
+        record.RefreshAccountBoxData(kBoxCharacter[box - 1], "2");
+        record.RefreshData();
+        chestRequest.Hold();
+        ClaimChest(box + 1);
+      });
+}
+
+void LobbyView::FinishChests() {
+  chestRequest.End();
+  // The merged chest rewards reach the top bar at once; the box-opening show comes with its panel.
+  if (!allRewards.empty() && Lobby() && Lobby()->TopInfos) Lobby()->TopInfos->RefreshTextInfo();
+  getFinish = true;
+}
+
+void LobbyView::ReturnStep() {
+  Busy(true);
+  if (Account().LevelClearingData && Account().LevelClearingData->body) {
+    const auto& doubled = Account().DoubleLevelRewardData;
+    if (doubled && doubled->body && doubled->body->reward && PlayerData::IsDoubleGet) {
+      Account().GetReward(*doubled->body->reward);
+    }
+    if (Account().LevelClearingData->body->reward) Account().GetReward(*Account().LevelClearingData->body->reward);
+    if (Lobby() && Lobby()->TopInfos) Lobby()->TopInfos->RefreshTextInfo();
+  }
+  // After a new chapter the carousel opens on it, and the resume offer is not looked at.
+  const bool newChapter = PlayerData::IsUnlockNewMap;
+  PlayerData::IsUnlockNewMap = false;
+  BuildChapterList();
+  if (newChapter) {
+  } else if (ReconnectionData::GetValue(ReconnectEnum::ReConnect) == 1 &&
+             ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes) < kMostResumes) {
+    if (Lobby() && Lobby()->ReconnectionGamePanel) Lobby()->ReconnectionGamePanel->OpenPanel();
+  } else {
+    ReconnectionData::SetValue(ReconnectEnum::ReConnect, 0);
+    ReconnectionData::SetValue(ReconnectEnum::ReConnectTimes, 0);
+  }
+  Busy(false);
+  startUpDone = true;
+}
+
+void LobbyView::refreLevelXPBar() {
+  if (text_Playerlevel) text_Playerlevel->SetText(std::to_string(PlayerData::PlayerLevel));
+  if (!image_PlayerxpBar1 || !image_PlayerxpBar2) return;
+  const float fill =
+      PlayerData::totalExp > 0
+          ? std::min(static_cast<float>(PlayerData::curExp) / static_cast<float>(PlayerData::totalExp), 1.f)
+          : 0.f;
+  engine::ui::Image& bar = *image_PlayerxpBar1;
+  engine::tween::To(
+      this, [&bar] { return bar.Fill(); }, [&bar](float value) { bar.SetFill(value); }, fill, kBarSeconds)
+      .Id(kBarTween);
+  engine::tween::AnchoredPosition(image_PlayerxpBar2->transform(), {fill * kLevelBarWidth, 0.f}, kBarSeconds)
+      .Id(kBarTween)
+      .OnComplete(this, [this] {
+        if (!image_PlayerxpBar1 || image_PlayerxpBar1->Fill() < 1.f) return;
+        // Only the bar's own tweens stop: others restore input or start a battle.
+        engine::tween::KillTarget(kBarTween);
+        image_PlayerxpBar1->SetFill(0.f);
+        image_PlayerxpBar2->transform().SetAnchoredPosition({0.f, 0.f});
+        PlayerData::curExp -= PlayerData::totalExp;
+        ++PlayerData::PlayerLevel;
+        ++levelUpsWaiting;
+        if (!levelUpRunning && Lobby()) Lobby()->StartRoutine(LevelUpRewards());
+        if (const auto* row = Template::static_account_level::Tables.Find(PlayerData::PlayerLevel)) {
+          PlayerData::totalExp = row->AccountExp;
+        }
+        if (Lobby() && Lobby()->TopInfos) {
+          Lobby()->TopInfos->RefreshTextInfo();
+        } else {
+          refreLevelXPBar();
+        }
+      });
+}
+
+engine::Routine LobbyView::LevelUpRewards() {
+  // One level's reward at a time: two rewards asked for together would show one of them twice.
+  levelUpRunning = true;
+  while (levelUpsWaiting > 0) {
+    co_await engine::WaitWhile([] { return Account().Lock() || PanelUp(); });
+    levelRewardAnswered = false;
+    Account().ReceiveLvReward({this, [this] { levelRewardAnswered = true; }});
+    // An abandoned request lets go of the flag without an answer: that level's pop-up is skipped.
+    co_await engine::WaitUntil([this] { return levelRewardAnswered || !Account().Lock(); });
+    co_await engine::WaitWhile(PanelUp);
+    const auto& reward = Account().LevelUpRewardData;
+    if (levelRewardAnswered && Lobby() && Lobby()->LevelUpPanel && reward && reward->body && reward->body->reward) {
+      Lobby()->LevelUpPanel->OpenPanel(*reward->body->reward);
+    }
+    co_await engine::WaitWhile(PanelUp);
+    --levelUpsWaiting;
+  }
+  levelUpRunning = false;
+}
+
+}  // namespace game

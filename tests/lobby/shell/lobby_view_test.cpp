@@ -1,0 +1,213 @@
+// The home tab in the real lobby scene against a scripted server: the start-up claims the ready chests and goes on
+// when a claim is given up; the Start button comes back after a closed notice and takes the energy after an answer;
+// quick chapter changes leave one bar; two levels at once show their rewards in turn and stop no other tween; the
+// chapter bar's fill never passes a chest the server has not reached.
+#include "lobby/shell/lobby_view.h"
+
+#include <gtest/gtest.h>
+
+#include "../../net/account/account_fixture.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "foundation/state/player_data.h"
+#include "foundation/state/reconnection_data.h"
+#include "lobby/shell/item_data.h"
+#include "lobby/shell/level_up_panel.h"
+#include "lobby/shell/loading_panel.h"
+#include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/move_bar.h"
+#include "lobby/shell/reconnection_game_panel.h"
+
+namespace game {
+namespace {
+
+using testing::AccountTest;
+
+constexpr const char* kClaim = "/game/receiveLevelAward";
+constexpr const char* kStart = "/game/startGame";
+constexpr const char* kLevelReward = "/game/receiveLvReward";
+
+class LobbyViewTest : public AccountTest {
+ protected:
+  void SetUp() override {
+    AccountTest::SetUp();
+    // The lobby as the game builds it; the battle's scenes stay empty.
+    engine::scenes::SetBuilder([](engine::Scene& scene, std::string_view name) {
+      if (name == "Lobby") engine::BuildScene(scene, name);
+    });
+  }
+  void TearDown() override {
+    engine::scenes::SetBuilder(nullptr);
+    AccountTest::TearDown();
+  }
+  /// Logs in with these level records and loads the lobby.
+  void Load(std::vector<account::LevelData> levels, int reached = 1) {
+    account::LoginData login;
+    login.body.emplace().gameData.emplace().levelData = std::move(levels);
+    Account().LoginData = std::move(login);
+    PlayerData::LockLevelCount = reached;
+    PlayerData::NowSelectLevel = 1;
+    PlayerData::Energy = 30;
+    PlayerData::PlayerLevel = 1;
+    PlayerData::curExp = 0;
+    PlayerData::totalExp = 300;
+    engine::SceneTree::Get().LoadNow("Lobby");
+    Run(1.f);
+  }
+  /// Game time in quarter seconds, each answer in before the frame that handles it.
+  static void Run(float seconds) {
+    for (float run = 0.f; run < seconds; run += 0.25f) {
+      Seconds(0.25f);
+      Settle();
+    }
+  }
+  static LobbyUIController& Lobby() { return *LobbyUIController::Instance; }
+  static LobbyView& Home() { return *Lobby().LobbyView; }
+  static engine::ui::Button& Start() { return engine::scenes::Find("Btn_StartGame")->Require<engine::ui::Button>(); }
+  std::size_t SentTo(const std::string& path) const {
+    std::size_t count = 0;
+    for (const auto& request : server->Requests()) count += request.path == path;
+    return count;
+  }
+  static int Bars() { return static_cast<int>(Home().BarTra->GetAllInChildren<MoveBar>(true).size()); }
+};
+
+account::LevelData Level(int level, const char* box, int survival) {
+  return {.level = level, .gameResult = 0, .survivalTime = survival, .box = box};
+}
+
+TEST_F(LobbyViewTest, TheStartUpClaimsTheReadyChestsInOrderAndStopsAtTheFirstUnreached) {
+  Load({Level(1, "[2,1,0]", 400)});
+  EXPECT_EQ(SentTo(kClaim), 1u) << "chest 1 was claimed before, chest 3 is not reached";
+  EXPECT_EQ(PlayerData::AllLevelMap[0].box[1], "2");
+  EXPECT_EQ(Account().LoginData->body->gameData->levelData->front().box, "[2,2,0]");
+  EXPECT_TRUE(Home().StartUpDone());
+  EXPECT_FALSE(Lobby().LoadingPanel->object().ActiveSelf());
+}
+
+TEST_F(LobbyViewTest, AGivenUpChestClaimLetsTheStartUpGoOn) {
+  Script(kClaim, testing_http::Answer(500, "down"));
+  Load({Level(1, "[1,1,0]", 400)});
+  ServerTipPanel* notice = Notice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(Home().StartUpDone());
+  Press(*notice, "btn_Exit");
+  Frames(3);
+  EXPECT_TRUE(Home().StartUpDone());
+  EXPECT_FALSE(Lobby().LoadingPanel->object().ActiveSelf());
+  EXPECT_TRUE(Start().IsInteractable());
+  EXPECT_EQ(SentTo(kClaim), 1u) << "the second chest waits for the next load";
+}
+
+TEST_F(LobbyViewTest, StartComesBackAfterAClosedNoticeAndAnAnswerTakesTheEnergy) {
+  Load({});
+  Script(kStart, testing_http::Answer(500, "down"));
+  Start().Click();
+  Start().Click();
+  Settle();
+  ASSERT_NE(Notice(), nullptr);
+  Press(*Notice(), "btn_Exit");
+  EXPECT_TRUE(Start().IsInteractable()) << "Start would otherwise stay off until the next battle";
+  EXPECT_EQ(SentTo(kStart), 1u) << "the second press found the first pending";
+  EXPECT_EQ(PlayerData::Energy, 30);
+
+  Unscript();
+  Start().Click();
+  // The answer's frame, before the energy check that follows it comes back.
+  ASSERT_TRUE(net::http::HttpServerManager::Instance().WaitForCompletions(20000));
+  Frames(1);
+  EXPECT_EQ(PlayerData::Energy, 25) << "taken before the scene changes";
+  EXPECT_EQ(engine::scenes::Current().Name(), "Loading");
+}
+
+TEST_F(LobbyViewTest, TooLittleEnergyAsksForThePurchaseDataAndGivesStartBack) {
+  Load({});
+  PlayerData::Energy = 4;
+  Start().Click();
+  Settle();
+  EXPECT_EQ(SentTo(kStart), 0u);
+  EXPECT_EQ(SentTo("/game/getPurchaseEnergyData"), 1u);
+  EXPECT_TRUE(Start().IsInteractable());
+  EXPECT_EQ(PlayerData::Energy, 4);
+}
+
+TEST_F(LobbyViewTest, TwoQuickChapterChangesLeaveOneBarInPlace) {
+  Load({Level(1, "[2,2,0]", 400), Level(2, "[0,0,0]", 10)}, 3);
+  EXPECT_EQ(Bars(), 1);
+  Home().OnSelectionChanged(1);
+  Seconds(0.1f);
+  Home().OnSelectionChanged(0);
+  Seconds(1.f);
+  EXPECT_EQ(Bars(), 1);
+  EXPECT_EQ(Home().MoveBar->LevelId(), 1);
+  EXPECT_FLOAT_EQ(engine::XY(Home().MoveBar->transform().LocalPosition()).x, 0.f);
+}
+
+TEST_F(LobbyViewTest, TwoLevelsAtOnceShowTheirRewardsInTurnAndStopNoOtherTween) {
+  Load({});
+  bool otherDone = false;
+  // Made after the load, which replaced the fixture's canvas.
+  engine::Object& other = engine::Object::Create("Other");
+  engine::tween::Scale(other.transform(), 2.f, 1.f).OnComplete(engine::Action::Unowned([&] { otherDone = true; }));
+  PlayerData::curExp = 300 + 450 + 10;  // two levels and a little
+  Home().refreLevelXPBar();
+  Run(1.5f);
+  LevelUpPanel& panel = *Lobby().LevelUpPanel;
+  ASSERT_TRUE(panel.IsActive());
+  EXPECT_EQ(SentTo(kLevelReward), 1u) << "the second level waits for the first pop-up";
+  panel.btn_Close->Click();
+  Run(1.f);
+  EXPECT_EQ(SentTo(kLevelReward), 2u);
+  EXPECT_TRUE(panel.IsActive());
+  panel.btn_Close->Click();
+  Run(1.f);
+  EXPECT_EQ(PlayerData::PlayerLevel, 3);
+  EXPECT_EQ(PlayerData::curExp, 10);
+  EXPECT_TRUE(otherDone);
+  EXPECT_EQ(Home().LevelUpsWaiting(), 0);
+}
+
+TEST_F(LobbyViewTest, AnInterruptedBattleIsOfferedUntilItsFourthRun) {
+  ReconnectionData::SetValue(ReconnectEnum::ReConnect, 1);
+  ReconnectionData::SetValue(ReconnectEnum::ReConnectTimes, 3);
+  ReconnectionData::SetValue(ReconnectEnum::ReLevel, 2);
+  ReconnectionData::SetValue(ReconnectEnum::ReMapKind, 1);
+  Load({});
+  ASSERT_TRUE(Lobby().ReconnectionGamePanel->IsActive());
+  Lobby().ReconnectionGamePanel->Btn_Yes->Click();
+  Seconds(0.5f);
+  EXPECT_EQ(engine::scenes::Current().Name(), "Loading");
+  EXPECT_EQ(PlayerData::Energy, 30) << "a resumed battle costs nothing";
+  EXPECT_EQ(SentTo(kStart), 0u);
+  EXPECT_EQ(PlayerData::NowSelectLevel, 2);
+
+  ReconnectionData::SetValue(ReconnectEnum::ReConnectTimes, 4);
+  Load({});
+  EXPECT_FALSE(Lobby().ReconnectionGamePanel->IsActive());
+  EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReConnect), 0);
+  EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes), 0);
+  EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReLevel), 2) << "the rest of the snapshot stays";
+}
+
+TEST(MoveBarFill, NeverPassesAChestTheServerHasNotReached) {
+  struct Case {
+    int record;
+    std::array<std::string, 3> box;
+    float fill;
+  };
+  const Case cases[] = {
+      {90, {"0", "0", "0"}, 0.125f},  {180, {"1", "0", "0"}, 0.25f},   {270, {"1", "0", "0"}, 0.4375f},
+      {270, {"0", "0", "0"}, 0.25f},  {450, {"2", "1", "0"}, 0.8125f}, {450, {"2", "1", "1"}, 1.f},
+      {450, {"2", "0", "1"}, 0.625f}, {900, {"2", "2", "2"}, 1.f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(MoveBar::FillFor(c.record, c.box), c.fill) << c.record << " " << c.box[0] << c.box[1] << c.box[2];
+  }
+}
+
+}  // namespace
+}  // namespace game
