@@ -37,11 +37,11 @@ TEST(CollectionPlayTest, TheVeteransHeroesGearAndTalentsShowInTheirViews) {
   ASSERT_TRUE(driver->Run("until Lobby 60").ok);
   engine::Object* canvas = engine::scenes::Find("Canvas");
   ASSERT_NE(canvas, nullptr);
-  canvas->GetChild("Title").SetActive(false);
 
   game::testing::MakeLobbyPictures();
-  auto& lobby = engine::Object::Create("Lobby").Add<game::LobbyUIController>();
-  lobby.EventSystem = engine::scenes::Find("EventSystem");
+  // The views stand over the lobby's own, as they will once its tabs open them.
+  ASSERT_TRUE(game::LobbyUIController::Instance);
+  game::LobbyUIController& lobby = *game::LobbyUIController::Instance;
   auto& equipTab = engine::Instantiate("Lobby/EquipTab", canvas).Require<game::EquipView>();
   lobby.EquipView = &equipTab;
   auto& heroList = engine::Instantiate("Lobby/HeroList", canvas).Require<game::RoleView>();

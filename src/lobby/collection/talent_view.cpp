@@ -95,9 +95,7 @@ void TalentView::OnCreate() {
   trans_lockInfo->SetActive(false);
   button_closeInfo->object().SetActive(false);
   // A request given up (its notice closed) leaves the tree as it was before the press.
-  AccountManager::Instance().Abandoned.Add(this, [this](net::http::HttpApi api) {
-    if (pending && api == net::http::HttpApi::unlockTalent) GiveBack();
-  });
+  unlockRequest.onAbandoned = [this] { GiveBack(); };
 }
 
 void TalentView::OnShow() {
@@ -138,7 +136,7 @@ void TalentView::Build() {
   }
   RefreshAllItems();
   button_closeInfo->onClick.Add(this, [this] { OnClickBtnClose(); });
-  button_unLock->onClick.Add(this, [this] { OnClickBtnUnLock(); });
+  unlockRequest.Bind(button_unLock, [this] { OnClickBtnUnLock(); });
   button_mainTalent->onClick.Add(this, [this] { OnClickBtnMain(); });
   // The rows are shown only once this showing has reached them: the step that points at one waits a frame.
   if (!GuideDone()) {
@@ -246,7 +244,6 @@ void TalentView::DelayOpenEventSystem(float seconds) {
 }
 
 void TalentView::OnClickBtnUnLock() {
-  if (pending) return;
   PlaySound(Sfx::kButtonPress);
   SetInput(false);
   trans_unLockInfo->SetActive(false);
@@ -256,20 +253,23 @@ void TalentView::OnClickBtnUnLock() {
   const int genes = PlayerData::PropsData ? PlayerData::PropsData->Gene : 0;
   if (talentOrderId != 0 && PlayerData::Coin >= static_dna_data::Tables[talentOrderId].Gold) {
     TalentGold = static_dna_data::Tables[talentOrderId].Gold;
-    pending = true;
-    AccountManager::Instance().UnLockTalent(static_dna_data::Tables[talentOrderId].EvolveId,
-                                            {this, &TalentView::GeneralDone});
+    SendUnlock(talentOrderId, &TalentView::GeneralDone);
   } else if (MainTalentOrderId != 0 && genes >= static_dna_data::Tables[MainTalentOrderId].Dna) {
-    pending = true;
-    AccountManager::Instance().UnLockTalent(static_dna_data::Tables[MainTalentOrderId].EvolveId,
-                                            {this, &TalentView::CoreDone});
+    SendUnlock(MainTalentOrderId, &TalentView::CoreDone);
   } else {
     GiveBack();
   }
 }
 
+void TalentView::SendUnlock(int orderId, void (TalentView::*done)()) {
+  const int evolveId = static_dna_data::Tables[orderId].EvolveId;
+  unlockRequest.Send(
+      net::http::HttpApi::unlockTalent,
+      [evolveId](engine::Action answered) { AccountManager::Instance().UnLockTalent(evolveId, std::move(answered)); },
+      [this, done] { (this->*done)(); });
+}
+
 void TalentView::GiveBack() {
-  pending = false;
   SetInput(true);
   // The tutorial's hole was over the unlock button, which has gone: the player must be able to go on.
   if (!GuideDone()) {
@@ -288,7 +288,6 @@ TalentItem* TalentView::SelectedRow() const {
 }
 
 void TalentView::GeneralDone() {
-  pending = false;
   const static_dna_data& row = static_dna_data::Tables[talentOrderId];
   const AnalysisParameters parameters{
       {"level_int", std::to_string(GameData::level_int)}, {"talent_id", std::to_string(talentOrderId)}, {"method", ""}};
@@ -319,7 +318,6 @@ void TalentView::AfterGuide() {
 }
 
 void TalentView::CoreDone() {
-  pending = false;
   const static_dna_data& row = static_dna_data::Tables[MainTalentOrderId];
   auto& skills = GlabolData::WeaponSkillList;
   skills.push_back(row.CoreBuff);

@@ -12,6 +12,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
+#include "lobby/shell/lobby_request.h"
 #include "net/records/talent.h"
 
 namespace engine {
@@ -87,6 +88,7 @@ class TalentView : public engine::Behaviour {
   void Build();
   void GeneralDone();
   void CoreDone();
+  void SendUnlock(int orderId, void (TalentView::*done)());
   /// The unlock was not sent, or was given up: everything as before the press, and the tutorial can go on.
   void GiveBack();
   void AfterGuide();
@@ -108,8 +110,8 @@ class TalentView : public engine::Behaviour {
   std::string gold;
   std::string dna;
   bool built = false;
-  /// An unlock is waiting for the server.
-  bool pending = false;
+  /// The unlock button's wait on the server.
+  LobbyRequest unlockRequest;
 };
 
 }  // namespace game
