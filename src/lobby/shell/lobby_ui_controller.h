@@ -78,6 +78,7 @@ class LobbyUIController : public engine::Behaviour {
 
  private:
   ViewType shown = ViewType::Battle;
+  void LinkCollection();
 };
 
 }  // namespace game
