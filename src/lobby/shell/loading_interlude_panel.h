@@ -1,6 +1,6 @@
 // The scene iris: the round window that closes before one scene hands over to the next and opens when the battle
-// starts; all around it the screen is covered. Every scene that needs it carries one; its operations are static, so that any code can run the
-// current scene's iris. All of it runs in real time, over a paused battle too.
+// starts; all around it the screen is covered. Every scene that needs it carries one; its operations are static, so
+// that any code can run the current scene's iris. All of it runs in real time, over a paused battle too.
 #pragma once
 
 #include <array>
