@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "battle/entities/battle_world.h"
@@ -14,6 +16,7 @@
 #include "battle/ui/card_item.h"
 #include "battle/ui/change_ui.h"
 #include "battle/ui/lvup_controller.h"
+#include "battle/ui/pause_panel.h"
 #include "battle/ui/reward_panel.h"
 #include "battle/ui/ui_manager.h"
 #include "drive/driver.h"
@@ -24,6 +27,7 @@
 #include "foundation/services/ads/desktop_ads.h"
 #include "foundation/state/player_data.h"
 #include "net/account/account_manager.h"
+#include "platform/analytics/analytics_sink.h"
 
 namespace game {
 namespace {
@@ -72,6 +76,14 @@ class BattleScreensTest : public ::testing::Test {
   static void LevelUp() {
     HeroBase& hero = *HeroManager::Instance->HeroBaseProxy;
     for (const int level = hero.CurLv(); hero.CurLv() == level;) hero.AddExp(100);
+  }
+  /// The end-of-battle events sent so far: one a battle.
+  static int EndEvents() {
+    std::ifstream file(std::filesystem::path(platform::analytics::CurrentSettings().folder) /
+                       platform::analytics::kAppAnalyticsFile);
+    int count = 0;
+    for (std::string line; std::getline(file, line);) count += line.find("gt_end_play") != std::string::npos;
+    return count;
   }
   void PastTheHint() {
     Run("tap Canvas/TapToGuidePanel/btnClose");
@@ -151,6 +163,28 @@ TEST_F(BattleScreensTest, ARevivedHeroUnderAnOpenLevelUpWaitsForThePick) {
   Run("wait 1.5");
   EXPECT_GT(engine::game_time::Scale(), 0.f);
   EXPECT_TRUE(StickShown());
+}
+
+TEST_F(BattleScreensTest, ThePauseShowsNoDamageYetAsNoShareAndAQuitPressedTwiceEndsTheBattleOnce) {
+  PastTheHint();
+  Run("tap Canvas/MainPanel/pauseBtn");
+  Run("wait 1");
+  Run("tap Canvas/PausePanel/Body/statBtn");
+  Run("wait 1");
+  Shot("pause_damage");
+  const nlohmann::json texts = State()["texts"];
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "0.00%"), 2) << texts;
+  Run("tap Canvas/PausePanel/statPanel/Box/closestatPanelBtn");
+  Run("wait 0.5");
+  Run("tap Canvas/PausePanel/Body/lobbyBtn");
+  Run("wait 1");
+  const int before = EndEvents();
+  Run("tap Canvas/PausePanel/tipPanel/Box/quitBtn");
+  UIManager::Instance->pausePanelGO->Require<PausePanel>().OnClickBtnQuit();
+  Run("wait 3");
+  EXPECT_EQ(State()["battle"]["result"], "lose");
+  EXPECT_EQ(EndEvents(), before + 1);
+  Run("leave");
 }
 
 TEST_F(BattleScreensTest, AWholeChapterIsWonAndALaterBattleLostEachOnTheServer) {
