@@ -2,76 +2,40 @@
 // clears its tips; a fall in the frame of a level-up, or under an open level-up, never lets the battle run under a
 // panel; a whole chapter is won and a later battle lost, each result on the server. A folder named in
 // HORDEFALL_SHOTS keeps a picture of each screen for a person to look at.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
-#include "battle/entities/battle_world.h"
-#include "battle/heroes/hero_base.h"
-#include "battle/heroes/hero_manager.h"
 #include "battle/ui/card_item.h"
-#include "battle/ui/change_ui.h"
 #include "battle/ui/lvup_controller.h"
 #include "battle/ui/pause_panel.h"
 #include "battle/ui/reward_panel.h"
-#include "battle/ui/ui_manager.h"
-#include "drive/driver.h"
-#include "engine/core/error.h"
-#include "engine/scene/game_time.h"
-#include "engine/scene/object.h"
+#include "battle_play_fixture.h"
 #include "engine/scene/scene.h"
-#include "foundation/services/ads/desktop_ads.h"
-#include "foundation/state/player_data.h"
 #include "net/account/account_manager.h"
 #include "platform/analytics/analytics_sink.h"
 
 namespace game {
 namespace {
 
-class BattleScreensTest : public ::testing::Test {
+class BattleScreensTest : public testing::BattlePlayTest {
  protected:
   /// A new install's first battle, its iris open and its tap hint waiting.
   void SetUp() override {
-    engine::TakeErrors();
-    DesktopAds::Settings::Reset();
-    std::string error;
-    driver = drive::Driver::Open({.seed = 3}, error);
-    ASSERT_TRUE(driver) << error;
-    Run("until Game");
+    Open(3);
     Shot("iris");
     Run("wait 1.5");
-  }
-  void TearDown() override {
-    driver.reset();
-    // The battle's end leaves the game paused; the next game starts from the player's first second.
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
-      PlayerData::NoviceGuide[guide] = 0;
-    }
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
-  void Run(const std::string& line) {
-    const drive::Outcome outcome = driver->Run(line);
-    ASSERT_TRUE(outcome.ok) << line << ": " << outcome.error;
   }
   void Shot(const char* name) {
     if (const char* keep = std::getenv("HORDEFALL_SHOTS")) Run(std::string("shot ") + keep + "/" + name + ".png");
   }
-  nlohmann::json State() const { return nlohmann::json::parse(driver->State()); }
   bool Shows(const std::string& text) const {
     const nlohmann::json texts = State()["texts"];
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
   static bool StickShown() { return UIManager::Instance->joystickScriptTrans->transform().LocalScale().x > 0.f; }
   static bool Shown(const engine::Behaviour* panel) { return panel && panel->object().ActiveSelf(); }
-  static ChangeUI& Dialog() { return UIManager::Instance->chancePanelGO->Require<ChangeUI>(); }
-  /// The hero falls as from a killing blow.
-  static void Fall() { HeroManager::Instance->HeroBaseProxy->HpChange(1'000'000); }
   /// Enough experience, in one frame, for the next level.
   static void LevelUp() {
     HeroBase& hero = *HeroManager::Instance->HeroBaseProxy;
@@ -89,8 +53,6 @@ class BattleScreensTest : public ::testing::Test {
     Run("tap Canvas/TapToGuidePanel/btnClose");
     Run("wait 1");
   }
-
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(BattleScreensTest, TheTapHintGivesTheStickBackAndTheLastTipLeavesTheField) {
