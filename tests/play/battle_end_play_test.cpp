@@ -2,62 +2,23 @@
 // revive dialog, which ignores presses before it is ready and holds its countdown while a video plays; a lost
 // battle reaches the server once and shows its lose screen, also for an answer without the level's record; the
 // autoplayer plays the same run for the same seed.
-#include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
-#include "battle/entities/battle_world.h"
-#include "battle/heroes/hero_base.h"
-#include "battle/heroes/hero_manager.h"
-#include "battle/ui/change_ui.h"
 #include "battle/ui/game_over_panel.h"
-#include "battle/ui/ui_manager.h"
-#include "drive/driver.h"
-#include "engine/core/error.h"
-#include "engine/scene/game_time.h"
-#include "engine/scene/object.h"
+#include "battle_play_fixture.h"
 #include "engine/ui/text.h"
-#include "foundation/services/ads/desktop_ads.h"
-#include "foundation/state/player_data.h"
 #include "net/account/account_manager.h"
 
 namespace game {
 namespace {
 
-class BattleEndTest : public ::testing::Test {
+class BattleEndTest : public testing::BattlePlayTest {
  protected:
   void Open(std::uint64_t seed = 1) {
-    engine::TakeErrors();
-    DesktopAds::Settings::Reset();
-    std::string error;
-    driver = drive::Driver::Open({.seed = seed}, error);
-    ASSERT_TRUE(driver) << error;
-    Run("until Game");
+    BattlePlayTest::Open(seed);
     // Past the iris, which takes the touches while it opens.
     Run("play 2");
   }
-  void TearDown() override { Close(); }
-  void Close() {
-    driver.reset();
-    // The battle's end leaves the game paused; the next game starts from the player's first second.
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    // The next game is a new player again: the first battle's tutorial is to come.
-    for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
-      PlayerData::NoviceGuide[guide] = 0;
-    }
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
-  void Run(const std::string& line) {
-    const drive::Outcome outcome = driver->Run(line);
-    ASSERT_TRUE(outcome.ok) << line << ": " << outcome.error;
-  }
-  nlohmann::json Battle() const { return nlohmann::json::parse(driver->State())["battle"]; }
-  static ChangeUI& Dialog() { return UIManager::Instance->chancePanelGO->Require<ChangeUI>(); }
-  /// The hero falls as from a killing blow.
-  static void Fall() { HeroManager::Instance->HeroBaseProxy->HpChange(1'000'000); }
-
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(BattleEndTest, AFallOpensTheReviveDialogAndItsCountdownLosesTheBattleOnceOnTheServer) {

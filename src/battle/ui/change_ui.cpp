@@ -136,7 +136,8 @@ void ChangeUI::OnClickBtnRes() {
 void ChangeUI::Revive() {
   SetActive(false);
   if (HeroManager::Instance) HeroManager::Instance->ReviveHero();
-  if (UIManager::Instance) UIManager::Instance->ControlJoystickShow(true);
+  // A level-up taken in the falling frame may be open under the dialog: it keeps the battle paused.
+  if (UIManager::Instance) UIManager::Instance->ResumeWhenFree();
 }
 
 }  // namespace game

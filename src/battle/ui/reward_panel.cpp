@@ -210,6 +210,10 @@ void RewardPanel::openAward() {
     }
     if (ApplyPrize(finalList[static_cast<std::size_t>(rewardIndexs[j])], shownPrizes)) ++shownPrizes;
   }
+  if (shownPrizes == 1) {
+    RevealAlone();
+    return;
+  }
   constexpr int kSounds[] = {card_look::kSfxPrize1, card_look::kSfxPrize2, card_look::kSfxPrize3};
   auto reveal = engine::tween::NewSequence();
   for (int i = 0; i < shownPrizes; ++i) {
@@ -235,6 +239,31 @@ void RewardPanel::RewardAnimation(int i) {
       .AppendCallback(this,
                       [this, view, i] {
                         if (view) card_look::BurstResultStar(*view, starIndex[i]);
+                      })
+      .RealTime();
+}
+
+void RewardPanel::RevealAlone() {
+  engine::Object* card = rewardItems.front().Get();
+  if (!card) return;
+  // A single prize grows in whole, and its sound comes as it settles.
+  engine::Object& bg = card->GetChild("bg");
+  bg.transform().SetLocalScale(1.f);
+  bg.SetActive(true);
+  card->SetActive(false);
+  card->transform().SetLocalScale(0.f);
+  card->SetActive(true);
+  engine::Ref<engine::Object> view = card;
+  engine::tween::NewSequence()
+      .Append(engine::tween::Scale(card->transform(), 1.1f, 0.2f))
+      .AppendCallback(this,
+                      [] {
+                        if (SoundManager::Instance) SoundManager::Instance->PlaySE(card_look::kSfxPrize1);
+                      })
+      .Append(engine::tween::Scale(card->transform(), 1.f, 0.2f))
+      .AppendCallback(this,
+                      [this, view] {
+                        if (view) card_look::BurstResultStar(*view, starIndex[0]);
                       })
       .RealTime();
 }

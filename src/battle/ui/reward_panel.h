@@ -75,6 +75,7 @@ class RewardPanel : public engine::Behaviour {
 
  private:
   void RewardAnimation(int i);
+  void RevealAlone();
   /// Applies one prize to result card `card`; false when it can no longer rise.
   bool ApplyPrize(const std::string& entry, int card);
   engine::Sequence highlight;

@@ -16,9 +16,33 @@ namespace {
 constexpr float kBattleCoverSeconds = 0.75f;
 /// The open iris is twice its closed size, so that its rim leaves the screen.
 constexpr float kOpenScale = 2.f;
+/// Far past any screen's edge, in canvas units.
+constexpr float kCoverReach = 4000.f;
+constexpr const char* kCoverNames[] = {"coverTop", "coverBottom", "coverLeft", "coverRight"};
 }  // namespace
 
-void LoadingInterludePanel::OnCreate() { Icon = object().FindChild("icon"); }
+void LoadingInterludePanel::OnCreate() {
+  Icon = object().FindChild("icon");
+  for (std::size_t i = 0; i < covers.size(); ++i) covers[i] = object().FindChild(kCoverNames[i]);
+}
+
+void LoadingInterludePanel::LateUpdate() {
+  if (!Icon) return;
+  // The window's art fills its square round the opening; the covers take the rest of the screen.
+  const engine::Vec2 half = Icon->transform().Size() * engine::XY(Icon->transform().LocalScale()) / 2.f;
+  const engine::Vec2 centre = Icon->transform().AnchoredPosition();
+  const struct {
+    engine::Vec2 position, size;
+  } places[] = {{{centre.x, centre.y + half.y + kCoverReach / 2.f}, {kCoverReach * 2.f, kCoverReach}},
+                {{centre.x, centre.y - half.y - kCoverReach / 2.f}, {kCoverReach * 2.f, kCoverReach}},
+                {{centre.x - half.x - kCoverReach / 2.f, centre.y}, {kCoverReach, half.y * 2.f}},
+                {{centre.x + half.x + kCoverReach / 2.f, centre.y}, {kCoverReach, half.y * 2.f}}};
+  for (std::size_t i = 0; i < covers.size(); ++i) {
+    if (!covers[i]) continue;
+    covers[i]->transform().SetAnchoredPosition(places[i].position);
+    covers[i]->transform().SetSizeDelta(places[i].size);
+  }
+}
 
 void LoadingInterludePanel::OnStart() {
   if (engine::scenes::Current().Name() != "Game" || !Icon) {

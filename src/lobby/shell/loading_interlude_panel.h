@@ -1,7 +1,9 @@
-// The scene iris: the transition graphic that closes before one scene hands over to the next and opens when the
-// battle starts. Every scene that needs it carries one; its operations are static, so that any code can run the
-// current scene's iris. All of it runs in real time, over a paused battle too.
+// The scene iris: the round window that closes before one scene hands over to the next and opens when the battle
+// starts; all around it the screen is covered. Every scene that needs it carries one; its operations are static, so
+// that any code can run the current scene's iris. All of it runs in real time, over a paused battle too.
 #pragma once
+
+#include <array>
 
 #include "engine/core/callback.h"
 #include "engine/core/ref.h"
@@ -28,6 +30,10 @@ class LoadingInterludePanel : public engine::Behaviour {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void LateUpdate() override;
+
+  /// The covers above, below, left and right of the window, kept at its edges as it grows and shrinks.
+  std::array<engine::Ref<engine::Object>, 4> covers;
 };
 
 }  // namespace game

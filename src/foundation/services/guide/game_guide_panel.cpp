@@ -21,6 +21,8 @@ void GameGuidePanel::OpenPanel(const std::string& tip, bool isShowMask, bool isP
     tapToGuidePanel->SetActive(true);
   }
   transTip->SetActive(false);
+  // A new tip replaces the one shown, and its timer with it: an old timer would close the new tip early.
+  engine::tween::KillTarget(transTip->transform());
   if (isShowMask) {
     btnMask->onClick.Add(this, [this] {
       if (++clickIndex > 1) ClosePanel();
@@ -39,6 +41,9 @@ void GameGuidePanel::ClosePanel() {
   if (index == 1) {
     controlJoystickShow(true);
     DelayOpen();
+  } else {
+    // The last tip has had its time: its bubble leaves the field. The hint's own closing may open another.
+    SetActive(false);
   }
   if (tapToGuidePanel && tapToGuidePanel->ActiveSelf()) tapToGuidePanel->SetActive(false);
 }
