@@ -109,6 +109,8 @@ engine::Vec3 Boss5::GetNormalPoint() {
 }
 
 void Boss5::Dead() {
+  // A second report must not cancel the end of the death that is already under way.
+  if (isDead) return;
   CancelAll();
   BossBase::Dead();
 }
