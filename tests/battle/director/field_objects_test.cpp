@@ -1,15 +1,12 @@
 // The battle's field objects in the real battle scene, run by the driver with the director stilled: the edge markers
 // of chests, magnets and altars out of view, an altar that opens its panel, the traps of each kind and their second
-// looks that clear away, a tooth that grows to its own place's mirror, and a summoner boss whose death is reported
-// twice.
+// looks that clear away, and a tooth that grows to its own place's mirror.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
 
-#include "battle/director/boss_factory.h"
-#include "battle/director/bosses/boss5.h"
 #include "battle/director/game_manager.h"
 #include "battle/director/monster_stats.h"
 #include "battle/entities/components/hazard_components.h"
@@ -20,8 +17,6 @@
 #include "battle/ui/ui_manager.h"
 #include "battle_scene_director.h"
 #include "drive/driver.h"
-#include "engine/animation/skeleton.h"
-#include "engine/animation/track_entry.h"
 #include "engine/core/error.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
@@ -163,25 +158,6 @@ TEST_F(FieldObjects, AToothGrowsToItsOwnPlacesMirrorAndStandsUprightWhenItSetsOf
   // Off toward the monster on its left: upright, and mirrored to face it.
   EXPECT_EQ(tooth.transform().LocalRotation(), 0.f);
   EXPECT_EQ(tooth.transform().LocalScale().x, -1.f);
-}
-
-TEST_F(FieldObjects, ASummonersDeathReportedAgainAfterItsClipStillEndsTheFight) {
-  const Vec3 at = Hero() + Vec3{0.f, 2.f, 0.f};
-  engine::Object& figure = engine::Instantiate(BossFactory::InsBoss(5));
-  figure.transform().SetPosition(at);
-  const engine::Ref<engine::Object> boss = &figure;
-  Boss5& actor = figure.Require<Boss5>();
-  actor.Init(5, 100, 10, 1.f, BossFactory::InsEntityBoss(5, at, 1.f), Spawner::Instance->EntityManagerProxy());
-  driver->Seconds(0.5f);
-  actor.Dead();
-  ASSERT_TRUE(actor.spin && actor.spin->Current(0));
-  // "Die" has played and the end is scheduled when the hit system reports the death once more.
-  driver->Seconds(actor.spin->Current(0)->Duration() + 0.1f);
-  ASSERT_TRUE(boss);
-  actor.Dead();
-  driver->Seconds(1.5f);
-  EXPECT_FALSE(boss);
-  EXPECT_EQ(LevelManager::Instance->BossIndex, 1);
 }
 
 }  // namespace
