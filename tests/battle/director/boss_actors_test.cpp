@@ -26,24 +26,11 @@ namespace {
 
 using engine::Vec3;
 
-class BossActors : public ::testing::Test {
+class BossActors : public BattleSceneTest {
  protected:
   void SetUp() override {
-    engine::TakeErrors();
-    std::string error;
-    driver = drive::Driver::Open({}, error);
-    ASSERT_TRUE(driver) << error;
-    battle_world::Reset();
-    LoadBattleScene();
-    QuietDirector();
-    driver->Frames(1);
-    ASSERT_TRUE(Spawner::Instance && UIManager::Instance);
-  }
-  void TearDown() override {
-    driver.reset();
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    EXPECT_EQ(engine::ErrorCount(), 0);
+    BattleSceneTest::SetUp();
+    Start(/*still=*/true);
   }
   /// A boss of `kind` placed as the boss intro places it, two units above the hero.
   template <class Kind>
@@ -57,8 +44,6 @@ class BossActors : public ::testing::Test {
   }
   static int Bullets() { return battle_world::Get().Count<BossBulletTag>(); }
   static std::string Clip(BossBase& boss) { return std::string(boss.spin->CurrentAnimation(0)); }
-
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(BossActors, TheVolleyBossSpreadsThreeThenBurstsSixAndItsDeathEndsTheBurst) {

@@ -17,32 +17,12 @@
 namespace game {
 namespace {
 
-class DirectorRecovery : public ::testing::Test {
+class DirectorRecovery : public BattleSceneTest {
  protected:
-  void SetUp() override {
-    engine::TakeErrors();
-    std::string error;
-    driver = drive::Driver::Open({}, error);
-    ASSERT_TRUE(driver) << error;
-    battle_world::Reset();
-    GlabolData::CurMapKind = 1;
-    GlabolData::CurMapID = 1;
-  }
   void TearDown() override {
     ReconnectionData::CancleReconnect();
-    GlabolData::CurMapKind = 1;
-    driver.reset();
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    EXPECT_EQ(engine::ErrorCount(), 0);
+    BattleSceneTest::TearDown();
   }
-  void Start() {
-    LoadBattleScene();
-    driver->Frames(1);
-    ASSERT_TRUE(LevelManager::Instance && GameManager::Instance && UIManager::Instance);
-  }
-
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(DirectorRecovery, ASnapshotResumesItsRowOnlyWhenItFitsTheLevel) {
@@ -63,7 +43,7 @@ TEST_F(DirectorRecovery, ASnapshotResumesItsRowOnlyWhenItFitsTheLevel) {
                             .ReBossIndex = bosses,
                             .ReWavingIndex = waves});
     ASSERT_TRUE(ReconnectionData::ChooseReconnect());
-    Start();
+    Start(/*still=*/false);
     const LevelManager& director = *LevelManager::Instance;
     EXPECT_EQ(director.curIndex, resumes ? 4 : 0);
     EXPECT_EQ(director.curLv, resumes ? 4 : 0);
@@ -75,7 +55,7 @@ TEST_F(DirectorRecovery, ASnapshotResumesItsRowOnlyWhenItFitsTheLevel) {
 }
 
 TEST_F(DirectorRecovery, ABattleLeftDuringALateBossDoesNotCarryItsHeroRulesIntoTheNext) {
-  Start();
+  Start(/*still=*/false);
   GlabolData::OverrideZ = 3.f;
   GlabolData::InHexCheck = true;
   GameManager::Instance->EndGame();
@@ -84,14 +64,18 @@ TEST_F(DirectorRecovery, ABattleLeftDuringALateBossDoesNotCarryItsHeroRulesIntoT
 }
 
 TEST_F(DirectorRecovery, AGoldScriptEndingInABossIsWonAtThatBossesDeath) {
-  Start();
+  // Through the lobby, so that the win is reported on a real session.
+  std::string error;
+  driver.reset();
+  driver = drive::Driver::Open({.account = "veteran"}, error);
+  ASSERT_TRUE(driver) << error;
+  for (const char* line : {"until Lobby", "battle 1 1 5"}) ASSERT_TRUE(driver->Run(line).ok) << line;
   QuietDirector();
-  LevelManager& director = *LevelManager::Instance;
   GlabolData::CurMapKind = 2;
-  LogKeeper row = director.logKeepers.front();
+  LevelManager& director = *LevelManager::Instance;
   LogKeeper boss;
   boss.eventWave = 1;
-  director.logKeepers = {row, boss};
+  director.logKeepers = {director.logKeepers.front(), boss};
   director.curIndex = 1;
   director.isBossFight = true;
   director.OnBossDead();
@@ -102,7 +86,7 @@ TEST_F(DirectorRecovery, AGoldScriptEndingInABossIsWonAtThatBossesDeath) {
 }
 
 TEST_F(DirectorRecovery, ABatchOfAMonsterTheTableLacksIsCountedAndTheRowGoesOn) {
-  Start();
+  Start(/*still=*/false);
   QuietDirector();
   // A director of its own running one row: the scene's is stilled.
   LevelManager& director = engine::Object::Create("Director").Add<LevelManager>();

@@ -28,24 +28,11 @@ namespace {
 using engine::Vec2;
 using engine::Vec3;
 
-class FieldObjects : public ::testing::Test {
+class FieldObjects : public BattleSceneTest {
  protected:
   void SetUp() override {
-    engine::TakeErrors();
-    std::string error;
-    driver = drive::Driver::Open({}, error);
-    ASSERT_TRUE(driver) << error;
-    battle_world::Reset();
-    LoadBattleScene();
-    QuietDirector();
-    driver->Frames(1);
-    ASSERT_TRUE(Spawner::Instance && UIManager::Instance && HeroManager::Instance);
-  }
-  void TearDown() override {
-    driver.reset();
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    EXPECT_EQ(engine::ErrorCount(), 0);
+    BattleSceneTest::SetUp();
+    Start(/*still=*/true);
   }
   static Vec3 Hero() { return HeroManager::POS(); }
   static engine::Object& Chest(Vec3 offset) {
@@ -57,8 +44,6 @@ class FieldObjects : public ::testing::Test {
   static Vec2 OnScreen(const engine::Ref<engine::Object>& marker) {
     return marker->transform().AnchoredPosition() + engine::ui::Canvas::FrameSize() / 2.f;
   }
-
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(FieldObjects, EachKindsMarkerPointsFromTheScreensEdgeAtItsNearestItemOutOfView) {
