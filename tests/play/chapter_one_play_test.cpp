@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "../battle/director/battle_scene_director.h"
 #include "battle/director/enemies/elite_base.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/battle_world.h"
@@ -25,6 +26,7 @@ namespace {
 
 TEST(ChapterOnePlayTest, TheChapterIsPlayedToItsThirdBossAndTheWinReachesTheServer) {
   engine::TakeErrors();
+  ForgetGuides();
   std::string error;
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open({.account = "veteran"}, error);
   ASSERT_TRUE(driver) << error;
@@ -67,6 +69,7 @@ TEST(ChapterOnePlayTest, TheChapterIsPlayedToItsThirdBossAndTheWinReachesTheServ
   driver.reset();
   engine::game_time::SetScale(1.f);
   battle_world::Reset();
+  ForgetGuides();
   EXPECT_EQ(engine::ErrorCount(), 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/director/battle_sandbox.h"
 #include "battle/director/level_manager.h"
@@ -59,6 +60,13 @@ inline BattleSandbox& SendSandboxRows(float walkRadius) {
   return sandbox;
 }
 
+/// The guides are class-wide: a game that follows in the same process is a new player again.
+inline void ForgetGuides() {
+  for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
+    PlayerData::NoviceGuide[guide] = 0;
+  }
+}
+
 /// The battle scene of the first story level run by the driver, with its interface; a test ends with no error
 /// reported.
 class BattleSceneTest : public ::testing::Test {
@@ -77,6 +85,7 @@ class BattleSceneTest : public ::testing::Test {
     engine::game_time::SetScale(1.f);
     battle_world::Reset();
     GlabolData::CurMapKind = 1;
+    ForgetGuides();
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
   /// Loads the battle; a `still` director sends nothing and leaves the field to the test.
