@@ -1,6 +1,7 @@
 // The director's side of the boss rows and of the boss rush: counting bosses, the rush's rounds and minion waves,
 // and the experience a rush boss pays out as it loses health.
 #include <exception>
+#include <optional>
 
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
@@ -74,11 +75,12 @@ void LevelManager::insMonsters() {
 
 void LevelManager::insMonster(int monsterID, int monsterNum, float monsterStrength) {
   if (monsterNum <= 0) return;
-  // Rush minions walk with the story cells in every battle type.
-  const MonsterStats stats = MonsterStats::Make(monsterID, curLv, /*lateHealth=*/false, /*storyCells=*/true);
+  // Rush minions walk with the story cells in every battle type. Read inside the guard, like each spawn.
+  std::optional<MonsterStats> stats;
   for (int i = 0; i < monsterNum; ++i) {
     try {
-      stats.Spawn(GetBossRushPoint(), monsterStrength, 0);
+      if (!stats) stats = MonsterStats::Make(monsterID, curLv, /*lateHealth=*/false, /*storyCells=*/true);
+      stats->Spawn(GetBossRushPoint(), monsterStrength, 0);
     } catch (const std::exception& error) {
       GameDebug::LogError(fmt::format("e:{}", error.what()));
     }

@@ -2,6 +2,7 @@
 // the boss rush's spawn points, the summoner boss's monsters and the coin burst of gold battles.
 #include <cmath>
 #include <exception>
+#include <optional>
 
 #include "battle/director/level_manager.h"
 #include "battle/director/monster_stats.h"
@@ -104,9 +105,13 @@ engine::Vec3 LevelManager::GetLinePoint(int index) const {
 
 void LevelManager::insSpecial(int type, int monsterID, int monsterNum, float monsterStrength) {
   if (monsterNum <= 0) return;
-  // Specials grow with the row, not with the monster level.
-  const MonsterStats stats =
-      MonsterStats::Make(monsterID, curIndex, /*lateHealth=*/false, GlabolData::CurMapKind == kStoryKind);
+  // Specials grow with the row, not with the monster level. Read inside the guard, like each spawn.
+  std::optional<MonsterStats> stats;
+  const auto make = [&] {
+    if (!stats)
+      stats = MonsterStats::Make(monsterID, curIndex, /*lateHealth=*/false, GlabolData::CurMapKind == kStoryKind);
+    return *stats;
+  };
   const bool formation = type == kFormationA || type == kFormationB;
   const float k = static_cast<float>(cameraPlusIndex);
   const float s = (k + 3.f) * (engine::rng::Int(0, 2) == 1 ? -1.f : 1.f);
@@ -124,7 +129,7 @@ void LevelManager::insSpecial(int type, int monsterID, int monsterNum, float mon
       pos = GetNormalPoint();
     }
     const SpecialData special{.specialType = type, .specialId = monsterID, .specialNum = monsterNum};
-    TrySpawning([&] { stats.Spawn(pos, monsterStrength, special.specialType); });
+    TrySpawning([&] { make().Spawn(pos, monsterStrength, special.specialType); });
   }
 }
 

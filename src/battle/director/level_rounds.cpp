@@ -1,5 +1,6 @@
 // The rows of a story or gold battle: a row's start, its batches of monsters, and the move to the next row.
 #include <exception>
+#include <optional>
 
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
@@ -108,13 +109,15 @@ engine::Routine LevelManager::ins(float waitTime, int monsterID, int monsterNum,
                                   int pathID, float monsterStrength) {
   roundKeepTime = totalTime;
   if (keepRefresh) {
-    const MonsterStats stats = MonsterStats::ForBatch(monsterID, curLv);
+    // Read inside the guard: a monster the table lacks fails each spawn, and the batch still waits and moves on.
+    std::optional<MonsterStats> stats;
     for (int i = 0; i < monsterNum; ++i) {
       try {
+        if (!stats) stats = MonsterStats::ForBatch(monsterID, curLv);
         const engine::Vec3 pos = pathID == PathBase::kRing    ? GetCirclePoint(i)
                                  : pathID == PathBase::kLines ? GetLinePoint(i)
                                                               : GetNormalPoint();
-        stats.Spawn(pos, monsterStrength, /*specialType=*/0);
+        stats->Spawn(pos, monsterStrength, /*specialType=*/0);
       } catch (const std::exception& error) {
         // A monster that cannot be made is counted all the same, and the batch goes on.
         GameDebug::LogError(fmt::format("e:{}", error.what()));

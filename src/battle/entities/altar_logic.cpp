@@ -2,6 +2,7 @@
 
 #include "battle/entities/target_icon_controller.h"
 #include "battle/heroes/hero_manager.h"
+#include "battle/ui/ui_manager.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
 
@@ -21,6 +22,8 @@ void AltarLogic::Update() {
   const engine::Vec2 at = engine::XY(transform().Position());
   if (engine::Distance(at, engine::XY(HeroManager::POS())) >= kPickUpDistance) return;
   checking = false;
+  // The panel pauses the battle at once and waits behind any other open panel.
+  if (UIManager* hub = UIManager::Instance.Get()) hub->OpenAltarPanel();
   TargetIconController::Remove(TargetIconController::Instance().ItemAltarDatas, &object());
   object().Destroy();
 }

@@ -1,5 +1,5 @@
 // An altar lying on the field (a scene object): half a second after it is armed, the hero coming within 0.4 units
-// takes it, and it goes from the field and from the off-screen pointers.
+// takes it: the altar panel opens, and the altar goes from the field and from the off-screen markers.
 #pragma once
 
 #include "engine/scene/behaviour.h"

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kHopSeconds = 0.35f;
 constexpr float kFlySeconds = 0.25f;
+constexpr float kFlightDepth = -2.f;
 
 }  // namespace
 
@@ -38,7 +39,8 @@ void TreasureLogic::Update() {
   if (engine::Object* glow = guang.Get()) glow->SetActive(false);
   if (SoundManager* sound = SoundManager::Instance.Get()) sound->PlaySE(Sfx::kChestPickup);
   const float side = engine::rng::Int(0, 2) == 0 ? -1.f : 1.f;
-  transform().SetPosition(engine::Vec3{at.x, at.y, at.z - 2.f});
+  // In flight the chest is drawn over the field's objects.
+  transform().SetPosition(engine::Vec3{at.x, at.y, kFlightDepth});
   engine::tween::Move(transform(), {at.x + side, at.y + 1.f}, kHopSeconds).OnComplete(this, [this] {
     engine::tween::Move(transform(), engine::XY(HeroManager::POS()), kFlySeconds)
         .OnComplete(this, &TreasureLogic::Open);

@@ -80,10 +80,14 @@ class UIManager : public engine::Behaviour {
   engine::Ref<game::GameBossBar> GameBossBar;
   engine::Ref<engine::Object> CanvasRect;
   engine::Ref<engine::Object> joystickScriptTrans;
+  /// The edge markers pointing at the nearest magnet, chest and altar out of view.
+  engine::Ref<engine::Object> TargetMagnetRect;
+  engine::Ref<engine::Object> TargetTreasureRect;
+  engine::Ref<engine::Object> TargetAltarRect;
   FIELDS(pauseBtn, deadText, expBar, manaBar, lvText, timeText, nameText, pausePanelGO, chancePanelGO, lvupGO,
          occupationGO, altarGO, gameoverGO, gamewinGO, warningGO, bossHpGO, hpImage, hpPreviewImage, bossComingGO,
          bossComingGO2, rewardPanel, barGO, bossAppearFx, spriteQualityBg, spriteEquipTypeIconBg, GameBossBar,
-         CanvasRect, joystickScriptTrans)
+         CanvasRect, joystickScriptTrans, TargetMagnetRect, TargetTreasureRect, TargetAltarRect)
 
   /// The battle clock in whole seconds.
   int passTime = 0;

@@ -1,16 +1,28 @@
 // What the tests of a loaded battle scene do with its director: still it, so that only the monsters a test makes
-// walk the field, or send the sandbox's rows of every monster kind on top of its gentle first rows.
+// walk the field, or send the sandbox's rows of every monster kind on top of its gentle first rows. And a fixture
+// that runs the battle scene through the driver, its interface kept.
 #pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/director/battle_sandbox.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
+#include "battle/entities/spawner.h"
 #include "battle/heroes/hero_manager.h"
+#include "drive/driver.h"
+#include "engine/core/error.h"
 #include "engine/ecs/world.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
+#include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
 
 namespace game {
@@ -47,5 +59,44 @@ inline BattleSandbox& SendSandboxRows(float walkRadius) {
   sandbox.walkRadius = walkRadius;
   return sandbox;
 }
+
+/// The guides are class-wide: a game that follows in the same process is a new player again.
+inline void ForgetGuides() {
+  for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
+    PlayerData::NoviceGuide[guide] = 0;
+  }
+}
+
+/// The battle scene of the first story level run by the driver, with its interface; a test ends with no error
+/// reported.
+class BattleSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::TakeErrors();
+    std::string error;
+    driver = drive::Driver::Open({}, error);
+    ASSERT_TRUE(driver) << error;
+    battle_world::Reset();
+    GlabolData::CurMapKind = 1;
+    GlabolData::CurMapID = 1;
+  }
+  void TearDown() override {
+    driver.reset();
+    engine::game_time::SetScale(1.f);
+    battle_world::Reset();
+    GlabolData::CurMapKind = 1;
+    ForgetGuides();
+    EXPECT_EQ(engine::ErrorCount(), 0);
+  }
+  /// Loads the battle; a `still` director sends nothing and leaves the field to the test.
+  void Start(bool still) {
+    LoadBattleScene();
+    if (still) QuietDirector();
+    driver->Frames(1);
+    ASSERT_TRUE(LevelManager::Instance && HeroManager::Instance && Spawner::Instance);
+  }
+
+  std::unique_ptr<drive::Driver> driver;
+};
 
 }  // namespace game

@@ -65,6 +65,9 @@ TEST_F(WaveScripts, AScriptThatCouldNotBeFinishedIsRefused) {
       {"timed boss", [](std::vector<Row>& rows) { rows[2]["TimeGive"] = "20"; }, "a boss row's TimeGive must be 0"},
       {"wave first", [](std::vector<Row>& rows) { rows[0]["EventWave"] = "-1"; }, "the first row cannot be a big wave"},
       {"short wave", [](std::vector<Row>& rows) { rows[3]["TimeGive"] = "5"; }, "must outlast its 3.5 s lead"},
+      // The wave follows a boss: the row before the boss still times it.
+      {"short row before a wave", [](std::vector<Row>& rows) { rows[1]["TimeGive"] = "5"; },
+       "the row before a big wave must outlast"},
       {"three waves on an open map",
        [](std::vector<Row>& rows) {
          rows[1]["EventWave"] = "-1";

@@ -112,6 +112,15 @@ class WaveScriptChecker {
         ++bigWaves;
         // The first row has no previous row to time the wave's lead.
         if (i == 0) Refuse(table, record, "the first row cannot be a big wave");
+        // Until the wave's first batch the clock still times the last row that sent batches (a boss row sends
+        // none), whose end came up to one of its batches late: a row too short for that ends the wave unbegun.
+        if (const Row* timing = LastBatchRowBefore(rows, i);
+            timing &&
+            static_cast<float>(timing->keepTime) < kBigWaveLead + LongestBatchPeriod(table, *timing->record) + 1.f) {
+          Refuse(table, *timing->record,
+                 fmt::format("the row before a big wave must outlast the wave's {} s lead and one of its own batches",
+                             kBigWaveLead));
+        }
         if (static_cast<float>(row.keepTime) < kBigWaveLead + LongestBatchPeriod(table, record) + 1.f) {
           Refuse(table, record,
                  fmt::format("a big wave's TimeGive must outlast its {} s lead and one batch", kBigWaveLead));
@@ -181,6 +190,13 @@ class WaveScriptChecker {
             fmt::format("{}:1: boss-rush level {} has {} rounds, not {}", line->file, story, count, kStoryBosses));
       }
     }
+  }
+
+  static const Row* LastBatchRowBefore(const std::vector<Row>& rows, std::size_t index) {
+    for (std::size_t i = index; i-- > 0;) {
+      if (rows[i].eventWave <= 0) return &rows[i];
+    }
+    return nullptr;
   }
 
   /// The longest wait between two batches among the row's paths.

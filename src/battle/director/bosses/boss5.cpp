@@ -42,13 +42,10 @@ void Boss5::Attack() {
     case 0: {
       Play("Move", true);
       const engine::Vec3 hero = HeroManager::POS();
-      moveTc = engine::tween::Move(transform(), engine::Vec2{hero.x, hero.y}, kWalkSpeed)
-                   .SpeedBased()
-                   .Ease(engine::Ease::Linear)
-                   .OnComplete(this, [this] {
-                     Play("Idle", true);
-                     CallAfter("Attack", 1.f, &Boss5::Attack);
-                   });
+      moveTc = WalkTo(engine::Vec2{hero.x, hero.y}, kWalkSpeed).OnComplete(this, [this] {
+        Play("Idle", true);
+        CallAfter("Attack", 1.f, &Boss5::Attack);
+      });
       break;
     }
     case 1:
@@ -109,6 +106,8 @@ engine::Vec3 Boss5::GetNormalPoint() {
 }
 
 void Boss5::Dead() {
+  // A second report must not cancel the end of the death that is already under way.
+  if (isDead) return;
   CancelAll();
   BossBase::Dead();
 }

@@ -115,6 +115,10 @@ void BossBase::FaceHero() {
   transform().SetLocalScale({side, 1.f, 1.f});
 }
 
+engine::TweenOf<engine::Vec2> BossBase::WalkTo(engine::Vec2 point, float speed) {
+  return engine::tween::Move(transform(), point, speed).SpeedBased().Ease(engine::Ease::Linear);
+}
+
 engine::Vec3 BossBase::Position() const { return transform().Position(); }
 
 engine::Object& BossBase::EffectAt(std::string_view path, engine::Vec3 pos) {

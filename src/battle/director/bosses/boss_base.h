@@ -9,6 +9,7 @@
 #include "engine/core/ref.h"
 #include "engine/ecs/entity.h"
 #include "engine/scene/behaviour.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class Object;
@@ -73,12 +74,12 @@ class BossBase : public engine::Behaviour {
   void PlayThenMove(std::string_view name);
   /// Faces the hero: x scale 1 left of the hero, -1 otherwise.
   void FaceHero();
+  /// An even walk to a fixed point at `speed` units a second; the death's kill of the boss's tweens ends it.
+  engine::TweenOf<engine::Vec2> WalkTo(engine::Vec2 point, float speed);
   engine::Vec3 Position() const;
   /// A copy of an effect template at a point, left to remove itself.
   static engine::Object& EffectAt(std::string_view path, engine::Vec3 pos);
-
- private:
-  /// Chest, meat and magnet where the boss fell.
+  /// Chest, meat and magnet where the boss fell; the splitting kind ends with them too.
   void Drops(engine::Vec3 pos) const;
 };
 

@@ -1,5 +1,7 @@
 #include "battle/entities/weapons/weapon_field_objects.h"
 
+#include <algorithm>
+
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/managed_components.h"
 #include "battle/entities/components/tags.h"
@@ -17,6 +19,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/tween/value_tweens.h"
 
 namespace game {
 
@@ -84,8 +87,11 @@ void Tooth::Init(int index, Entity bite, int level, int damage, bool isMax) {
   lv = level;
   dmg = damage;
   isMaxLv = isMax;
-  initScale = transform().LocalScale();
-  engine::tween::Scale(transform(), Vec2{initScale.x, initScale.y}, 0.5f).From({0.f, 0.f});
+  initScale = Vec3{kInitScaleZ[std::clamp(index, 0, 4)], 1.f, 1.f};
+  facing = initScale.x;
+  SetGrown(0.f);
+  engine::tween::To(
+      this, [this] { return grown; }, &Tooth::SetGrown, 1.f, 0.5f);
   if (index > 0)
     shakeTween = engine::tween::ShakePosition(transform(), Vec2{0.2f, 0.2f}, static_cast<float>(index), 20);
   CallAfter("beginLogic", static_cast<float>(index) * 0.5f, &Tooth::beginLogic);
@@ -117,15 +123,22 @@ bool Tooth::FindTarget() {
   return !targetEntity.IsNull();
 }
 
+void Tooth::SetGrown(float amount) {
+  grown = amount;
+  transform().SetLocalScale(Vec3{facing * std::abs(initScale.x) * grown, initScale.y * grown, initScale.z});
+}
+
 void Tooth::beginLogic() {
   if (!FindTarget()) {
     disappear();
     return;
   }
   shakeTween.Kill();
-  const Vec3 scale = transform().LocalScale();
-  const float side = TargetEntityPos.x > Planar(object()).x ? 1.f : -1.f;
-  transform().SetLocalScale(Vec3{side * std::abs(scale.x), scale.y, scale.z});
+  // Looking at its target with the world's up kept, the tooth stands upright: the ring's tilt is gone, and the
+  // mirror alone turns it toward the target.
+  transform().SetLocalRotation(0.f);
+  facing = TargetEntityPos.x > Planar(object()).x ? 1.f : -1.f;
+  SetGrown(grown);
   flying = true;
 }
 

@@ -43,6 +43,8 @@ class FlowerLogic : public engine::Behaviour {
 class Tooth : public engine::Behaviour {
  public:
   void Init(int index, engine::ecs::Entity bite, int lv, int dmg, bool isMax);
+  /// The scale the tooth grows to.
+  engine::Vec3 InitScale() const { return initScale; }
 
  protected:
   void Update() override;
@@ -52,6 +54,7 @@ class Tooth : public engine::Behaviour {
   void Bite();
   void disappear();
   bool FindTarget();
+  void SetGrown(float amount);
 
   engine::ecs::Entity targetEntity;
   engine::Vec2 TargetEntityPos{999.f, 999.f};
@@ -60,7 +63,13 @@ class Tooth : public engine::Behaviour {
   int dmg = 0;
   bool isMaxLv = false;
   bool flying = false;
+  /// Each place of the ring grows its tooth to its own mirror, whatever the spawner set.
+  static constexpr float kInitScaleZ[5] = {1.f, 1.f, -1.f, 1.f, -1.f};
   engine::Vec3 initScale{1.f, 1.f, 1.f};
+  /// +1 facing right, -1 mirrored; the growth keeps to it when the tooth turns before it is grown.
+  float facing = 1.f;
+  /// 0 to 1 while it grows in.
+  float grown = 0.f;
   engine::Tween shakeTween;
 };
 
