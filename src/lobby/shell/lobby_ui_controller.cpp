@@ -31,6 +31,7 @@
 #include "lobby/shell/setting_panel.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 
 namespace game {
 
@@ -142,6 +143,7 @@ void LobbyUIController::CloseUnLockTip() {
 bool LobbyUIController::HasPanelActive() const {
   // The start-up's notices also wait behind the reward pop-up.
   return (LevelUpPanel && LevelUpPanel->object().ActiveSelf()) ||
+         (UnLockTipPanel && UnLockTipPanel->object().ActiveSelf()) ||
          (RewardOnLobbyPanel && RewardOnLobbyPanel->object().ActiveSelf());
 }
 

@@ -21,6 +21,7 @@
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -181,6 +182,9 @@ engine::Routine LobbyView::LevelUpRewards() {
     if (levelRewardAnswered && Lobby() && Lobby()->LevelUpPanel && reward && reward->body && reward->body->reward) {
       Lobby()->LevelUpPanel->OpenPanel(*reward->body->reward);
     }
+    co_await engine::WaitWhile(PanelUp);
+    // A level may open a feature, announced once its reward has been seen.
+    if (Lobby() && Lobby()->UnLockTipPanel) Lobby()->UnLockTipPanel->OpenPanel(UnLockTipPanel::kByLevel);
     co_await engine::WaitWhile(PanelUp);
     --levelUpsWaiting;
   }
