@@ -27,7 +27,11 @@
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_view.h"
 #include "lobby/shell/reconnection_game_panel.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shell/setting_panel.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 
 namespace game {
 
@@ -136,7 +140,12 @@ void LobbyUIController::CloseUnLockTip() {
   if (SystemLockTip) SystemLockTip->SetActive(false);
 }
 
-bool LobbyUIController::HasPanelActive() const { return LevelUpPanel && LevelUpPanel->object().ActiveSelf(); }
+bool LobbyUIController::HasPanelActive() const {
+  // The start-up's notices also wait behind the reward pop-up.
+  return (LevelUpPanel && LevelUpPanel->object().ActiveSelf()) ||
+         (UnLockTipPanel && UnLockTipPanel->object().ActiveSelf()) ||
+         (RewardOnLobbyPanel && RewardOnLobbyPanel->object().ActiveSelf());
+}
 
 void LobbyUIController::OpenEventSystem() {
   if (EventSystem) EventSystem->SetActive(true);

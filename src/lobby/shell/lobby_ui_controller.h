@@ -25,6 +25,10 @@ class LevelUpPanel;
 class LoadingPanel;
 class LobbyView;
 class ReconnectionGamePanel;
+class RewardOnLobbyPanel;
+class SettingPanel;
+class UIFX_ItemFlock;
+class UnLockTipPanel;
 class TopInfo;
 
 class LobbyUIController : public engine::Behaviour {
@@ -46,8 +50,14 @@ class LobbyUIController : public engine::Behaviour {
   std::vector<engine::Ref<engine::Object>> views;
   /// The two-second toast; its first child holds the text.
   engine::Ref<engine::Object> SystemLockTip;
+  /// The reward pop-up, the flying icons that feed the counters, the settings and the notice of a newly opened
+  /// feature.
+  engine::Ref<game::RewardOnLobbyPanel> RewardOnLobbyPanel;
+  engine::Ref<game::UIFX_ItemFlock> UIFX_ItemFlock;
+  engine::Ref<game::SettingPanel> SettingPanel;
+  engine::Ref<game::UnLockTipPanel> UnLockTipPanel;
   FIELDS(canvas, EventSystem, LobbyView, EquipView, DownBtns, TopInfos, LoadingPanel, ReconnectionGamePanel,
-         LevelUpPanel, views, SystemLockTip)
+         LevelUpPanel, views, SystemLockTip, RewardOnLobbyPanel, UIFX_ItemFlock, SettingPanel, UnLockTipPanel)
 
   /// Shows that view and hides the others. The bars stay as they are.
   void OpenView(ViewType viewType);

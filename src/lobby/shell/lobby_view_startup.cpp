@@ -18,7 +18,10 @@
 #include "lobby/shell/lobby_view.h"
 #include "lobby/shell/move_bar.h"
 #include "lobby/shell/reconnection_game_panel.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -103,7 +106,13 @@ void LobbyView::ReturnStep() {
     if (doubled && doubled->body && doubled->body->reward && PlayerData::IsDoubleGet) {
       Account().GetReward(*doubled->body->reward);
     }
-    if (Account().LevelClearingData->body->reward) Account().GetReward(*Account().LevelClearingData->body->reward);
+    if (const auto& reward = Account().LevelClearingData->body->reward) {
+      Account().GetReward(*reward);
+      // The battle's gains fly to their counters as the lobby opens.
+      if (reward->gold != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kCoin);
+      if (reward->exp != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kExp);
+      if (reward->diamond != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kGem);
+    }
     // Applied once: a later lobby load without a battle in between must not pay it again.
     Account().LevelClearingData.reset();
     Account().DoubleLevelRewardData.reset();
@@ -173,6 +182,9 @@ engine::Routine LobbyView::LevelUpRewards() {
     if (levelRewardAnswered && Lobby() && Lobby()->LevelUpPanel && reward && reward->body && reward->body->reward) {
       Lobby()->LevelUpPanel->OpenPanel(*reward->body->reward);
     }
+    co_await engine::WaitWhile(PanelUp);
+    // A level may open a feature, announced once its reward has been seen.
+    if (Lobby() && Lobby()->UnLockTipPanel) Lobby()->UnLockTipPanel->OpenPanel(UnLockTipPanel::kByLevel);
     co_await engine::WaitWhile(PanelUp);
     --levelUpsWaiting;
   }

@@ -20,6 +20,7 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/move_bar.h"
 #include "lobby/shell/reconnection_game_panel.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby_scene_fixture.h"
 
 namespace game {
@@ -120,6 +121,10 @@ TEST_F(LobbyViewTest, TwoLevelsAtOnceShowTheirRewardsInTurnAndStopNoOtherTween) 
   EXPECT_TRUE(panel.IsActive());
   panel.btn_Close->Click();
   Run(1.f);
+  // Level 3 opens a feature, announced after the level's reward.
+  ASSERT_TRUE(Lobby().UnLockTipPanel->IsActive());
+  Lobby().UnLockTipPanel->btn_Close->Click();
+  Run(1.5f);
   EXPECT_EQ(PlayerData::PlayerLevel, 3);
   EXPECT_EQ(PlayerData::curExp, 10);
   EXPECT_TRUE(otherDone);

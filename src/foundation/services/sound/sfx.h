@@ -4,6 +4,9 @@
 namespace game {
 
 namespace Sfx {
+/// Coins and gems flying to their counters in the lobby.
+inline constexpr int kCoinFly = 9;
+inline constexpr int kGemFly = 10;
 inline constexpr int kButtonPress = 32;
 inline constexpr int kButtonBack = 33;
 /// Every gathered gem: locked out for a moment, as gems come in bursts.
@@ -20,6 +23,8 @@ inline constexpr int kBossShot = 22;
 inline constexpr int kHeroDown = 24;
 inline constexpr int kMonsterPop = 27;
 inline constexpr int kRewardReveal = 45;
+/// A newly opened lobby feature is announced.
+inline constexpr int kUnlockNotice = 49;
 inline constexpr int kLevelUp = 51;
 /// An altar rises on the field.
 inline constexpr int kAltarAppear = 52;

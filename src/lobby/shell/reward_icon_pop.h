@@ -1,0 +1,14 @@
+// How a reward icon arrives in the lobby's reward lists: it shows large, snaps down past its size, bounces and
+// settles, in a little over a tenth of a second of game time.
+#pragma once
+
+namespace engine {
+class Object;
+}
+
+namespace game {
+
+/// Shows `icon` and plays its arrival.
+void PopRewardIcon(engine::Object& icon);
+
+}  // namespace game
