@@ -197,7 +197,7 @@ void RoleView::OnSort() {
 
 void RoleView::OnBack() {
   PressFeedback(btn_Exit->transform());
-  const bool fromHome = CollectionLinks::AtHomeTab && CollectionLinks::AtHomeTab();
+  const bool fromHome = CollectionLinks::AtHomeTab();
   if (fromHome && GuideManager::Self) {
     // Back to the home tab ends the hero guide; the lobby's own follow-ups hang on the home view opening.
     GuideManager::Self->CompleteGuide(kHeroGuide, {this, [] { CollectionLinks::Open("Battle"); }});

@@ -108,7 +108,7 @@ void TalentView::OnShow() {
 }
 
 void TalentView::OnHide() {
-  if (!built || !CollectionLinks::SetTabDot) return;
+  if (!built) return;
   CollectionLinks::SetTabDot("Talent", HasRedDot());
 }
 
@@ -311,8 +311,7 @@ void TalentView::GeneralDone() {
 
 void TalentView::AfterGuide() {
   scrollRect->locked = false;
-  if (!PlayerData::AllLevelMap.empty() && PlayerData::AllLevelMap[0].Record >= kShopChapterSeconds &&
-      CollectionLinks::AnnounceSystem) {
+  if (!PlayerData::AllLevelMap.empty() && PlayerData::AllLevelMap[0].Record >= kShopChapterSeconds) {
     CollectionLinks::AnnounceSystem(kShopSystemRow);
   }
 }

@@ -3,8 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "lobby/collection/collection_links.h"
-
 #include <fmt/core.h>
 
 #include "engine/core/error.h"
@@ -46,38 +44,8 @@ constexpr const char* kToastTimer = "CloseUnLockTip";
 
 void LobbyUIController::OnCreate() {
   Instance = this;
-  LinkCollection();
   // Input stays off until the home tab has finished its start-up.
   if (LoadingPanel) LoadingPanel->OpenPanel(false);
-}
-
-void LobbyUIController::LinkCollection() {
-  // The collection's screens lead where the lobby says; each link tests that this lobby still stands.
-  engine::Ref<LobbyUIController> lobby = this;
-  CollectionLinks::OpenView = [lobby](std::string_view view) {
-    static constexpr std::pair<std::string_view, ViewType> kViews[] = {
-        {"Battle", ViewType::Battle},        {"Role", ViewType::Role},         {"Equip", ViewType::Equip},
-        {"RoleSyn", ViewType::RoleSyn},      {"EquipSyn", ViewType::EquipSyn}, {"RoleMap", ViewType::RoleMap},
-        {"MainTalent", ViewType::MainTalent}};
-    if (!lobby) return;
-    for (const auto& [name, type] : kViews) {
-      if (name == view) return lobby->OpenView(type);
-    }
-  };
-  CollectionLinks::ShowBars = [lobby](bool shown, bool withTopBar) {
-    if (!lobby) return;
-    if (lobby->DownBtns) lobby->DownBtns->object().SetActive(shown);
-    if (withTopBar && lobby->TopInfos) lobby->TopInfos->object().SetActive(shown);
-  };
-  CollectionLinks::AtHomeTab = [lobby] { return lobby && lobby->ShownView() == ViewType::Battle; };
-  CollectionLinks::SetTabDot = [lobby](std::string_view tab, bool on) {
-    if (!lobby || !lobby->DownBtns) return;
-    if (tab == "Talent") lobby->DownBtns->SetRedDotActive(ClickBtnType::Talent, on);
-    if (tab == "Equip") lobby->DownBtns->SetRedDotActive(ClickBtnType::Equip, on);
-  };
-  CollectionLinks::AnnounceSystem = [lobby](int systemRow) {
-    if (lobby) lobby->OpenUnLockTip(systemRow);
-  };
 }
 
 void LobbyUIController::OnStart() {

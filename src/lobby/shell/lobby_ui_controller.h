@@ -88,7 +88,6 @@ class LobbyUIController : public engine::Behaviour {
 
  private:
   ViewType shown = ViewType::Battle;
-  void LinkCollection();
 };
 
 }  // namespace game
