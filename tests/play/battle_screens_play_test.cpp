@@ -8,6 +8,8 @@
 #include <fstream>
 
 #include "battle/ui/card_item.h"
+#include "battle/ui/dormant/pick_up_data.h"
+#include "battle/ui/game_over_panel.h"
 #include "battle/ui/lvup_controller.h"
 #include "battle/ui/pause_panel.h"
 #include "battle/ui/reward_panel.h"
@@ -175,6 +177,33 @@ TEST_F(BattleScreensTest, AWholeChapterIsWonAndALaterBattleLostEachOnTheServer) 
   ASSERT_TRUE(answer && answer->body) << "the loss is answered by the server";
   Run("leave");
   EXPECT_EQ(State()["scene"], "Lobby");
+}
+
+TEST_F(BattleScreensTest, ALostBattleSummarisesItsPayAndTheUnboundRetryStartsTheSameBattleAgain) {
+  PastTheHint();
+  Run("key P");
+  Run("play 20");
+  ASSERT_GT(UIManager::Instance->DeadNum(), 0);
+  Fall();
+  Run("wait 0.5");
+  Run("tap Canvas/ChancePanel/Body/Close");
+  Run("wait 4");
+  ASSERT_EQ(State()["battle"]["result"], "lose");
+  const auto& answer = AccountManager::Instance().LevelClearingData;
+  ASSERT_TRUE(answer && answer->body && answer->body->reward);
+
+  PickUpData::backpacks.resize(2);
+  PickUpData::GetReward();
+  EXPECT_EQ(PickUpData::result, 0);
+  EXPECT_EQ(PickUpData::gold, answer->body->reward->gold);
+  EXPECT_EQ(PickUpData::exp, 0) << "experience only for a win";
+  EXPECT_TRUE(PickUpData::backpacks.empty()) << "no boss fell";
+
+  UIManager::Instance->gameoverGO->Require<GameOverPanel>().OnClickFailBtn();
+  Run("wait 1");
+  EXPECT_EQ(State()["scene"], "Game");
+  EXPECT_LT(State()["battle"]["clock"].get<double>(), 1.5);
+  EXPECT_NE(State()["battle"]["result"], "lose");
 }
 
 }  // namespace

@@ -125,4 +125,6 @@ void GameOverPanel::onClickOKBtn() {
   });
 }
 
+void GameOverPanel::OnClickFailBtn() { result_screen::ShrinkAndRestart(*this); }
+
 }  // namespace game

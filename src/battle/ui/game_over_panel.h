@@ -30,6 +30,8 @@ class GameOverPanel : public engine::Behaviour {
   /// Fills the screen from the server's answer and plays it in.
   void Init();
   void onClickOKBtn();
+  /// Bound to no button of the screen: it shrinks away and the same battle starts again.
+  void OnClickFailBtn();
   /// The content's height follows its icons: a fifth of their summed heights, plus a margin.
   void RefreshContent();
 

@@ -206,4 +206,6 @@ void GameWinPanel::onClickOKBtn() {
 
 void GameWinPanel::Animation(engine::Object& temp) { result_screen::PopIn(temp); }
 
+void GameWinPanel::OnClickWinBtn() { result_screen::ShrinkAndRestart(*this); }
+
 }  // namespace game

@@ -39,6 +39,8 @@ class GameWinPanel : public engine::Behaviour {
   void onClickGetBtn();
   void onClickDoubleGetBtn();
   void onClickOKBtn();
+  /// Bound to no button of the screen: it shrinks away and the same battle starts again.
+  void OnClickWinBtn();
   void onClickSkipBtn();
   /// Opens the reward page and starts the reveal; `action` runs at once.
   void GetReward(std::function<void()> action);

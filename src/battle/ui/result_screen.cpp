@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/director/game_manager.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
@@ -20,6 +21,7 @@ constexpr int kStoryKind = 1;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kCountSeconds = 1.f;
 constexpr float kFadeSeconds = 0.4f;
+constexpr float kShrinkSeconds = 0.5f;
 
 bool OnNewestStoryLevel() {
   return GlabolData::CurMapKind == kStoryKind && GlabolData::CurMapID == PlayerData::LockLevelCount;
@@ -84,6 +86,15 @@ void CountLoss() {
 
 void ClearLosses(bool wonNewest) {
   if (GlabolData::CurMapKind == kStoryKind && wonNewest) platform::preferences::SetInt(kLossesKey, 0);
+}
+
+void ShrinkAndRestart(engine::Behaviour& screen) {
+  engine::tween::Scale(screen.transform(), 0.f, kShrinkSeconds)
+      .Ease(engine::Ease::Linear)
+      .RealTime()
+      .OnComplete(&screen, [] {
+        if (GameManager::Instance) GameManager::Instance->RestartGame();
+      });
 }
 
 }  // namespace game::result_screen

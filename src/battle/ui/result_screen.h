@@ -39,5 +39,7 @@ const account::LevelData* ClearedLevel();
 void CountLoss();
 /// A won story battle on the newest level clears them.
 void ClearLosses(bool wonNewest);
+/// The screen shrinks to nothing in half a second of real time, then the same battle starts again.
+void ShrinkAndRestart(engine::Behaviour& screen);
 
 }  // namespace game::result_screen

@@ -14,6 +14,7 @@
 #include "foundation/tables/tab_get.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shell/top_info.h"
 #include "net/account/account_manager.h"
@@ -98,11 +99,15 @@ void MoveBar::TapChest(int box) {
     return;
   }
   if (state != "1") return;
-  Claim(request, level, box, [this](const account::Reward*) {
+  Claim(request, level, box, [this, &request](const account::Reward* reward) {
     refreshBoxShown();
-    if (LobbyUIController::Instance && LobbyUIController::Instance->TopInfos) {
-      LobbyUIController::Instance->TopInfos->RefreshTextInfo();
-    }
+    LobbyUIController* lobby = LobbyUIController::Instance.Get();
+    if (lobby && lobby->TopInfos) lobby->TopInfos->RefreshTextInfo();
+    if (!reward || !lobby || !lobby->RewardOnLobbyPanel) return;
+    // The chest stays off until its reward has been seen.
+    request.Hold();
+    // The bar may be replaced while the pop-up shows: the chest's wait then ends with it.
+    lobby->RewardOnLobbyPanel->OpenPanel(*reward, 0, {&request, [&request] { request.End(); }});
   });
 }
 

@@ -20,6 +20,7 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/move_bar.h"
 #include "lobby/shell/reconnection_game_panel.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby_scene_fixture.h"
 
@@ -55,6 +56,29 @@ TEST_F(LobbyViewTest, AGivenUpChestClaimLetsTheStartUpGoOn) {
   EXPECT_FALSE(Lobby().LoadingPanel->object().ActiveSelf());
   EXPECT_TRUE(Start().IsInteractable());
   EXPECT_EQ(SentTo(kClaim), 1u) << "the second chest waits for the next load";
+}
+
+TEST_F(LobbyViewTest, ATappedReadyChestShowsItsRewardAndStaysOffUntilThePopUpCloses) {
+  Script(kClaim, testing_http::Answer(500, "down"));
+  Load({Level(1, "[1,1,0]", 400)});
+  Press(*Notice(), "btn_Exit");
+  Frames(3);
+  Unscript();
+  Run(1.f);
+  engine::ui::Button& chest = *Home().MoveBar->Btn_rewardBox2;
+  chest.Click();
+  Run(1.f);
+  EXPECT_EQ(SentTo(kClaim), 2u);
+  EXPECT_EQ(PlayerData::AllLevelMap[0].box[1], "2");
+  RewardOnLobbyPanel& popUp = *Lobby().RewardOnLobbyPanel;
+  ASSERT_TRUE(popUp.object().ActiveSelf()) << "the chest's reward is shown";
+  EXPECT_FALSE(chest.IsInteractable());
+  Run(2.f);
+  popUp.ClosePanel();
+  Run(1.f);
+  EXPECT_FALSE(popUp.object().ActiveSelf());
+  EXPECT_TRUE(chest.IsInteractable());
+  EXPECT_EQ(SentTo(kClaim), 2u) << "a claimed chest is not claimed again";
 }
 
 TEST_F(LobbyViewTest, StartComesBackAfterAClosedNoticeAndAnAnswerTakesTheEnergy) {
