@@ -137,7 +137,9 @@ TEST_F(BattleScreensTest, ThePauseShowsNoDamageYetAsNoShareAndAQuitPressedTwiceE
   Run("wait 1");
   Shot("pause_damage");
   const nlohmann::json texts = State()["texts"];
-  EXPECT_EQ(std::count(texts.begin(), texts.end(), "0.00%"), 2) << texts;
+  // The hero's weapon and its skill; the first hero's skill has no row of its own.
+  const int rows = HeroManager::Instance->HeroBaseProxy->ID() == 1 ? 1 : 2;
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "0.00%"), rows) << texts;
   Run("tap Canvas/PausePanel/statPanel/Box/closestatPanelBtn");
   Run("wait 0.5");
   Run("tap Canvas/PausePanel/Body/lobbyBtn");

@@ -94,6 +94,9 @@ class HeroBase : public engine::Behaviour {
   virtual void ChangeWeaponLv(int lv);
   /// What a hit taken through `BeHit` leaves, before the common reductions: a kind's guard takes its share.
   virtual int ReduceHit(int dmg) const { return dmg; }
+  /// A carrier shot of this hero touched an enemy or a boss at `at`; `mark` is the shot's own value. The kinds whose
+  /// shots burst into a follow-up take it here.
+  virtual void CarrierHit(int /*weaponId*/, engine::Vec3 /*at*/, float /*mark*/) {}
 
   // --- Read by the rest of the battle ---
 

@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kSplittingBoss = 4;
 
-/// The battle's own links: the hero manager, the spawner, the director, the interface and the sound. The heroes'
-/// carrier follow-ups and the shield boss come with those kinds; until then those two stay quiet.
+/// The battle's own links: the hero manager, the spawner, the director, the interface and the sound. The shield boss
+/// comes with its kind; until then it stays quiet.
 class BattleLinks final : public CombatLinks {
  public:
   static HeroBase* Actor() {
@@ -60,6 +60,9 @@ class BattleLinks final : public CombatLinks {
   }
   void AddEnergy() override {
     if (HeroBase* hero = Actor()) hero->AddEnergy();
+  }
+  void CarrierHit(int weaponId, engine::Vec3 at, float mark) override {
+    if (HeroBase* hero = Actor()) hero->CarrierHit(weaponId, at, mark);
   }
   void SprintAfterKill() override {
     if (HeroBase* hero = Actor()) hero->skill27SpdUp();

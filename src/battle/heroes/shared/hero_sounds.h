@@ -8,6 +8,12 @@ namespace game::Sfx {
 
 /// A meat pickup flies into the hero.
 inline constexpr int kMeatPickup = 54;
+/// The aimed rifle's shot.
+inline constexpr int kRifleShot = 27;
+/// An ember bullet's blast.
+inline constexpr int kBlast = 31;
+/// A scythe's swing, and every fifth strike of its whirl.
+inline constexpr int kSwing = 65;
 
 }  // namespace game::Sfx
 

@@ -21,7 +21,6 @@ inline constexpr int kBossWarning = 20;
 inline constexpr int kBossShot = 22;
 /// The hero's health reaches 0.
 inline constexpr int kHeroDown = 24;
-inline constexpr int kMonsterPop = 27;
 inline constexpr int kRewardReveal = 45;
 /// A newly opened lobby feature is announced.
 inline constexpr int kUnlockNotice = 49;

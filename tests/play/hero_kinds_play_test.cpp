@@ -1,0 +1,171 @@
+// Every hero kind in the battle scene, run by the driver against the sandbox's monsters: taken to its evolved weapon,
+// the weapon deals damage; the development key launches the skill, which has its effect; and once the skill is over,
+// a stretch of fighting leaves no more weapon entities or scene objects than it found.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "../battle/director/battle_scene_director.h"
+#include "battle/entities/battle_world.h"
+#include "battle/entities/components/enemy_components.h"
+#include "battle/entities/components/weapon_components.h"
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_manager.h"
+#include "battle/heroes/kinds/hero1.h"
+#include "battle/heroes/kinds/hero2.h"
+#include "battle/heroes/kinds/hero3.h"
+#include "battle/heroes/kinds/hero4.h"
+#include "battle/heroes/kinds/plane_base.h"
+#include "drive/driver.h"
+#include "engine/core/error.h"
+#include "engine/ecs/world.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "platform/preferences/preferences.h"
+
+namespace game {
+namespace {
+
+engine::ecs::World& World() { return battle_world::Get(); }
+HeroManager& Heroes() { return *HeroManager::Instance; }
+HeroBase& Hero() { return *Heroes().HeroBaseProxy; }
+
+int WeaponEntities(const std::function<bool(const WeaponComponent&)>& which) {
+  int count = 0;
+  World().Each<WeaponComponent>([&](WeaponComponent& weapon) { count += which(weapon) ? 1 : 0; });
+  return count;
+}
+
+// What each kind's skill is seen to do while it runs. Hits fill the skill's energy too, so it may have launched
+// before the key: each check holds whenever the skill runs.
+bool HalvesTheCooldown() { return Heroes().TotalMana() == 0.5f * Hero1::LevelCooldown(6); }
+bool ChargesAsATank() { return Heroes().TankSwitch && static_cast<Hero2&>(Hero()).IsCharging(); }
+bool RingsTheHeroWithEveryDrone() {
+  const Hero3& hero = static_cast<Hero3&>(Hero());
+  for (int number = 1; number <= 12; ++number) {
+    const PlaneBase* drone = hero.Plane(number);
+    if (!drone || !drone->IsRoundAttack() || !drone->object().ActiveSelf()) return false;
+  }
+  return true;
+}
+bool WhirlsWhileTheScytheRests() { return !Heroes().FireSwitch && static_cast<Hero4&>(Hero()).WhirlStrikes() > 0; }
+bool ScattersRounds() {
+  return WeaponEntities([](const WeaponComponent& w) { return w.weaponId == 114 && !w.carrier; }) > 0;
+}
+bool ThrowsBottles() {
+  return WeaponEntities([](const WeaponComponent& w) { return w.weaponKind == 105; }) > 0;
+}
+
+struct Kind {
+  int hero;
+  /// The skill's effect, looked for over its first seconds.
+  bool (*skill)();
+  const char* name;
+};
+
+// One row a kind.
+const Kind kKinds[] = {
+    {1, HalvesTheCooldown, "Hero1"},         {2, ChargesAsATank, "Hero2"}, {3, RingsTheHeroWithEveryDrone, "Hero3"},
+    {4, WhirlsWhileTheScytheRests, "Hero4"}, {5, ThrowsBottles, "Hero5"},  {14, ScattersRounds, "Hero14"},
+};
+
+class HeroKindsPlayTest : public ::testing::TestWithParam<Kind> {
+ protected:
+  void SetUp() override {
+    engine::TakeErrors();
+    std::string error;
+    driver = drive::Driver::Open({}, error);
+    ASSERT_TRUE(driver) << error;
+    platform::preferences::SetInt("HERO", GetParam().hero);
+    LoadBattleScene();
+    QuietInterface();
+    QuietDirector();
+    // A crowd that comes close from every side, small enough to count.
+    SendSandboxRows(0.f).crowdLimit = 60;
+    driver->Frames(1);
+    ASSERT_NE(HeroManager::Instance, nullptr);
+    ASSERT_EQ(Hero().ID(), GetParam().hero);
+    // The crowd's touches would end the run before it is over.
+    Hero().WUDITEST = true;
+  }
+  void TearDown() override {
+    driver.reset();
+    platform::preferences::SetInt("HERO", HeroManager::kDefaultHero);
+    ForgetGuides();
+    EXPECT_EQ(engine::ErrorCount(), 0);
+  }
+  void Shot(const std::string& what) {
+    if (const char* keep = std::getenv("HORDEFALL_SHOTS")) {
+      EXPECT_TRUE(driver->Run(std::string("shot ") + keep + "/" + GetParam().name + "-" + what + ".png").ok);
+    }
+  }
+  /// Health the monsters lose over that many seconds, a monster gone counting as one point.
+  int DamageOver(float seconds) {
+    std::map<engine::ecs::Entity, int> before = Health();
+    int lost = 0;
+    for (int frame = 0; frame < static_cast<int>(seconds * 60.f); ++frame) {
+      driver->Frames(1);
+      const std::map<engine::ecs::Entity, int> now = Health();
+      for (const auto& [monster, hp] : before) {
+        const auto still = now.find(monster);
+        lost += still == now.end() ? 1 : std::max(hp - still->second, 0);
+      }
+      before = now;
+    }
+    return lost;
+  }
+  static std::map<engine::ecs::Entity, int> Health() {
+    std::map<engine::ecs::Entity, int> health;
+    World().Each<EnemyComponent>(
+        [&](engine::ecs::Entity monster, EnemyComponent& enemy) { health[monster] = enemy.Hp; });
+    return health;
+  }
+  /// The weapon entities and the scene objects there are now.
+  static std::pair<int, int> Census() {
+    return {WeaponEntities([](const WeaponComponent&) { return true; }),
+            static_cast<int>(engine::scenes::AllObjects(true).size())};
+  }
+
+  std::unique_ptr<drive::Driver> driver;
+};
+
+TEST_P(HeroKindsPlayTest, TheEvolvedWeaponHurtsTheSkillWorksAndNothingPilesUp) {
+  // Card by card, as the level-up cards raise it.
+  for (int level = 2; level <= 6; ++level) {
+    Heroes().HeroWeapons.front().Lv = level;
+    Heroes().ChangeMainWeaponLv(level);
+    Hero().LvUp();
+  }
+  EXPECT_EQ(Hero().WeaponLv(), 6);
+  EXPECT_GT(DamageOver(8.f), 0);
+  Shot("evolved");
+
+  ASSERT_TRUE(driver->Run("key H").ok);
+  ASSERT_TRUE(driver->Run("key H").ok);
+  ASSERT_TRUE(Hero().Energying());
+  bool effect = false;
+  for (int frame = 0; frame < 240 && !effect; ++frame) {
+    driver->Frames(1);
+    effect = GetParam().skill();
+  }
+  EXPECT_TRUE(effect);
+  Shot("skill");
+
+  // The longest skill lasts 15 s; then the fight settles into its usual crowd.
+  driver->Frames(60 * 20);
+  const auto [weapons, objects] = Census();
+  driver->Frames(60 * 20);
+  const auto [weaponsLater, objectsLater] = Census();
+  // A weapon or an effect that never ends grows with every shot: hundreds in 20 s.
+  EXPECT_LE(weaponsLater, weapons + 40);
+  EXPECT_LE(objectsLater, objects + 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HeroKindsPlayTest, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.name); });
+
+}  // namespace
+}  // namespace game
