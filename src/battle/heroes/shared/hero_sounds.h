@@ -8,6 +8,10 @@ namespace game::Sfx {
 
 /// A meat pickup flies into the hero.
 inline constexpr int kMeatPickup = 54;
+/// The chain lightning hero's chain leaves its hand.
+inline constexpr int kChainSpark = 57;
+/// The sword sage's swords fly.
+inline constexpr int kSwordSwish = 58;
 
 }  // namespace game::Sfx
 
