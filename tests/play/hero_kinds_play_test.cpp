@@ -1,6 +1,6 @@
-// Every hero kind in the battle scene, run by the driver against the sandbox's monsters: taken to its evolved weapon,
-// the weapon deals damage; the development key launches the skill, which has its effect; and once the skill is over,
-// a stretch of fighting leaves no more weapon entities or scene objects than it found.
+// Every hero kind in the battle scene, run by the driver against the sandbox's monsters: taken to its evolved weapon
+// as its cards would take it, the weapon deals damage; the development key launches the skill, which has its effect;
+// and once the skill is over, a stretch of fighting leaves no more weapon entities or scene objects than it found.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,16 +12,20 @@
 #include "battle/entities/battle_world.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/weapon_components.h"
+#include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/heroes/kinds/hero1.h"
+#include "battle/heroes/kinds/hero10.h"
 #include "battle/heroes/kinds/hero2.h"
 #include "battle/heroes/kinds/hero3.h"
 #include "battle/heroes/kinds/hero4.h"
+#include "battle/heroes/kinds/hero9.h"
 #include "battle/heroes/kinds/plane_base.h"
 #include "drive/driver.h"
 #include "engine/core/error.h"
 #include "engine/ecs/world.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "platform/preferences/preferences.h"
@@ -58,18 +62,53 @@ bool ScattersRounds() {
 bool ThrowsBottles() {
   return WeaponEntities([](const WeaponComponent& w) { return w.weaponKind == 105; }) > 0;
 }
+bool BoltsFallRoundTheHero() {
+  return WeaponEntities([](const WeaponComponent& w) { return w.isSkillWeapon && w.weaponKind == 999; }) > 0;
+}
+bool ABeamBurnsAlongTheStick() {
+  return WeaponEntities([](const WeaponComponent& w) { return w.weaponId == 107 && w.weaponLv == 0; }) > 0;
+}
+bool APulseSwellsRoundTheHero() {
+  return WeaponEntities([](const WeaponComponent& w) { return w.weaponKind == 334 && w.range > 0.f; }) > 0;
+}
+bool EveryThrowAddsTheWideFan() {
+  return Hero().isSkilling && WeaponEntities([](const WeaponComponent& w) { return w.weaponId == 61; }) > 6;
+}
+bool TheGuardTakesMostOfAHitAndGivesItBack() {
+  static bool guarded = false;
+  if (static_cast<Hero10&>(Hero()).IsPsrState()) guarded = Hero().ReduceHit(100) == 30;
+  return guarded && WeaponEntities([](const WeaponComponent& w) { return w.weaponId == 1010 && w.range == 1.3f; }) > 0;
+}
+/// The hero's speed just before its skill.
+float speedBefore = 0.f;
+
+bool TheDrifterRunsTwiceAsFast() { return Hero().Energying() && Hero().Speed() == 2.f * speedBefore; }
+bool ASwordFieldLiesWhereTheHeroStood() {
+  return WeaponEntities([](const WeaponComponent& w) { return w.weaponId == 1012 && w.range == 2.f; }) > 0;
+}
 
 struct Kind {
   int hero;
-  /// The skill's effect, looked for over its first seconds.
+  /// The skill's effect, looked for over its first eight seconds (a guard gives back only when it ends).
   bool (*skill)();
   const char* name;
 };
 
 // One row a kind.
 const Kind kKinds[] = {
-    {1, HalvesTheCooldown, "Hero1"},         {2, ChargesAsATank, "Hero2"}, {3, RingsTheHeroWithEveryDrone, "Hero3"},
-    {4, WhirlsWhileTheScytheRests, "Hero4"}, {5, ThrowsBottles, "Hero5"},  {14, ScattersRounds, "Hero14"},
+    {1, HalvesTheCooldown, "Hero1"},
+    {2, ChargesAsATank, "Hero2"},
+    {3, RingsTheHeroWithEveryDrone, "Hero3"},
+    {4, WhirlsWhileTheScytheRests, "Hero4"},
+    {5, ThrowsBottles, "Hero5"},
+    {6, BoltsFallRoundTheHero, "Hero6"},
+    {7, ABeamBurnsAlongTheStick, "Hero7"},
+    {8, APulseSwellsRoundTheHero, "Hero8"},
+    {9, EveryThrowAddsTheWideFan, "Hero9"},
+    {10, TheGuardTakesMostOfAHitAndGivesItBack, "Hero10"},
+    {11, TheDrifterRunsTwiceAsFast, "Hero11"},
+    {12, ASwordFieldLiesWhereTheHeroStood, "Hero12"},
+    {14, ScattersRounds, "Hero14"},
 };
 
 class HeroKindsPlayTest : public ::testing::TestWithParam<Kind> {
@@ -93,6 +132,7 @@ class HeroKindsPlayTest : public ::testing::TestWithParam<Kind> {
   }
   void TearDown() override {
     driver.reset();
+    engine::game_time::SetScale(1.f);
     platform::preferences::SetInt("HERO", HeroManager::kDefaultHero);
     ForgetGuides();
     EXPECT_EQ(engine::ErrorCount(), 0);
@@ -133,21 +173,22 @@ class HeroKindsPlayTest : public ::testing::TestWithParam<Kind> {
 };
 
 TEST_P(HeroKindsPlayTest, TheEvolvedWeaponHurtsTheSkillWorksAndNothingPilesUp) {
-  // Card by card, as the level-up cards raise it.
-  for (int level = 2; level <= 6; ++level) {
-    Heroes().HeroWeapons.front().Lv = level;
-    Heroes().ChangeMainWeaponLv(level);
+  // Card by card, as the level-up cards raise it, each card with its level-up.
+  LvupItem& weapon = Heroes().HeroWeapons.front();
+  while (weapon.Lv < 6) {
+    PassiveWeapons::Instance->mappingWeaponLv(weapon.WeaponID, ++weapon.Lv);
     Hero().LvUp();
   }
   EXPECT_EQ(Hero().WeaponLv(), 6);
   EXPECT_GT(DamageOver(8.f), 0);
   Shot("evolved");
 
+  speedBefore = Hero().Speed();
   ASSERT_TRUE(driver->Run("key H").ok);
   ASSERT_TRUE(driver->Run("key H").ok);
   ASSERT_TRUE(Hero().Energying());
   bool effect = false;
-  for (int frame = 0; frame < 240 && !effect; ++frame) {
+  for (int frame = 0; frame < 60 * 8 && !effect; ++frame) {
     driver->Frames(1);
     effect = GetParam().skill();
   }

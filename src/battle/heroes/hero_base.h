@@ -152,6 +152,8 @@ class HeroBase : public engine::Behaviour {
   void loopIfNot(std::string_view name);
   /// A clip on track 1 over the walk, which then clears when it ends.
   void playOverlay(std::string_view name);
+  /// A clip once on track 0, after which the walk loops while the stick is pushed, else the stand.
+  void playOnce(std::string_view name, std::string_view stand = "Idle", std::string_view walk = "Move");
   /// On a corridor map the hero stays within x -3..3 and the camera within -2.5..2.5.
   void clampToCorridor();
   /// The depth a boss fight imposes.

@@ -1,5 +1,7 @@
 // The hero actor on the move: walking speed and its terms, the walking and standing steps, and the abilities they
 // drive: the fort, the walking bomb and the healing after a hit.
+#include <string>
+
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/managed_components.h"
 #include "battle/heroes/hero_base.h"
@@ -12,6 +14,7 @@
 #include "engine/ecs/world.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/joystick.h"
 #include "foundation/state/glabol_data.h"
 
 namespace game {
@@ -98,6 +101,15 @@ void HeroBase::playOverlay(std::string_view name) {
   if (!figure) return;
   figure->SetAnimation(1, name, false);
   figure->ClearTrackAtEnd(1);
+}
+
+void HeroBase::playOnce(std::string_view name, std::string_view stand, std::string_view walk) {
+  engine::animation::Skeleton* figure = skeleton();
+  if (!figure) return;
+  figure->SetAnimation(0, name, false).OnComplete({this, [this, stand = std::string(stand), walk = std::string(walk)] {
+                                                     const engine::ui::Joystick* stick = finger();
+                                                     loopIfNot(stick && stick->IsPushed() ? walk : stand);
+                                                   }});
 }
 
 void HeroBase::clampToCorridor() {

@@ -14,6 +14,10 @@ inline constexpr int kRifleShot = 27;
 inline constexpr int kBlast = 31;
 /// A scythe's swing, and every fifth strike of its whirl.
 inline constexpr int kSwing = 65;
+/// The chain lightning hero's chain leaves its hand.
+inline constexpr int kChainSpark = 57;
+/// The sword sage's swords fly.
+inline constexpr int kSwordSwish = 58;
 
 }  // namespace game::Sfx
 

@@ -3,9 +3,11 @@
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/managed_components.h"
 #include "battle/entities/components/tags.h"
+#include "battle/entities/components/template_sprite.h"
 #include "battle/heroes/destroy_self.h"
 #include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/object.h"
 
 namespace game {
@@ -27,7 +29,19 @@ Entity SpawnHit(engine::ecs::World& world, Entity prototype, engine::Vec3 positi
   }
   if (extras.lifetime) world.Set(entity, Lifetime{*extras.lifetime});
   if (extras.follow) world.Set(entity, FollowTag{});
+  if (extras.onObject) world.Set(entity, FollowGameObjectTag{.TargetGameObject = extras.onObject});
+  if (extras.carries) world.Set(entity, FollowEntityTag{.TargetGameObject = extras.carries});
+  if (extras.prefab) world.Set(entity, PrefabTag{.prefab = extras.prefab});
+  if (extras.look) Restyle(world, entity, *extras.look);
   return entity;
+}
+
+void Restyle(engine::ecs::World& world, Entity entity, const TemplateLook& look) {
+  TemplateSprite* drawn = world.TryGet<TemplateSprite>(entity);
+  const engine::render::Sprite* sprite = engine::render::FindSprite(look.sprite);
+  if (!drawn || !sprite) return;
+  drawn->sprite = sprite;
+  drawn->pixelsPerUnit = look.pixelsPerUnit;
 }
 
 WeaponComponent AreaHit(int weaponId, int weaponLv, int dmg, float range) {

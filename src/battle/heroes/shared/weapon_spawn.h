@@ -19,6 +19,12 @@ class World;
 
 namespace game {
 
+/// The sprite a template-drawn entity shows instead of its template's.
+struct TemplateLook {
+  const char* sprite = "";
+  float pixelsPerUnit = 100.f;
+};
+
 /// What a damage entity carries besides its weapon record; each is left off unless set.
 struct HitExtras {
   /// `WeaponComponent::self` is the entity itself. Several shots leave it null.
@@ -36,11 +42,23 @@ struct HitExtras {
   std::optional<SpriteSheetAnimation_Data> sprite;
   /// Kept on the hero.
   bool follow = false;
+  /// The entity stays on this scene object and ends once it is gone.
+  engine::Ref<engine::Object> onObject;
+  /// This scene object is kept on the entity.
+  engine::Ref<engine::Object> carries;
+  /// A scene object put on the entity's place every frame.
+  engine::Ref<engine::Object> prefab;
+  /// A template shared by two kinds drawn in this one's look: a sprite by name, `pixelsPerUnit` of it to a unit.
+  std::optional<TemplateLook> look;
 };
 
 /// An entity of `prototype` at `position` with `weapon`; its `self` is filled in when the extras ask.
 engine::ecs::Entity SpawnHit(engine::ecs::World& world, engine::ecs::Entity prototype, engine::Vec3 position,
                              WeaponComponent weapon, const HitExtras& extras = {});
+
+/// Draws a template-drawn entity with another sprite; one drawn from a sheet record, or a sprite not in the
+/// atlas, is left as it is.
+void Restyle(engine::ecs::World& world, engine::ecs::Entity entity, const TemplateLook& look);
 
 /// An area hit (kind 999): no motion, damage to whatever stands within `range`.
 WeaponComponent AreaHit(int weaponId, int weaponLv, int dmg, float range);

@@ -1,0 +1,63 @@
+#include "battle/heroes/kinds/hero6_elec_logic.h"
+
+#include <cmath>
+
+#include "battle/heroes/hero_base.h"
+#include "battle/heroes/hero_manager.h"
+#include "battle/heroes/kinds/hero6.h"
+#include "battle/heroes/shared/fx.h"
+#include "engine/core/random.h"
+#include "engine/scene/behaviour_type.h"
+#include "engine/scene/object.h"
+
+namespace game {
+
+REGISTER_BEHAVIOUR(ElecLogic);
+
+namespace {
+
+constexpr float kReach = 2.f;
+/// Seconds from a bolt being shown to its landing.
+constexpr float kLanding = 0.2f;
+
+/// Uniform over the disc of radius 1.
+engine::Vec2 InsideUnitCircle() {
+  const float angle = engine::rng::Float(0.f, 2.f * engine::kPi);
+  const float radius = std::sqrt(engine::rng::Float());
+  return {radius * std::cos(angle), radius * std::sin(angle)};
+}
+
+}  // namespace
+
+void ElecLogic::Init() {
+  const engine::Vec3 hero = HeroManager::POS();
+  const engine::Vec2 u = InsideUnitCircle();
+  pos = {hero.x + kReach * u.x, hero.y + kReach * u.y, 0.f};
+  SpawnFx("Fx/FX_S006_atkend_2", {.position = pos});
+  CallAfter("insEntity", kLanding, &ElecLogic::insEntity);
+  if (HeroManager::Instance && HeroManager::Instance->isSkill46) StartRoutine(anthorTime(pos));
+}
+
+engine::Routine ElecLogic::anthorTime(engine::Vec3 at) {
+  co_await engine::WaitSeconds(kLanding);
+  SpawnFx("Fx/FX_S006_atkend_2", {.position = at});
+  CallAfter("insEntity", kLanding, [this, at] {
+    pos = at;
+    insEntity();
+  });
+}
+
+void ElecLogic::insEntity() {
+  const HeroBase* hero = HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
+  if (!hero) return;
+  Hero6::Strike(pos, {.weaponId = 0,
+                      .weaponKind = 999,
+                      .weaponLv = 6,
+                      .dmg = hero->WeaponFinalDmg(),
+                      .range = 0.8f,
+                      .isMainWeapon = true,
+                      .isSkillWeapon = true,
+                      .repelPower = 10.f});
+}
+
+}  // namespace game
