@@ -137,6 +137,11 @@ void HeroBase::DebugKeys() {
     energy += 20;
     AddEnergy();
   }
+  // The hero's own weapon a level up, as its card would raise it.
+  if (engine::input::DevKeyDown("J") && HeroManager::Instance && !HeroManager::Instance->HeroWeapons.empty()) {
+    LvupItem& weapon = HeroManager::Instance->HeroWeapons.front();
+    if (weapon.Lv < 6) HeroManager::Instance->ChangeMainWeaponLv(++weapon.Lv);
+  }
 }
 
 // --- Health ---
