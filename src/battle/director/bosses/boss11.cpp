@@ -15,7 +15,6 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 
 namespace game {
 
@@ -35,11 +34,6 @@ constexpr float kAcrossPast = 4.f;
 constexpr float kUpDownPast = 2.f;
 constexpr int kMostColumnsInARow = 2;
 constexpr int kMostSweepsInARow = 1;
-
-void PlaySound(int id) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
-}
-
 }  // namespace
 
 void Boss11::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,
@@ -101,7 +95,7 @@ engine::Routine Boss11::IESkill1() {
   for (const float x : {h - kColumnGap, h, h + kColumnGap}) columns.emplace_back(&Beam(fx1, {x, m, 0.f}));
   // The beams' looks warn first; each starts to hurt only when it lights.
   co_await engine::WaitSeconds(kColumnWarning);
-  PlaySound(Sfx::kBossLaser);
+  PlaySE(Sfx::kBossLaser);
   for (const engine::Ref<engine::Object>& column : columns) {
     if (column) Spawner::Instance->InsBoss11Laser(column->transform().Position(), dmg, *column);
   }
@@ -135,7 +129,7 @@ void Boss11::Skill2() {
                      .way = {0.f, upward ? 1.f : -1.f, 0.f},
                      .speed = v + kUpDownPast,
                      .upright = true};
-  PlaySound(Sfx::kBossLaser);
+  PlaySE(Sfx::kBossLaser);
   for (const Sweep& sweep : {across, upDown}) {
     engine::Object& beam = Beam(fx2, sweep.start);
     if (sweep.upright) beam.transform().SetLocalRotation(90.f);

@@ -3,14 +3,13 @@
 #include "battle/entities/spawner.h"
 #include "engine/scene/behaviour_type.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 
 namespace game {
 
 REGISTER_BEHAVIOUR(Boss3);
 
 void Boss3::fire() {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kBossShot);
+  PlaySE(Sfx::kBossShot);
   Spawner::Instance->InsBoss3Bullet(Position(), {0.f, 0.f, angles[static_cast<std::size_t>(times)]}, times, dmg);
   times = times == 5 ? 0 : times + 1;
 }

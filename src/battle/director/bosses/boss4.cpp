@@ -14,7 +14,6 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/tables/Template/static_boss_attribute.h"
 
@@ -138,7 +137,7 @@ void Boss4::JumpOut() {
     rising->OnComplete({this, [this] { OnJumpOutEnd(); }});
   }
   transform().SetLocalScale(engine::Vec3{1.f, 1.f, 1.f});
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kBossSlam);
+  PlaySE(Sfx::kBossSlam);
   CallAfter("delayDmg", kLandingDelay, &Boss4::delayDmg);
 }
 

@@ -21,7 +21,6 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/world_text.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
 
 namespace game {
@@ -62,10 +61,6 @@ void ShowEffect(const engine::Ref<engine::animation::ParticleSystem>& effect, bo
   if (effect) effect->object().SetActive(shown);
 }
 
-void PlaySound(int id) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
-}
-
 float PlanarDistance(engine::Vec3 a, engine::Vec3 b) { return engine::Distance(engine::XY(a), engine::XY(b)); }
 
 }  // namespace
@@ -102,7 +97,7 @@ void Boss6::Update() {
 
 void Boss6::destroyStone(engine::Object& stone) {
   EffectAt("Fx/FX_B006_S1_2", stone.transform().Position());
-  PlaySound(Sfx::kStoneBreak);
+  PlaySE(Sfx::kStoneBreak);
   std::erase_if(stoneList, [&](const engine::Ref<engine::Object>& kept) { return kept.Get() == &stone; });
   stone.Destroy();
 }
@@ -198,7 +193,7 @@ void Boss6::skillEarth() {
   PlayEffect(shieldParticle);
   controlBossShield(true);
   canHit = true;
-  PlaySound(Sfx::kShieldUp);
+  PlaySE(Sfx::kShieldUp);
   if (engine::animation::TrackEntry* shield = Play("Skill2", false)) {
     shield->OnComplete({this, [this] { ShieldEnds(); }});
   }
@@ -230,7 +225,7 @@ void Boss6::HitShield() {
   controlBossShield(false);
   StopEffect(shieldParticle, /*clear=*/true);
   PlayEffect(shieldDisappearParticle);
-  PlaySound(Sfx::kShieldBreak);
+  PlaySE(Sfx::kShieldBreak);
   Stunned(kStunAfterShield);
 }
 

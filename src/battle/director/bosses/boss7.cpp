@@ -15,7 +15,6 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
 
 namespace game {
@@ -93,7 +92,7 @@ void Boss7::check() {
   moveTc.Kill();
   Cancel("normalAttack");
   controlBossInviable(true);
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kBossRage);
+  PlaySE(Sfx::kBossRage);
   HeroManager& hero = *HeroManager::Instance;
   hero.InvincibleSwitch = true;
   hero.FireSwitch = false;

@@ -15,6 +15,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
 
 namespace game {
@@ -121,6 +122,10 @@ void BossBase::FaceHero() {
 
 engine::TweenOf<engine::Vec2> BossBase::WalkTo(engine::Vec2 point, float speed) {
   return engine::tween::Move(transform(), point, speed).SpeedBased().Ease(engine::Ease::Linear);
+}
+
+void BossBase::PlaySE(int id) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
 }
 
 engine::Vec3 BossBase::Position() const { return transform().Position(); }

@@ -93,6 +93,8 @@ class BossBase : public engine::Behaviour {
   static bool NearArenaEdge(engine::Vec3 at, float inset);
   /// A copy of an effect template at a point, left to remove itself.
   static engine::Object& EffectAt(std::string_view path, engine::Vec3 pos);
+  /// A sound effect by its id, when the battle has sound.
+  static void PlaySE(int id);
   /// Chest, meat and magnet where the boss fell; the splitting kind ends with them too.
   void Drops(engine::Vec3 pos) const;
 };

@@ -6,7 +6,6 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 
 namespace game {
 
@@ -79,7 +78,7 @@ void RushBoss::TurnLine() {
 
 void RushBoss::rushSkill() {
   if (isDead) return;
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kBossWarning);
+  PlaySE(Sfx::kBossWarning);
   FaceHero();
   const engine::Vec3 way = engine::Normalize(direction);
   OnRushStart();
