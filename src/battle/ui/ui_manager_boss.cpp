@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/director/boss_factory.h"
+#include "battle/director/bosses/boss4.h"
 #include "battle/director/bosses/boss_base.h"
 #include "battle/director/camera_mover.h"
 #include "battle/director/level_manager.h"
@@ -181,7 +182,8 @@ void UIManager::PlaceBoss(int bossID, engine::Vec3 pos, int hp, int dmg, float s
   bossGO = &boss;
   BossBase& actor = boss.Require<BossBase>();
   actor.Init(bossID, hp, dmg, spd, entity, Spawner::Instance->EntityManagerProxy());
-  // The splitting boss sets its first form here once it exists.
+  // The splitting boss starts as its first form; it makes its later forms itself.
+  if (Boss4* splitting = boss.Get<Boss4>()) splitting->InitState(1, 0, 0.f, 0.f);
 }
 
 void UIManager::ControlTopUI(bool bossShow) {

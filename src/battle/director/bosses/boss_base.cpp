@@ -1,5 +1,7 @@
 #include "battle/director/bosses/boss_base.h"
 
+#include <cmath>
+
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/components/boss_components.h"
@@ -9,9 +11,11 @@
 #include "battle/ui/ui_manager.h"
 #include "engine/animation/skeleton.h"
 #include "engine/ecs/world.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
 
 namespace game {
@@ -22,6 +26,7 @@ constexpr float kShakeSeconds = 0.1f;
 constexpr float kShakeStrength = 0.1f;
 constexpr int kShakeVibrato = 10;
 constexpr float kDisposeDelay = 1.f;
+constexpr float kDegreesPerRadian = 57.29578f;
 }  // namespace
 
 void BossBase::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,
@@ -119,7 +124,51 @@ engine::TweenOf<engine::Vec2> BossBase::WalkTo(engine::Vec2 point, float speed) 
   return engine::tween::Move(transform(), point, speed).SpeedBased().Ease(engine::Ease::Linear);
 }
 
+void BossBase::PlaySE(int id) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
+}
+
 engine::Vec3 BossBase::Position() const { return transform().Position(); }
+
+engine::TweenHandle BossBase::Drive(float seconds, std::function<void()> step, std::function<void()> done) {
+  // The tween's value is never read: only its updates and its end matter.
+  auto tween = engine::tween::To(
+                   this, [] { return 0; }, [](const int&) {}, 100, seconds)
+                   .Ease(engine::Ease::Linear)
+                   .OnUpdate(this, std::move(step));
+  if (done) tween.OnComplete(this, std::move(done));
+  return tween;
+}
+
+bool BossBase::StepToward(engine::Vec2 target, float speed) {
+  const engine::Vec3 at = Position();
+  const engine::Vec2 way = target - engine::XY(at);
+  const float left = engine::Length(way);
+  const float step = speed * engine::game_time::Delta();
+  if (left <= step) {
+    transform().SetPosition(engine::Vec3{target.x, target.y, at.z});
+    return true;
+  }
+  const engine::Vec2 next = engine::XY(at) + way * (step / left);
+  transform().SetPosition(engine::Vec3{next.x, next.y, at.z});
+  return false;
+}
+
+float BossBase::TurnFromUp(engine::Vec2 direction) {
+  const float theta = std::fabs(std::atan2(direction.x, direction.y)) * kDegreesPerRadian;
+  return direction.x >= 0.f ? -theta : theta;
+}
+
+engine::Vec2 BossBase::ArenaCentre() {
+  const UIManager& hub = *UIManager::Instance;
+  return (hub.Limit1 + hub.Limit2) / 2.f;
+}
+
+bool BossBase::NearArenaEdge(engine::Vec3 at, float inset) {
+  const UIManager& hub = *UIManager::Instance;
+  return at.x > hub.Limit2.x - inset || at.x < hub.Limit1.x + inset || at.y < hub.Limit1.y + inset ||
+         at.y > hub.Limit2.y - inset;
+}
 
 engine::Object& BossBase::EffectAt(std::string_view path, engine::Vec3 pos) {
   engine::Object& effect = engine::Instantiate(path);

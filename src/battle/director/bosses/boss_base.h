@@ -3,6 +3,7 @@
 // itself through timers by name, animation completions and tweens, and every step first tests `isDead`.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -77,8 +78,23 @@ class BossBase : public engine::Behaviour {
   /// An even walk to a fixed point at `speed` units a second; the death's kill of the boss's tweens ends it.
   engine::TweenOf<engine::Vec2> WalkTo(engine::Vec2 point, float speed);
   engine::Vec3 Position() const;
+  /// Work done every frame for a while: an integer tween from 0 to 100 over `seconds` whose every update runs
+  /// `step`; `done` runs only if the time runs out. It belongs to the boss, so it goes with the boss's object, but
+  /// the death's kill of the boss's tweens spares it: a kind kills it in its own `Dead` when it must stop there.
+  engine::TweenHandle Drive(float seconds, std::function<void()> step, std::function<void()> done = {});
+  /// One frame of a chase at `speed` units a second toward `target` in x and y, the boss's z kept; true once the
+  /// boss stands on it.
+  bool StepToward(engine::Vec2 target, float speed);
+  /// The turn about z, in degrees, that points a sprite's up axis along `direction`.
+  static float TurnFromUp(engine::Vec2 direction);
+  /// The middle of the arena between `UIManager::Limit1` and `Limit2`.
+  static engine::Vec2 ArenaCentre();
+  /// Whether a point has come within `inset` of an edge of the arena, or gone past one.
+  static bool NearArenaEdge(engine::Vec3 at, float inset);
   /// A copy of an effect template at a point, left to remove itself.
   static engine::Object& EffectAt(std::string_view path, engine::Vec3 pos);
+  /// A sound effect by its id, when the battle has sound.
+  static void PlaySE(int id);
   /// Chest, meat and magnet where the boss fell; the splitting kind ends with them too.
   void Drops(engine::Vec3 pos) const;
 };

@@ -1,5 +1,6 @@
 #include "battle/entities/systems/combat_links.h"
 
+#include "battle/director/bosses/boss6.h"
 #include "battle/director/enemies/elite_base.h"
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
@@ -129,6 +130,9 @@ class BattleLinks final : public CombatLinks {
     } else {
       hub->BossDead(*boss);
     }
+  }
+  void HitShield(engine::Object* boss) override {
+    if (Boss6* shielded = boss ? boss->Get<Boss6>() : nullptr) shielded->HitShield();
   }
   void EnemyDead(bool bySystem, engine::Vec3 at) override {
     if (GameManager* battle = GameManager::Instance.Get()) battle->EnemyDead(bySystem, at);

@@ -58,6 +58,11 @@ void LaserSystem::OnUpdate(float dt) {
 
   lasers.Each([&](Entity entity, engine::ecs::Translation& place, LaserTag& laser) {
     Vec3& at = place.value;
+    // A laser goes with its beam: once the beam's object is gone, nothing shows where it would hurt.
+    if (const PrefabTag* shown = world.TryGet<PrefabTag>(entity); shown && !shown->prefab) {
+      commands.Destroy(entity);
+      return;
+    }
     if (laser.Spd == 0.f) {
       if (Within(hero.x, at.x, laser.OffsetX) && recoverTime <= 0.f) hit(laser.Dmg);
       runDown(entity, laser);

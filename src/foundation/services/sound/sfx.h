@@ -31,6 +31,17 @@ inline constexpr int kAltarAppear = 52;
 inline constexpr int kChestPickup = 53;
 /// A gold coin reaches the hero.
 inline constexpr int kCoinPickup = 66;
+/// A boss lands or smashes the ground.
+inline constexpr int kBossSlam = 67;
+/// A boss's beams light up.
+inline constexpr int kBossLaser = 68;
+/// A boss's shield breaks, or goes up.
+inline constexpr int kShieldBreak = 69;
+inline constexpr int kShieldUp = 70;
+/// A boss flies into a rage.
+inline constexpr int kBossRage = 71;
+/// A stone of the field crumbles.
+inline constexpr int kStoneBreak = 72;
 }  // namespace Sfx
 
 /// Indices into `SoundManager::bgmClips`.
