@@ -57,7 +57,8 @@ void FirstPurchasePanel::FillGift() {
   rewardRoleItem->setBtnClick(false);
   rewardRoleItem->CloseChackInPut();
   rewardRoleItem->SetRedDotActive(false);
-  if (engine::Object* level = rewardRoleItem->object().FindChild("level")) level->SetActive(false);
+  // A gift's hero shows no level.
+  rewardRoleItem->setLevelTextActive(false, 1);
 }
 
 void FirstPurchasePanel::OpenPanel() {
