@@ -11,6 +11,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
+#include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/interface/ui_const.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/services/sound/sfx.h"
@@ -21,6 +22,7 @@
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/equip_view.h"
 #include "lobby/shell/down_btns.h"
+#include "lobby/shell/first_purchase_panel.h"
 #include "lobby/shell/level_up_panel.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_view.h"
@@ -30,6 +32,15 @@
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shell/un_lock_tip_panel.h"
+#include "lobby/shop_tasks/mail/mail_panel.h"
+#include "lobby/shop_tasks/missions/mission_panel.h"
+#include "lobby/shop_tasks/missions/novice_task_panel.h"
+#include "lobby/shop_tasks/offers/daily_deal_view.h"
+#include "lobby/shop_tasks/offers/growth_fund_view.h"
+#include "lobby/shop_tasks/offers/monthly_cards_view.h"
+#include "lobby/shop_tasks/patrol/patrol_panel.h"
+#include "lobby/shop_tasks/sign_in/daily_reward_panel.h"
+#include "lobby/shop_tasks/sign_in/rookie_panel.h"
 
 namespace game {
 
@@ -83,6 +94,13 @@ void LobbyUIController::PopupAni(engine::Transform& trans, engine::Action action
   UIConst::PopupAni(trans, std::move(action));
 }
 
+void LobbyUIController::ReportButton(const char* buttonName) {
+  platform::analytics::EventParameters parameters;
+  parameters.Add("level_int", std::to_string(GameData::level_int));
+  parameters.Add("button_name", buttonName);
+  VoskSingleton<AnalysisManager>::Instance().Analysis("gt_all_button_click", &parameters);
+}
+
 void LobbyUIController::OpenUnLockTip(int orderId) {
   const auto& row = Template::static_system_unlock::Tables[orderId];
   const std::string tip =
@@ -109,10 +127,11 @@ void LobbyUIController::CloseUnLockTip() {
 }
 
 bool LobbyUIController::HasPanelActive() const {
-  // The start-up's notices also wait behind the reward pop-up.
+  // The start-up's notices also wait behind the reward pop-up and the patrol.
   return (LevelUpPanel && LevelUpPanel->object().ActiveSelf()) ||
          (UnLockTipPanel && UnLockTipPanel->object().ActiveSelf()) ||
-         (RewardOnLobbyPanel && RewardOnLobbyPanel->object().ActiveSelf());
+         (RewardOnLobbyPanel && RewardOnLobbyPanel->object().ActiveSelf()) ||
+         (PatrolPanel && PatrolPanel->object().ActiveSelf());
 }
 
 void LobbyUIController::OpenEventSystem() {

@@ -19,8 +19,18 @@ class Transform;
 
 namespace game {
 
+class DailyDealView;
+class DailyRewardPanel;
 class DownBtns;
 class EquipView;
+class FirstPurchasePanel;
+class GrowthFundView;
+class MailPanel;
+class MissionPanel;
+class MonthlyCardsView;
+class NoviceTaskPanel;
+class PatrolPanel;
+class RookiePanel;
 class LevelUpPanel;
 class LoadingPanel;
 class LobbyView;
@@ -56,8 +66,21 @@ class LobbyUIController : public engine::Behaviour {
   engine::Ref<game::UIFX_ItemFlock> UIFX_ItemFlock;
   engine::Ref<game::SettingPanel> SettingPanel;
   engine::Ref<game::UnLockTipPanel> UnLockTipPanel;
+  // The pop-ups and views the home tab's side buttons open.
+  engine::Ref<game::PatrolPanel> PatrolPanel;
+  engine::Ref<game::DailyRewardPanel> DailyRewardPanel;
+  engine::Ref<game::MissionPanel> MissionPanel;
+  engine::Ref<game::NoviceTaskPanel> NoviceTaskPanel;
+  engine::Ref<game::RookiePanel> RookiePanel;
+  engine::Ref<game::MailPanel> MailPanel;
+  engine::Ref<game::FirstPurchasePanel> FirstPurchasePanel;
+  engine::Ref<game::GrowthFundView> GrowthFundView;
+  engine::Ref<game::MonthlyCardsView> MonthlyCardsView;
+  engine::Ref<game::DailyDealView> DailyDealView;
   FIELDS(canvas, EventSystem, LobbyView, EquipView, DownBtns, TopInfos, LoadingPanel, ReconnectionGamePanel,
-         LevelUpPanel, views, SystemLockTip, RewardOnLobbyPanel, UIFX_ItemFlock, SettingPanel, UnLockTipPanel)
+         LevelUpPanel, views, SystemLockTip, RewardOnLobbyPanel, UIFX_ItemFlock, SettingPanel, UnLockTipPanel,
+         PatrolPanel, DailyRewardPanel, MissionPanel, NoviceTaskPanel, RookiePanel, MailPanel, FirstPurchasePanel,
+         GrowthFundView, MonthlyCardsView, DailyDealView)
 
   /// Shows that view and hides the others. The bars stay as they are.
   void OpenView(ViewType viewType);
@@ -68,6 +91,10 @@ class LobbyUIController : public engine::Behaviour {
   static void ClickAni(engine::Transform& trans, engine::Action action = {});
   /// The pop-up entrance: from nothing to full size, then a small punch, in real time.
   static void PopupAni(engine::Transform& trans, engine::Action action = {});
+
+  /// Reports a press of a lobby button: the event "gt_all_button_click" with the battle counter and the button's
+  /// number.
+  static void ReportButton(const char* buttonName);
 
   /// The not-yet-open toast of that row of `static_system_unlock`.
   void OpenUnLockTip(int orderId);

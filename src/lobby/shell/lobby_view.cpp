@@ -17,7 +17,6 @@
 #include "engine/ui/carousel.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/game_data.h"
 #include "foundation/state/glabol_data.h"
@@ -71,6 +70,8 @@ std::string WornGear() {
 void LobbyView::OnCreate() {
   startRequest.Bind(Btn_StartGame, [this] { startGameEvent(); });
   if (scrollView) scrollView->onSelectionChanged.Add(this, &LobbyView::OnSelectionChanged);
+  // Side buttons: their handlers, in lobby_view_side_buttons.cpp.
+  BindSideButtons();
 }
 
 void LobbyView::RebuildRecords() {
@@ -209,11 +210,7 @@ void LobbyView::StartGame(int trueLevel) {
                                     engine::scenes::Load("Loading");
                                     GlabolData::CurMapID = trueLevel;
                                     PlayerData::NowSelectLevel = trueLevel;
-                                    platform::analytics::EventParameters parameters;
-                                    parameters.Add("level_int", std::to_string(GameData::level_int));
-                                    parameters.Add("button_name", "18");
-                                    VoskSingleton<AnalysisManager>::Instance().Analysis("gt_all_button_click",
-                                                                                        &parameters);
+                                    LobbyUIController::ReportButton("18");
                                   }));
                                 }};
         if (PlayerData::LockLevelCount < PlayerData::NowSelectLevel && scrollView) {

@@ -122,6 +122,8 @@ void LobbyView::ReturnStep() {
   const bool newChapter = PlayerData::IsUnlockNewMap;
   PlayerData::IsUnlockNewMap = false;
   BuildChapterList();
+  // Side buttons: the gift and the patrol.
+  ShowReturnButtons();
   if (newChapter) {
   } else if (ReconnectionData::GetValue(ReconnectEnum::ReConnect) == 1 &&
              ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes) < kMostResumes) {

@@ -23,6 +23,7 @@
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/lobby_view.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -191,10 +192,9 @@ void UnLockTipPanel::Landed() {
 }
 
 void UnLockTipPanel::FollowUp() const {
-  if (isActivity) {
-    if (engine::Object* button = engine::scenes::Find(kActivityButton)) button->SetActive(true);
-    return;
-  }
+  // The home tab shows the feature's button, refits its column and may open the feature.
+  if (Lobby() && Lobby()->LobbyView) Lobby()->LobbyView->FeatureOpened(orderId, isActivity);
+  if (isActivity) return;
   DownBtns* tabs = Lobby() ? Lobby()->DownBtns.Get() : nullptr;
   if (tabs) {
     switch (orderId) {
@@ -212,14 +212,6 @@ void UnLockTipPanel::FollowUp() const {
         tabs->SetRedDotActive(ClickBtnType::Equip, true);
         break;
       default: break;
-    }
-  }
-  // The home tab's feature buttons show once their feature is open. The tab bar stays: the views that would
-  // take the whole screen open by their own buttons.
-  for (const ChapterFeatures& features : kChapterFeatures) {
-    for (const Feature& feature : {features.first, features.second}) {
-      if (feature.row != orderId) continue;
-      if (engine::Object* button = engine::scenes::Find(feature.button)) button->SetActive(true);
     }
   }
   for (const GuideStart& start : kGuides) {
