@@ -19,11 +19,13 @@ class Transform;
 
 namespace game {
 
+class CharShowPanel;
 class DownBtns;
 class EquipView;
 class LevelUpPanel;
 class LoadingPanel;
 class LobbyView;
+class OpenBoxPanel;
 class ReconnectionGamePanel;
 class RewardOnLobbyPanel;
 class SettingPanel;
@@ -56,8 +58,12 @@ class LobbyUIController : public engine::Behaviour {
   engine::Ref<game::UIFX_ItemFlock> UIFX_ItemFlock;
   engine::Ref<game::SettingPanel> SettingPanel;
   engine::Ref<game::UnLockTipPanel> UnLockTipPanel;
+  /// The box opening, and the show of the new heroes it brings.
+  engine::Ref<game::OpenBoxPanel> OpenBoxPanel;
+  engine::Ref<game::CharShowPanel> CharShowPanel;
   FIELDS(canvas, EventSystem, LobbyView, EquipView, DownBtns, TopInfos, LoadingPanel, ReconnectionGamePanel,
-         LevelUpPanel, views, SystemLockTip, RewardOnLobbyPanel, UIFX_ItemFlock, SettingPanel, UnLockTipPanel)
+         LevelUpPanel, views, SystemLockTip, RewardOnLobbyPanel, UIFX_ItemFlock, SettingPanel, UnLockTipPanel,
+         OpenBoxPanel, CharShowPanel)
 
   /// Shows that view and hides the others. The bars stay as they are.
   void OpenView(ViewType viewType);
@@ -85,6 +91,7 @@ class LobbyUIController : public engine::Behaviour {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void Update() override;
 
  private:
   ViewType shown = ViewType::Battle;
