@@ -1,5 +1,7 @@
 #include "server/starting_account.h"
 
+#include <algorithm>
+
 #include "engine/core/wall_clock.h"
 #include "server/server_tables.h"
 
@@ -124,7 +126,8 @@ void MakeVeteranAccount(Ledger& ledger) {
   }
   GiveFunds(ledger, kVeteranFunds);
   for (const auto& hero : Tables().characterAttribute) ledger.AddOwned(kBackpackHero, hero.CharacterId, 20, nullptr);
-  state.backpack.front().status = kBackpackInUse;
+  // The first hero is the one in use; the starting funds' stock entries come before the heroes.
+  std::ranges::find(state.backpack, static_cast<int>(kBackpackHero), &Backpack::type)->status = kBackpackInUse;
   for (const auto& gear : Tables().gearData) ledger.AddOwned(kBackpackEquipment, gear.WeaponId, 20, nullptr);
   for (const auto& row : Tables().systemUnlock) state.systemUnlock.push_back(row.SystemId);
   for (const char* guide : kGuides) state.noviceGuide.emplace_back(guide);

@@ -35,6 +35,7 @@ TEST(CollectionPlayTest, TheVeteransHeroesGearAndTalentsShowInTheirViews) {
   auto driver = drive::Driver::Open({.account = "veteran"}, error);
   ASSERT_TRUE(driver) << error;
   ASSERT_TRUE(driver->Run("until Lobby 60").ok);
+  EXPECT_NE(game::PlayerData::NowUseRoleItemId, 0) << "the hero list shows the hero in use";
   engine::Object* canvas = engine::scenes::Find("Canvas");
   ASSERT_NE(canvas, nullptr);
 
@@ -46,8 +47,8 @@ TEST(CollectionPlayTest, TheVeteransHeroesGearAndTalentsShowInTheirViews) {
   lobby.EquipView = &equipTab;
   auto& heroList = engine::Instantiate("Lobby/HeroList", canvas).Require<game::RoleView>();
   auto& talents = engine::Instantiate("Lobby/TalentTree", canvas).Require<game::TalentView>();
-  // The veteran uses no hero and wears nothing yet: put a hero into use and a piece on two slots, on the server and
-  // here, as the detail panels do.
+  // The veteran wears nothing yet: put another hero into use and a piece on two slots, on the server and here, as
+  // the detail panels do.
   auto& account = game::AccountManager::Instance();
   account.ChangeCharacter(kHero, {});
   account.UpdateGearStatus(kNecklace, kWorn, {});

@@ -27,6 +27,7 @@
 #include "foundation/state/player_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
+#include "lobby/shell/open_box_panel.h"
 #include "net/account/account_manager.h"
 #include "net/http/http_server_manager.h"
 #include "net/http/loading_level_map.h"
@@ -76,6 +77,22 @@ std::string TakerAt(engine::Vec2 at, const std::string& name) {
   const engine::ui::PointerHandler* handler = engine::ui::HandlerFor(*hit);
   if (handler && &handler->object() == wanted) return {};
   return touched.Path();
+}
+
+/// Where to tap a button that takes a tap now: shown, on, grown in and not covered by anything else.
+std::optional<engine::Vec2> PressablePoint(const char* name) {
+  engine::Object* button = engine::scenes::Find(name);
+  const engine::ui::Button* press = button ? button->Get<engine::ui::Button>() : nullptr;
+  if (!press || !press->IsInteractable() || button->transform().LocalScale().x < 1.f) return std::nullopt;
+  const std::optional<engine::Vec2> at = TapPoint(name);
+  if (!at || !TakerAt(*at, name).empty()) return std::nullopt;
+  return at;
+}
+
+/// The box opening of the lobby's start-up is on screen: the start-up waits for the player to close it.
+bool BoxOnShow() {
+  const auto& lobby = game::LobbyUIController::Instance;
+  return lobby && lobby->OpenBoxPanel && lobby->OpenBoxPanel->IsActive();
 }
 
 int FramesOf(float seconds) { return static_cast<int>(std::lround(seconds / engine::game_time::kFrameSeconds)); }
@@ -344,7 +361,14 @@ Outcome Driver::Battle(const std::vector<std::string>& words) {
   const std::optional<int> hero = words.size() == 4 ? engine::TryParseInt(words[3]) : std::nullopt;
   if (!kind || !level || !hero || *kind < 1 || *kind > 3 || *level < 1) return Failed("usage: battle KIND LEVEL HERO");
   if (engine::scenes::Current().Name() != "Lobby") return Failed("a battle starts from the lobby");
-  const auto lobbyReady = [] {
+  const auto lobbyReady = [this] {
+    // A box opening in the way is closed as a player would, its new heroes first.
+    for (const char* name : {"Canvas/Lobby/CharShowPanel/btn_Close", "Canvas/Lobby/OpenBoxPanel/button_close"}) {
+      if (const std::optional<engine::Vec2> at = PressablePoint(name)) {
+        Touch(*at, {}, 0);
+        return false;
+      }
+    }
     const auto& lobby = game::LobbyUIController::Instance;
     return engine::scenes::Pending().empty() && lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone() &&
            !game::AccountManager::Instance().Lock();
@@ -442,11 +466,7 @@ Outcome Driver::Leave(const std::vector<std::string>& words) {
         if (engine::scenes::Current().Name() == "Lobby" && engine::scenes::Pending().empty()) return true;
         for (const char* name : {"Canvas/GameWinPanel/winPanel/getBtn", "Canvas/GameWinPanel/getRewardPanel/okBtn",
                                  "Canvas/GameOverPanel/okBtn"}) {
-          engine::Object* button = engine::scenes::Find(name);
-          const engine::ui::Button* press = button ? button->Get<engine::ui::Button>() : nullptr;
-          if (!press || !press->IsInteractable() || button->transform().LocalScale().x < 1.f) continue;
-          const std::optional<engine::Vec2> at = TapPoint(name);
-          if (at && TakerAt(*at, name).empty()) {
+          if (const std::optional<engine::Vec2> at = PressablePoint(name)) {
             Touch(*at, {}, 0);
             return false;
           }
@@ -455,10 +475,11 @@ Outcome Driver::Leave(const std::vector<std::string>& words) {
       },
       kUntilSeconds);
   if (!left) return Failed("the lobby did not open");
-  // The lobby's start-up claims its chests and pays the battle's reward before the next command.
+  // The lobby's start-up claims its chests and pays the battle's reward before the next command, unless it
+  // waits for the player to close the box of the chests.
   const auto settled = [] {
     const auto& lobby = game::LobbyUIController::Instance;
-    return lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone();
+    return lobby && lobby->LobbyView && (lobby->LobbyView->StartUpDone() || BoxOnShow());
   };
   if (!StepUntil(settled, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
   return {};

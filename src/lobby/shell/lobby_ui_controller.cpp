@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/error.h"
+#include "engine/input/input.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
@@ -21,11 +22,13 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/equip_view.h"
+#include "lobby/shell/char_show_panel.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/first_purchase_panel.h"
 #include "lobby/shell/level_up_panel.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_view.h"
+#include "lobby/shell/open_box_panel.h"
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/setting_panel.h"
@@ -74,6 +77,11 @@ void LobbyUIController::OnStart() {
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();
+}
+
+void LobbyUIController::Update() {
+  // Development key B: the box opening of a sample draw, to look at it and its hero show.
+  if (engine::input::DevKeyDown("B") && OpenBoxPanel && !OpenBoxPanel->IsActive()) OpenBoxPanel->OpenSample();
 }
 
 void LobbyUIController::OpenView(ViewType viewType) {

@@ -19,6 +19,7 @@ class Transform;
 
 namespace game {
 
+class CharShowPanel;
 class DailyDealView;
 class DailyRewardPanel;
 class DownBtns;
@@ -34,6 +35,7 @@ class RookiePanel;
 class LevelUpPanel;
 class LoadingPanel;
 class LobbyView;
+class OpenBoxPanel;
 class ReconnectionGamePanel;
 class RewardOnLobbyPanel;
 class SettingPanel;
@@ -77,10 +79,13 @@ class LobbyUIController : public engine::Behaviour {
   engine::Ref<game::GrowthFundView> GrowthFundView;
   engine::Ref<game::MonthlyCardsView> MonthlyCardsView;
   engine::Ref<game::DailyDealView> DailyDealView;
+  /// The box opening, and the show of the new heroes it brings.
+  engine::Ref<game::OpenBoxPanel> OpenBoxPanel;
+  engine::Ref<game::CharShowPanel> CharShowPanel;
   FIELDS(canvas, EventSystem, LobbyView, EquipView, DownBtns, TopInfos, LoadingPanel, ReconnectionGamePanel,
          LevelUpPanel, views, SystemLockTip, RewardOnLobbyPanel, UIFX_ItemFlock, SettingPanel, UnLockTipPanel,
          PatrolPanel, DailyRewardPanel, MissionPanel, NoviceTaskPanel, RookiePanel, MailPanel, FirstPurchasePanel,
-         GrowthFundView, MonthlyCardsView, DailyDealView)
+         GrowthFundView, MonthlyCardsView, DailyDealView, OpenBoxPanel, CharShowPanel)
 
   /// Shows that view and hides the others. The bars stay as they are.
   void OpenView(ViewType viewType);
@@ -112,6 +117,7 @@ class LobbyUIController : public engine::Behaviour {
  protected:
   void OnCreate() override;
   void OnStart() override;
+  void Update() override;
 
  private:
   ViewType shown = ViewType::Battle;

@@ -161,6 +161,7 @@ class LobbyView : public engine::Behaviour {
   LobbyRequest chestRequest;
   std::vector<account::Reward> allRewards;
   bool getFinish = false;
+  bool IsAtoGetRewards = false;  // Chest rewards claimed or on show; the box opening clears it on closing.
   bool startUpDone = false;
   int levelUpsWaiting = 0;
   bool levelUpRunning = false;

@@ -17,6 +17,7 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
 #include "lobby/shell/move_bar.h"
+#include "lobby/shell/open_box_panel.h"
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/top_info.h"
@@ -60,8 +61,19 @@ engine::Routine LobbyView::StartUp() {
   getFinish = false;
   // A claim whose notice is closed without a retry gives up on the rest, and the start-up goes on.
   chestRequest.onAbandoned = [this] { FinishChests(); };
+  IsAtoGetRewards = true;
   ClaimChest(1);
   co_await engine::WaitUntil([this] { return getFinish; });
+  // The chests' rewards are opened as one box, and the start-up goes on once it has closed.
+  OpenBoxPanel* box = Lobby() ? Lobby()->OpenBoxPanel.Get() : nullptr;
+  if (allRewards.empty() || !box) {
+    IsAtoGetRewards = false;
+  } else {
+    LoadingPanel::Close();
+    box->OpenPanel(RewardProcesseData::GetAllReward(allRewards));
+    box->AcClose = {this, [this] { IsAtoGetRewards = false; }};
+  }
+  co_await engine::WaitWhile([this] { return IsAtoGetRewards; });
   ReturnStep();
   co_await engine::NextFrame();
 }
@@ -94,8 +106,6 @@ void LobbyView::ClaimChest(int box) {
 
 void LobbyView::FinishChests() {
   chestRequest.End();
-  // The merged chest rewards reach the top bar at once; the box-opening show comes with its panel.
-  if (!allRewards.empty() && Lobby() && Lobby()->TopInfos) Lobby()->TopInfos->RefreshTextInfo();
   getFinish = true;
 }
 

@@ -1,5 +1,7 @@
 #include "lobby/shell/reward_icon_pop.h"
 
+#include <utility>
+
 #include "engine/scene/object.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/transform_tweens.h"
@@ -7,14 +9,15 @@
 
 namespace game {
 
-void PopRewardIcon(engine::Object& icon) {
+void PopRewardIcon(engine::Object& icon, engine::Action done) {
   engine::Transform& transform = icon.transform();
   transform.SetLocalScale(3.5f);
   icon.SetActive(true);
   engine::tween::NewSequence()
       .Append(engine::tween::Scale(transform, 0.95f, 0.05f))
       .Append(engine::tween::Scale(transform, 1.3f, 0.04f))
-      .Append(engine::tween::Scale(transform, 1.f, 0.03f));
+      .Append(engine::tween::Scale(transform, 1.f, 0.03f))
+      .OnComplete(std::move(done));
 }
 
 }  // namespace game

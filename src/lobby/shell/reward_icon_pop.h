@@ -2,13 +2,15 @@
 // settles, in a little over a tenth of a second of game time.
 #pragma once
 
+#include "engine/core/callback.h"
+
 namespace engine {
 class Object;
 }
 
 namespace game {
 
-/// Shows `icon` and plays its arrival.
-void PopRewardIcon(engine::Object& icon);
+/// Shows `icon` and plays its arrival; `done` runs when it has settled.
+void PopRewardIcon(engine::Object& icon, engine::Action done = {});
 
 }  // namespace game

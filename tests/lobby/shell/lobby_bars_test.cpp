@@ -68,7 +68,7 @@ TEST_F(LobbyBarsTest, ALockedTabOnlyShowsItsToastAndTheShopOpensAt180Seconds) {
   };
   for (const Case c : {Case{179, false}, Case{180, true}}) {
     SCOPED_TRACE(c.bestTime);
-    Load({Level(1, "[1,0,0]", c.bestTime)});
+    Load({Level(1, "[2,0,0]", c.bestTime)});
     DownBtns& tabs = *Lobby().DownBtns;
     tabs.Press(ClickBtnType::Shop);
     Run(0.5f);

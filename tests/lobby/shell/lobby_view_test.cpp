@@ -19,6 +19,7 @@
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/move_bar.h"
+#include "lobby/shell/open_box_panel.h"
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/un_lock_tip_panel.h"
@@ -40,6 +41,10 @@ TEST_F(LobbyViewTest, TheStartUpClaimsTheReadyChestsInOrderAndStopsAtTheFirstUnr
   EXPECT_EQ(SentTo(kClaim), 1u) << "chest 1 was claimed before, chest 3 is not reached";
   EXPECT_EQ(PlayerData::AllLevelMap[0].box[1], "2");
   EXPECT_EQ(Account().LoginData->body->gameData->levelData->front().box, "[2,2,0]");
+  // The claimed chest opens as a box, which the start-up waits for.
+  Run(1.f);
+  Lobby().OpenBoxPanel->button_close->Click();
+  Run(0.5f);
   EXPECT_TRUE(Home().StartUpDone());
   EXPECT_FALSE(Lobby().LoadingPanel->object().ActiveSelf());
 }

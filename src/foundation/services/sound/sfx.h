@@ -22,6 +22,8 @@ inline constexpr int kBossShot = 22;
 /// The hero's health reaches 0.
 inline constexpr int kHeroDown = 24;
 inline constexpr int kRewardReveal = 45;
+/// A box bursts open in the lobby.
+inline constexpr int kBoxOpen = 48;
 /// A newly opened lobby feature is announced.
 inline constexpr int kUnlockNotice = 49;
 inline constexpr int kLevelUp = 51;
