@@ -32,6 +32,18 @@ inline constexpr int kAltarAppear = 52;
 inline constexpr int kChestPickup = 53;
 /// A gold coin reaches the hero.
 inline constexpr int kCoinPickup = 66;
+/// A boss digs into the ground or bursts out of it.
+inline constexpr int kBossBurrow = 67;
+/// A boss's strike or landing on the ground.
+inline constexpr int kBossSlam = 68;
+inline constexpr int kBossTornado = 69;
+inline constexpr int kBossLeap = 70;
+/// A boss sends a flying blade.
+inline constexpr int kBladeThrow = 71;
+inline constexpr int kEggBurst = 72;
+inline constexpr int kLightBallBurst = 73;
+/// A boss calls its balls of light.
+inline constexpr int kLightBallCall = 74;
 }  // namespace Sfx
 
 /// Indices into `SoundManager::bgmClips`.
