@@ -16,6 +16,7 @@
 #include "battle/entities/components/boss_components.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/ui/ui_manager.h"
+#include "battle_play_fixture.h"
 #include "drive/driver.h"
 #include "engine/core/error.h"
 #include "engine/core/random.h"
@@ -44,24 +45,8 @@ constexpr float kIntroSeconds = 7.5f;
 constexpr float kShotsExpire = 8.5f;
 constexpr int kKillMoments = 3;
 
-class BossKindsPlay : public ::testing::TestWithParam<BossKind> {
+class BossKindsPlay : public testing::BattlePlayTest, public ::testing::WithParamInterface<BossKind> {
  protected:
-  void TearDown() override {
-    driver.reset();
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    // The battle's kind is class-wide: the next game's lobby starts from a story battle's.
-    GlabolData::CurMapKind = 1;
-    GlabolData::CurMapID = 1;
-    for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
-      PlayerData::NoviceGuide[guide] = 0;
-    }
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
-  void Run(const std::string& line) {
-    const drive::Outcome outcome = driver->Run(line);
-    ASSERT_TRUE(outcome.ok) << line << ": " << outcome.error;
-  }
   static BossBase* Boss() { return engine::scenes::FindBehaviour<BossBase>(); }
   static bool Invincible(const BossBase& boss) {
     const auto* component = battle_world::Get().TryGet<BossComponent>(boss.entity);
@@ -95,8 +80,6 @@ class BossKindsPlay : public ::testing::TestWithParam<BossKind> {
     engine::ecs::World& world = battle_world::Get();
     return world.Count<BossBulletTag>() + world.Count<BladeTag>() + world.Count<LaserTag>();
   }
-
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_P(BossKindsPlay, KilledAtAnyMomentTheBattleGoesOnAndNothingHarmfulStays) {
@@ -145,7 +128,7 @@ TEST_P(BossKindsPlay, KilledAtAnyMomentTheBattleGoesOnAndNothingHarmfulStays) {
     driver->Seconds(0.5f);
     Run("stick 0 0");
     EXPECT_GT((HeroManager::POS().x - before.x) * toward, 0.05f) << "free: the stick moves it";
-    TearDown();
+    Close();
   }
 }
 

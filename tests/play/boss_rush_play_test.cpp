@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/entities/battle_world.h"
+#include "battle_play_fixture.h"
 #include "drive/driver.h"
 #include "engine/core/error.h"
 #include "engine/scene/game_time.h"
@@ -28,27 +29,14 @@ struct WholeBattle {
   int bosses;
 };
 
-class WholeBattlePlay : public ::testing::TestWithParam<WholeBattle> {
+class WholeBattlePlay : public testing::BattlePlayTest, public ::testing::WithParamInterface<WholeBattle> {
  protected:
-  void TearDown() override {
-    driver.reset();
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    // The battle's kind is class-wide: the next game's lobby starts from a story battle's.
-    GlabolData::CurMapKind = 1;
-    GlabolData::CurMapID = 1;
-    for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
-      PlayerData::NoviceGuide[guide] = 0;
-    }
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
-  bool Run(const std::string& line) {
+  /// One driver line; false, and the test failed, when it did not succeed.
+  bool Step(const std::string& line) {
     const drive::Outcome outcome = driver->Run(line);
     EXPECT_TRUE(outcome.ok) << line << ": " << outcome.error;
     return outcome.ok;
   }
-
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_P(WholeBattlePlay, IsPlayedToItsWin) {
@@ -57,13 +45,13 @@ TEST_P(WholeBattlePlay, IsPlayedToItsWin) {
   std::string error;
   driver = drive::Driver::Open({.account = "veteran"}, error);
   ASSERT_TRUE(driver) << error;
-  ASSERT_TRUE(Run("until Lobby"));
-  ASSERT_TRUE(Run(fmt::format("battle {} {} 5", battle.kind, battle.level)));
-  ASSERT_TRUE(Run("key I"));
-  ASSERT_TRUE(Run("key P"));
+  ASSERT_TRUE(Step("until Lobby"));
+  ASSERT_TRUE(Step(fmt::format("battle {} {} 5", battle.kind, battle.level)));
+  ASSERT_TRUE(Step("key I"));
+  ASSERT_TRUE(Step("key P"));
   nlohmann::json state;
   for (int step = 0; step < 200; ++step) {
-    if (!Run("play 4")) break;
+    if (!Step("play 4")) break;
     state = nlohmann::json::parse(driver->State())["battle"];
     if (state["result"] != "") break;
   }

@@ -11,7 +11,6 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 
 namespace game {
 
@@ -33,10 +32,6 @@ constexpr float kLineWidth = 0.25f;
 constexpr float kSpinSeconds = 0.5f;
 
 const UIManager& Hub() { return *UIManager::Instance; }
-
-void PlaySound(int id) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
-}
 }  // namespace
 
 void Boss10::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,

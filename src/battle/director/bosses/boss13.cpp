@@ -7,7 +7,6 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 
 namespace game {
 
@@ -20,10 +19,6 @@ constexpr float kTornadoSeconds = 9.f;
 /// Units a second the tornado draws the hero in.
 constexpr float kPull = 1.6f;
 constexpr int kSkills = 3;
-
-void PlaySound(int id) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
-}
 }  // namespace
 
 void Boss13::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,

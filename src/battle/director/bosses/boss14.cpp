@@ -5,7 +5,6 @@
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 
 namespace game {
 
@@ -17,10 +16,6 @@ constexpr float kEggGap = 0.1f;
 constexpr float kBurstGap = 0.05f;
 constexpr int kRushes = 3;
 constexpr int kVolleyBullets = 3;
-
-void PlaySound(int id) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
-}
 }  // namespace
 
 void Boss14::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,
@@ -82,7 +77,7 @@ void Boss14::BurstEggs() {
       if (!egg || !Spawner::Instance) return;
       const engine::Vec3 at = egg->transform().Position();
       EffectAt("Fx/FX_B014_X_2", at);
-      PlaySound(Sfx::kEggBurst);
+      BossBase::PlaySound(Sfx::kEggBurst);
       Spawner::Instance->InsBoss14Bullet1(at, damage);
       egg->Destroy();
     });

@@ -10,7 +10,6 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 
 namespace game {
 
@@ -27,10 +26,6 @@ constexpr engine::Vec3 kAloft{9999.f, 9999.f, 0.f};
 constexpr int kRingBursts = 8;
 constexpr float kRingRadius = 2.f;
 constexpr float kTrailSeconds = 0.5f;
-
-void PlaySound(int id) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
-}
 }  // namespace
 
 void Boss9::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,

@@ -16,6 +16,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
 
 namespace game {
@@ -158,6 +159,10 @@ float BossBase::AngleFromUp(engine::Vec2 direction) {
 }
 
 engine::Vec3 BossBase::Position() const { return transform().Position(); }
+
+void BossBase::PlaySound(int id) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
+}
 
 engine::Object& BossBase::EffectAt(std::string_view path, engine::Vec3 pos) {
   engine::Object& effect = engine::Instantiate(path);

@@ -85,6 +85,8 @@ class BossBase : public engine::Behaviour {
   /// the health and damage given to `Init`, and a hit box of `halfBox` around it in place of the radius.
   void PinToArenaTop(float below, engine::Vec2 halfBox, float collisionRange);
   engine::Vec3 Position() const;
+  /// A sound of the sound table, when the battle has its sound manager.
+  static void PlaySound(int id);
   /// A copy of an effect template at a point, left to remove itself.
   static engine::Object& EffectAt(std::string_view path, engine::Vec3 pos);
   /// Chest, meat and magnet where the boss fell; the splitting kind ends with them too.
