@@ -22,6 +22,7 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "foundation/services/ads/desktop_ads.h"
+#include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
 
 namespace game::testing {
@@ -43,6 +44,9 @@ class BattlePlayTest : public ::testing::Test {
     // The battle's end leaves the game paused; the next game starts from the player's first second.
     engine::game_time::SetScale(1.f);
     battle_world::Reset();
+    // The battle's kind is class-wide: the next game's lobby starts from a story battle's.
+    GlabolData::CurMapKind = 1;
+    GlabolData::CurMapID = 1;
     // The next game is a new player again: the first battle's tutorial is to come.
     for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
       PlayerData::NoviceGuide[guide] = 0;

@@ -1,5 +1,6 @@
 // Every boss kind fought in the real game, on a veteran account, from its wave script's boss row: it is struck down
-// at seeded moments of its fight, through every phase it reaches, the raging one after its rage has begun. Each time
+// at seeded moments of its fight, through every phase it reaches, those with health thresholds after a wound past
+// them. Each time
 // the battle goes on to its next row, the hero is free, armed and mortal, and once the shots in flight have expired
 // nothing harmful is left on the field.
 #include <gtest/gtest.h>
@@ -39,16 +40,27 @@ struct Kind {
   int chapter;
   /// Seconds of its fight, from its arrival, over which the kills are spread: one cycle of its moves or more.
   float cycle;
-  /// A blow to half health first, at a seeded moment before the kill.
-  bool rages;
+  /// A share of its health taken at a seeded moment before the kill, past the thresholds where it changes; 0 for
+  /// none.
+  float wound;
 };
 
 // One row a kind.
 const Kind kKinds[] = {
-    {.boss = 1, .chapter = 1, .cycle = 20.f, .rages = false}, {.boss = 5, .chapter = 1, .cycle = 30.f, .rages = false},
-    {.boss = 2, .chapter = 4, .cycle = 20.f, .rages = false}, {.boss = 3, .chapter = 4, .cycle = 20.f, .rages = false},
-    {.boss = 4, .chapter = 6, .cycle = 12.f, .rages = false}, {.boss = 6, .chapter = 5, .cycle = 40.f, .rages = false},
-    {.boss = 7, .chapter = 5, .cycle = 20.f, .rages = true},  {.boss = 11, .chapter = 6, .cycle = 30.f, .rages = false},
+    {.boss = 1, .chapter = 1, .cycle = 20.f, .wound = 0.f},
+    {.boss = 5, .chapter = 1, .cycle = 30.f, .wound = 0.f},
+    {.boss = 2, .chapter = 4, .cycle = 20.f, .wound = 0.f},
+    {.boss = 3, .chapter = 4, .cycle = 20.f, .wound = 0.f},
+    {.boss = 4, .chapter = 6, .cycle = 12.f, .wound = 0.f},
+    {.boss = 6, .chapter = 5, .cycle = 40.f, .wound = 0.f},
+    {.boss = 7, .chapter = 5, .cycle = 20.f, .wound = 0.6f},    // the rage at half health
+    {.boss = 8, .chapter = 8, .cycle = 14.f, .wound = 0.3f},    // the second set of balls at 80 %
+    {.boss = 9, .chapter = 10, .cycle = 24.f, .wound = 0.f},    // three random skills, 4 to 7 s each
+    {.boss = 10, .chapter = 7, .cycle = 26.f, .wound = 0.75f},  // the loose blades at 60 and 30 %
+    {.boss = 11, .chapter = 6, .cycle = 30.f, .wound = 0.f},
+    {.boss = 13, .chapter = 9, .cycle = 33.f, .wound = 0.f},  // chase, burrow, tornado, with rests
+    {.boss = 14, .chapter = 8, .cycle = 24.f, .wound = 0.f},  // three rushes and their eggs, two volleys
+    {.boss = 15, .chapter = 10, .cycle = 4.f, .wound = 0.f},  // stands and takes hits
 };
 constexpr std::uint64_t kSeeds[] = {11, 29};
 /// The boss intro takes this long from the row's start to the boss on the field.
@@ -131,10 +143,10 @@ TEST_P(BossKindsPlay, StruckDownAtAnyMomentTheBattleGoesOnAndNothingHarmfulIsLef
     Fight(kIntroSeconds);
     ASSERT_TRUE(BossesLeft()) << "the boss has come";
     const float killAt = moments.Float(0.5f, kind.cycle);
-    if (kind.rages) {
+    if (kind.wound > 0.f) {
       const float rageAt = moments.Float(0.f, killAt);
       Fight(rageAt);
-      while (BlowBosses(0.6f) == 0) Fight(kStep);
+      while (BlowBosses(kind.wound) == 0) Fight(kStep);
       Fight(kStep);
       BlowBosses(0.01f);
       Fight(killAt - rageAt);

@@ -389,13 +389,17 @@ Outcome Driver::Battle(const std::vector<std::string>& words) {
     Frames(FramesOf(game::LobbyView::kSwapSeconds) + 2);
     if (const Outcome tap = Tap({"tap", "Btn_StartGame"}); !tap.ok) return tap;
   } else {
-    // The gold and elite screens are still to come: the battle starts as their entries would start it.
-    game::AccountManager::Instance().StartGame(*kind, *level, engine::Action::Unowned([kind = *kind, level = *level] {
-      game::GlabolData::CurMapKind = kind;
-      game::GlabolData::CurMapID = level;
-      game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
-      engine::scenes::Load("Loading");
-    }));
+    // The gold and elite screens are still to come: the battle starts as their entries would start it. The server
+    // numbers those levels by hundreds of their kind (gold 201, boss rush 301); the battle reads its tables by the
+    // level alone.
+    const int serverLevel = *kind * 100 + *level;
+    game::AccountManager::Instance().StartGame(*kind, serverLevel,
+                                               engine::Action::Unowned([kind = *kind, level = *level] {
+                                                 game::GlabolData::CurMapKind = kind;
+                                                 game::GlabolData::CurMapID = level;
+                                                 game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
+                                                 engine::scenes::Load("Loading");
+                                               }));
   }
   if (!StepUntil(battle::Begun, kUntilSeconds)) return Failed("the battle did not begin");
   return {};

@@ -1,6 +1,7 @@
 #include "battle/director/bosses/boss_base.h"
 
 #include <cmath>
+#include <memory>
 
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
@@ -10,6 +11,7 @@
 #include "battle/heroes/hero_manager.h"
 #include "battle/ui/ui_manager.h"
 #include "engine/animation/skeleton.h"
+#include "engine/ecs/transform.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
@@ -128,6 +130,39 @@ void BossBase::PlaySE(int id) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
 }
 
+engine::TweenOf<engine::Vec2> BossBase::Chase(float speed) {
+  // The handle is weak: the tween's own step holds it, and lets it go with the tween.
+  auto chase = std::make_shared<engine::TweenOf<engine::Vec2>>();
+  *chase = WalkTo(engine::XY(HeroManager::POS()), speed).OnUpdate(this, [this, chase] {
+    FaceHero();
+    chase->ChangeEnd(engine::XY(HeroManager::POS()));
+  });
+  return *chase;
+}
+
+void BossBase::PinToArenaTop(float below, engine::Vec2 halfBox, float collisionRange) {
+  const UIManager& hub = *UIManager::Instance;
+  const engine::Vec3 at{(hub.Limit1.x + hub.Limit2.x) / 2.f, hub.Limit2.y - below, 0.f};
+  transform().SetPosition(at);
+  if (!entityManager) return;
+  entityManager->Set(entity, engine::ecs::Translation{at});
+  entityManager->Set(entity, BossComponent{.maxHp = hp,
+                                           .Hp = hp,
+                                           .Damage = dmg,
+                                           .Spd = static_cast<int>(spd),
+                                           .CollisionRange = collisionRange,
+                                           .bossID = bossID,
+                                           .IsBoxCollision = true,
+                                           .Limit1 = {at.x - halfBox.x, at.y + halfBox.y},
+                                           .Limit2 = {at.x + halfBox.x, at.y + halfBox.y},
+                                           .Limit3 = {at.x - halfBox.x, at.y - halfBox.y},
+                                           .Limit4 = {at.x + halfBox.x, at.y - halfBox.y}});
+}
+
+float BossBase::AngleFromUp(engine::Vec2 direction) {
+  return std::fabs(std::atan2(direction.x, direction.y)) * kDegreesPerRadian;
+}
+
 engine::Vec3 BossBase::Position() const { return transform().Position(); }
 
 engine::TweenHandle BossBase::Drive(float seconds, std::function<void()> step, std::function<void()> done) {
@@ -155,7 +190,7 @@ bool BossBase::StepToward(engine::Vec2 target, float speed) {
 }
 
 float BossBase::TurnFromUp(engine::Vec2 direction) {
-  const float theta = std::fabs(std::atan2(direction.x, direction.y)) * kDegreesPerRadian;
+  const float theta = AngleFromUp(direction);
   return direction.x >= 0.f ? -theta : theta;
 }
 

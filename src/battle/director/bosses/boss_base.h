@@ -48,6 +48,8 @@ class BossBase : public engine::Behaviour {
   bool isShaking = false;
 
   int BossID() const { return bossID; }
+  /// Degrees between a direction and straight up, 0 to 180, whichever side it points to.
+  static float AngleFromUp(engine::Vec2 direction);
 
   virtual void Init(int bossID, int hp, int dmg, float spd, engine::ecs::Entity entity,
                     engine::ecs::World& entityManager);
@@ -77,6 +79,12 @@ class BossBase : public engine::Behaviour {
   void FaceHero();
   /// An even walk to a fixed point at `speed` units a second; the death's kill of the boss's tweens ends it.
   engine::TweenOf<engine::Vec2> WalkTo(engine::Vec2 point, float speed);
+  /// A chase: an even walk toward the hero whose end moves to the hero at every step, from where the boss stands and
+  /// at the same speed, the boss facing the hero. It completes when the boss reaches the hero; the death ends it.
+  engine::TweenOf<engine::Vec2> Chase(float speed);
+  /// Pins the boss `below` units under the middle of the arena's top edge and writes its entity's component whole:
+  /// the health and damage given to `Init`, and a hit box of `halfBox` around it in place of the radius.
+  void PinToArenaTop(float below, engine::Vec2 halfBox, float collisionRange);
   engine::Vec3 Position() const;
   /// Work done every frame for a while: an integer tween from 0 to 100 over `seconds` whose every update runs
   /// `step`; `done` runs only if the time runs out. It belongs to the boss, so it goes with the boss's object, but

@@ -44,6 +44,16 @@ inline constexpr int kShieldUp = 70;
 inline constexpr int kBossRage = 71;
 /// A stone of the field crumbles.
 inline constexpr int kStoneBreak = 72;
+/// A boss digs into the ground or bursts out of it.
+inline constexpr int kBossBurrow = 73;
+inline constexpr int kBossTornado = 74;
+inline constexpr int kBossLeap = 75;
+/// A boss sends a flying blade.
+inline constexpr int kBladeThrow = 76;
+inline constexpr int kEggBurst = 77;
+inline constexpr int kLightBallBurst = 78;
+/// A boss calls its balls of light.
+inline constexpr int kLightBallCall = 79;
 }  // namespace Sfx
 
 /// Indices into `SoundManager::bgmClips`.
