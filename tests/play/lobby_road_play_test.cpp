@@ -78,6 +78,7 @@ TEST_F(LobbyRoadTest, TheFirstBattleLeadsToTheLobbyWhoseStartBeginsTheNext) {
   ASSERT_EQ(engine::scenes::Current().Name(), "Lobby");
   Run("wait 1");
   Shot("lobby-first");
+  EXPECT_EQ(game::PlayerData::NowUseRoleCharId, std::optional<std::string>("C001")) << "the first hero is in use";
   const game::ItemData& first = game::PlayerData::AllLevelMap.front();
   EXPECT_GT(first.Record, 0) << "the battle's time reached the chapter";
   if (first.Record >= 180) {
