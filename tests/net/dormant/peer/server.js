@@ -7,7 +7,7 @@ const io = new Server(server, { path: "/socket.io/" });
 
 io.on("connection", (socket) => {
   const { token, game } = socket.handshake.query;
-  socket.emit("welcome", { token, game });
+  socket.on("whoami", () => socket.emit("whoami", { token, game }));
   // The reply to a message is an event of the same name.
   socket.on("chat", (...args) => socket.emit("chat", ...args));
   socket.on("echo", (...args) => {
