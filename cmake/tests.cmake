@@ -23,7 +23,7 @@ file(GLOB_RECURSE dormant_test_sources CONFIGURE_DEPENDS tests/net/dormant/*.cpp
 if(dormant_test_sources)
   add_tests(hordefall-dormant-tests SOURCES ${dormant_test_sources} USES dormant_net LIBRARIES)
   protobuf_generate(TARGET hordefall-dormant-tests PROTOS tests/net/dormant/probe_message.proto
-                    IMPORT_DIRS tests/net/dormant PROTOC_OUT_DIR ${CMAKE_BINARY_DIR}/dormant_proto)
+                    PROTOC_OUT_DIR ${CMAKE_BINARY_DIR}/dormant_proto)
   target_include_directories(hordefall-dormant-tests PRIVATE ${CMAKE_BINARY_DIR}/dormant_proto)
   target_compile_definitions(hordefall-dormant-tests PRIVATE
                              DORMANT_PEER_DIR="${CMAKE_SOURCE_DIR}/tests/net/dormant/peer")
