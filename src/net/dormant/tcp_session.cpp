@@ -17,10 +17,10 @@ struct TcpSession::Io {
 
 std::shared_ptr<TcpSession> TcpSession::Create(Link link, std::unique_ptr<IPacker> sendPacker,
                                                std::unique_ptr<IPacker> receivePacker) {
-  return std::shared_ptr<TcpSession>(new TcpSession(std::move(link), std::move(sendPacker), std::move(receivePacker)));
+  return std::make_shared<TcpSession>(Key{}, std::move(link), std::move(sendPacker), std::move(receivePacker));
 }
 
-TcpSession::TcpSession(Link link, std::unique_ptr<IPacker> sendPacker, std::unique_ptr<IPacker> receivePacker)
+TcpSession::TcpSession(Key, Link link, std::unique_ptr<IPacker> sendPacker, std::unique_ptr<IPacker> receivePacker)
     : sessionId(engine::rng::SecureHex(kSessionIdBytes)),
       context(link.io),
       blocks(std::move(link.blocks)),

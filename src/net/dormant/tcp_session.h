@@ -33,6 +33,13 @@ class TcpSession : public ISession, public std::enable_shared_from_this<TcpSessi
 
   static std::shared_ptr<TcpSession> Create(Link link, std::unique_ptr<IPacker> sendPacker,
                                             std::unique_ptr<IPacker> receivePacker);
+  /// Made by `Create` only.
+  struct Key {
+   private:
+    friend class TcpSession;
+    Key() = default;
+  };
+  TcpSession(Key, Link link, std::unique_ptr<IPacker> sendPacker, std::unique_ptr<IPacker> receivePacker);
   ~TcpSession() override;
 
   const std::string& SessionId() const override { return sessionId; }
@@ -46,8 +53,6 @@ class TcpSession : public ISession, public std::enable_shared_from_this<TcpSessi
 
  private:
   struct Io;
-
-  TcpSession(Link link, std::unique_ptr<IPacker> sendPacker, std::unique_ptr<IPacker> receivePacker);
 
   void PostSend();
   bool NextMessage();

@@ -107,4 +107,10 @@ class PlainPeer {
   std::uint16_t port = 0;
 };
 
+/// A loopback port that nothing listens on: one that a peer just gave up.
+inline std::uint16_t ClosedPort() {
+  const PlainPeer gone;
+  return gone.Port();
+}
+
 }  // namespace net::dormant::testing

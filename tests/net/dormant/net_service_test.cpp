@@ -28,11 +28,7 @@ struct Service {
 };
 
 TEST(NetServiceTest, AFailingServerGetsTheFirstTryAndThreeRetriesThenOneFailure) {
-  std::uint16_t closedPort = 0;
-  {
-    const PlainPeer gone;
-    closedPort = gone.Port();
-  }
+  const std::uint16_t closedPort = testing::ClosedPort();
   Service link(closedPort);
   link.service.StartConnect();
   ASSERT_TRUE(link.events.Until([&] { return link.failures == 1; }));

@@ -16,7 +16,6 @@ namespace net::dormant {
 namespace {
 
 using Args = SocketIOClient::Args;
-using testing::PlainPeer;
 using testing::SocketIOPeer;
 
 /// Polls the client on this thread until `done`; false when nothing more arrives within the patience.
@@ -80,11 +79,7 @@ TEST_F(SocketIOClientTest, TheServersGoodbyeIsADisconnectAndAnUnreachableServerA
   ASSERT_TRUE(PollUntil(client, [&] { return gone.has_value(); }));
   EXPECT_EQ(gone->at(0).text, "io server disconnect");
 
-  std::uint16_t closedPort = 0;
-  {
-    const PlainPeer closed;
-    closedPort = closed.Port();
-  }
+  const std::uint16_t closedPort = testing::ClosedPort();
   SocketIOClient lost("http://127.0.0.1:" + std::to_string(closedPort) + "/socket.io/", {});
   std::optional<std::string> error;
   lost.On("error", [&](const Args& args) { error = args.at(0).text; });

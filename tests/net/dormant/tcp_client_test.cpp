@@ -217,11 +217,7 @@ TEST_F(TcpClientTest, KeepAliveProbesAfterFiveIdleSecondsAndThenEverySecond) {
 }
 
 TEST(TcpClientFailureTest, AConnectToAClosedPortFailsAndGivesItsSlotBack) {
-  std::uint16_t closedPort = 0;
-  {
-    const PlainPeer gone;
-    closedPort = gone.Port();
-  }
+  const std::uint16_t closedPort = testing::ClosedPort();
   TcpClient client;
   Waiter events;
   int failures = 0;
