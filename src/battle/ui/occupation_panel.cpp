@@ -30,9 +30,10 @@ void OccupationPanel::OnShow() {
   if (UIManager::Instance) UIManager::Instance->OpenAnimation(object(), 0);
   const HeroBase* hero = HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
   for (std::size_t k = 0; k < Items.size() && k < ItemId.size(); ++k) {
-    const int occType = static_cast<int>(k) + 1;
-    // The occupation already chosen is not offered again.
-    if (Items[k] && hero && (hero->CurLv() == 1 || occType != hero->occupationType)) Items[k]->Init(ItemId[k], occType);
+    // The occupation already chosen is not offered again: a choice compares the number it was last given.
+    if (Items[k] && hero && (hero->CurLv() == 1 || Items[k]->OccType != hero->occupationType)) {
+      Items[k]->Init(ItemId[k], static_cast<int>(k) + 1);
+    }
   }
 }
 

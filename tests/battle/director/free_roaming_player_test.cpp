@@ -26,6 +26,7 @@ TEST_F(FreeRoamingPlayerTest, HealthFallsToZeroAndStaysAndTheBarFollowsAFrameLat
   EXPECT_FLOAT_EQ(bar.Fill(), 2500.f / 5000.f);
   PlayerManager::HpChange(99999);
   EXPECT_EQ(PlayerManager::Hp, 0);
+  EXPECT_EQ(player.deadTimes, 1) << "the first fall spends the revive";
   PlayerManager::HpChange(-50);
   EXPECT_EQ(PlayerManager::Hp, 0) << "a fallen body takes nothing more";
 }
