@@ -6,6 +6,7 @@
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 
 namespace game {
 
@@ -41,7 +42,8 @@ void CollectionLinks::SetTabDot(std::string_view tab, bool on) {
 }
 
 void CollectionLinks::AnnounceSystem(int systemRow) {
-  if (LobbyUIController* lobby = LobbyUIController::Instance.Get()) lobby->OpenUnLockTip(systemRow);
+  LobbyUIController* lobby = LobbyUIController::Instance.Get();
+  if (lobby && lobby->UnLockTipPanel) lobby->UnLockTipPanel->Announce(systemRow);
 }
 
 }  // namespace game

@@ -10,9 +10,11 @@
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
 #include "foundation/analytics/analysis_manager.h"
+#include "foundation/services/guide/guide_mask.h"
 #include "foundation/services/interface/ui_const.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/services/sound/sfx.h"
@@ -65,6 +67,10 @@ void LobbyUIController::OnCreate() {
 void LobbyUIController::OnStart() {
   if (SoundManager::Instance) SoundManager::Instance->PlayBGM(Bgm::kLobby);
   engine::game_time::SetScale(1.f);
+  // The lobby's tutorials point through the scene's own mask.
+  if (engine::Object* mask = engine::scenes::Find("Canvas/GuideMask")) {
+    if (auto* guideMask = mask->Get<GuideMask>()) guideMask->Init();
+  }
   // The cards of an earlier lobby have gone with it.
   if (PlayerData* player = GameData::PlayerData.get()) {
     player->AllRoles.clear();
