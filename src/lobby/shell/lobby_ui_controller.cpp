@@ -24,6 +24,7 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/equip_view.h"
+#include "lobby/collection/role_view.h"
 #include "lobby/shell/char_show_panel.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/first_purchase_panel.h"
@@ -80,6 +81,13 @@ void LobbyUIController::OnStart() {
     TopInfos->LoginRefreshTextInfo();
     TopInfos->RefreshTextInfo();
   }
+  // The cards are built while their views are still hidden: the hero in use and the worn gear give the totals that
+  // the home tab shows and the next battle fights with.
+  const auto roles = static_cast<std::size_t>(ViewType::Role);
+  if (roles < views.size() && views[roles]) {
+    if (auto* roleView = views[roles]->Get<RoleView>()) roleView->AddRoleItem();
+  }
+  if (EquipView) EquipView->AddEquipItem();
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();
