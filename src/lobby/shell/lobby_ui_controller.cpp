@@ -20,6 +20,7 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/equip_view.h"
+#include "lobby/collection/role_view.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/level_up_panel.h"
 #include "lobby/shell/loading_panel.h"
@@ -60,6 +61,12 @@ void LobbyUIController::OnStart() {
     TopInfos->LoginRefreshTextInfo();
     TopInfos->RefreshTextInfo();
   }
+  // The hero list and the equipment tab are built now, hidden: the totals of the next battle are read from their
+  // cards of the hero in use and of the worn pieces.
+  if (views.size() > static_cast<std::size_t>(ViewType::Role) && views[static_cast<std::size_t>(ViewType::Role)]) {
+    if (auto* heroes = views[static_cast<std::size_t>(ViewType::Role)]->Get<RoleView>()) heroes->AddRoleItem();
+  }
+  if (EquipView) EquipView->AddEquipItem();
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();
