@@ -8,15 +8,10 @@
 #include "battle/ui/occupation_panel.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/button.h"
+#include "lvup_ids.h"
 
 namespace game::testing {
 namespace {
-
-std::vector<std::string> Ids(const std::vector<LvupItem>& items) {
-  std::vector<std::string> ids;
-  for (const LvupItem& item : items) ids.push_back(item.WeaponID + ":" + std::to_string(item.Lv));
-  return ids;
-}
 
 class OccupationPanelTest : public HeroTest {
  protected:

@@ -210,17 +210,23 @@ class SocketIOManagerTest : public engine::testing::SceneTest {
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
 
+  /// A manager that connects to `port`, counting its connects.
+  SocketIOManager& Connect(std::uint16_t port, const std::string& token) {
+    SocketIOManager& manager = engine::Object::Create("Socket").Add<SocketIOManager>();
+    manager.port = port;
+    manager.InitSocketIO({.token = token, .gameKind = "duel"});
+    manager.GetSocketIOEvents()->ConnectAction = [this] { ++connects; };
+    return manager;
+  }
+
   SocketIOPeer peer;
   std::mutex mutex;
   std::vector<std::string> lines;
+  int connects = 0;
 };
 
 TEST_F(SocketIOManagerTest, AReplyIsTakenOnceAndASecondInitKeepsTheSocketAndItsHandlers) {
-  SocketIOManager& manager = engine::Object::Create("Socket").Add<SocketIOManager>();
-  manager.port = peer.Port();
-  int connects = 0;
-  manager.InitSocketIO({.token = "secret-token", .gameKind = "duel"});
-  manager.GetSocketIOEvents()->ConnectAction = [&] { ++connects; };
+  SocketIOManager& manager = Connect(peer.Port(), "secret-token");
   const auto first = manager.Socket();
   manager.InitSocket();
   EXPECT_EQ(manager.Socket(), first);
@@ -240,11 +246,7 @@ TEST_F(SocketIOManagerTest, AReplyIsTakenOnceAndASecondInitKeepsTheSocketAndItsH
 }
 
 TEST_F(SocketIOManagerTest, AReconnectMovesTheSocketAndItsHandlersToTheNewClient) {
-  SocketIOManager& manager = engine::Object::Create("Socket").Add<SocketIOManager>();
-  manager.port = peer.Port();
-  int connects = 0;
-  manager.InitSocketIO({.token = "t", .gameKind = "duel"});
-  manager.GetSocketIOEvents()->ConnectAction = [&] { ++connects; };
+  SocketIOManager& manager = Connect(peer.Port(), "t");
   ASSERT_TRUE(FramesUntil(*manager.Socket(), [&] { return connects == 1; }));
   manager.ReConnectServer();
   EXPECT_EQ(manager.Socket(), manager.SocketManager());
@@ -255,9 +257,7 @@ TEST_F(SocketIOManagerTest, AReconnectMovesTheSocketAndItsHandlersToTheNewClient
 }
 
 TEST_F(SocketIOManagerTest, AnUnreachableServerTellsThePlayersLogItCannotConnect) {
-  SocketIOManager& manager = engine::Object::Create("Socket").Add<SocketIOManager>();
-  manager.port = testing::ClosedPort();
-  manager.InitSocketIO({.token = "secret-token", .gameKind = "duel"});
+  SocketIOManager& manager = Connect(testing::ClosedPort(), "secret-token");
   ASSERT_TRUE(FramesUntil(*manager.Socket(), [&] { return Logged("OnSystemEvent_Error："); }));
   EXPECT_TRUE(Logged("无法连接服务器"));
   EXPECT_TRUE(Logged("OnSystemEvent_Error：TCP Stream closed"));
