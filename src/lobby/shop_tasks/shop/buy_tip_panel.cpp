@@ -34,17 +34,10 @@ REGISTER_BEHAVIOUR(BuyTipPanel);
 
 namespace {
 
+using shop::Show;
+
 constexpr int kGemItem = 2;
 constexpr float kButtonShift = 200.f;
-
-template <class T>
-void Show(const engine::Ref<T>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
-
-void Show(const engine::Ref<engine::Object>& part, bool shown) {
-  if (part) part->SetActive(shown);
-}
 
 void RefreshTop() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();

@@ -31,6 +31,8 @@ REGISTER_BEHAVIOUR(DrawCardItem);
 
 namespace {
 
+using shop::Show;
+
 // Language ids of the texts.
 constexpr int kOneDrawText = 92, kTenDrawText = 93, kWhiteGuaranteeText = 341, kBlackGuaranteeText = 342,
               kHeroGuaranteeText = 841, kUpText = 842;
@@ -38,15 +40,6 @@ constexpr int kOneDrawText = 92, kTenDrawText = 93, kWhiteGuaranteeText = 341, k
 constexpr int kWhiteVideo = 3, kBlackVideo = 4, kOtherVideo = 0;
 constexpr const char* kOneDraw = "1";
 constexpr const char* kTenDraws = "2";
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const engine::Ref<T>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
 
 std::string Language(int id) { return MultilingualManager::GetValue(id).value_or(""); }
 

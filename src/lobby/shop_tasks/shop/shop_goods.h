@@ -4,12 +4,11 @@
 
 #include <string>
 
+#include "engine/core/ref.h"
+#include "engine/scene/object.h"
 #include "net/records/reward.h"
 #include "net/records/store.h"
 
-namespace engine {
-class Object;
-}
 namespace engine::ui {
 class Text;
 }
@@ -27,6 +26,15 @@ inline constexpr const char* kPayFree = "1";
 inline constexpr const char* kPayVideo = "2";
 inline constexpr const char* kPayKey = "3";
 inline constexpr const char* kPayCurrency = "4";
+
+/// Shows or hides a part that may be absent: an object, or the object of a behaviour.
+inline void Show(const engine::Ref<engine::Object>& part, bool shown) {
+  if (part) part->SetActive(shown);
+}
+template <class T>
+void Show(const engine::Ref<T>& part, bool shown) {
+  if (part) part->object().SetActive(shown);
+}
 
 /// The cached shop record, to be patched in place; null before the first fetch.
 account::Store* CachedStore();

@@ -28,20 +28,13 @@ REGISTER_BEHAVIOUR(ShopItem1);
 
 namespace {
 
+using shop::Show;
+
 // The product's `Index`: 1 the gem good, 2 and 3 consumables, 4 to 6 a hero or a piece of gear.
 constexpr int kGemIndex = 1;
 constexpr int kLastConsumable = 3;
 constexpr const char* kBottleDesc = "???????*10";
 constexpr int kGemVideo = 2;
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void Show(const engine::Ref<T>& part, bool shown) {
-  if (part) part->object().SetActive(shown);
-}
 
 account::DailyGoods* CachedGood(int index) {
   account::Store* store = shop::CachedStore();

@@ -24,14 +24,12 @@ REGISTER_BEHAVIOUR(ShopItem3);
 
 namespace {
 
+using shop::Show;
+
 constexpr int kFreeText = 683, kWatchText = 817;
 constexpr int kPackVideo = 5;
 constexpr int kMinutesPerHour = 60;
 constexpr engine::Vec2 kPriceBesideIcon{33.f, -136.6f};
-
-void Show(const engine::Ref<engine::Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 account::GoldPurchase* CachedPack(int orderId) {
   account::Store* store = shop::CachedStore();
