@@ -76,12 +76,7 @@ class CollectionActionsPlayTest : public ::testing::Test {
     driver = drive::Driver::Open({.dataFolder = folder.string(), .account = "veteran"}, error);
     ASSERT_TRUE(driver) << error;
     Run("until Lobby 60\nwait 3");
-    // The patrol and the seven-day tasks open by themselves on a lobby load when due: closed as a player would.
-    for (const char* close :
-         {"Canvas/Lobby/PatrolPanel/Body/Button_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close"}) {
-      const engine::Object* button = engine::scenes::Find(close);
-      if (button && button->ActiveInHierarchy()) Run(std::string("tap ") + close + "\nwait 1");
-    }
+    Run("dismiss");
   }
   void Run(std::string_view script) {
     std::string error;

@@ -69,6 +69,7 @@ class ShopPlayTest : public ::testing::Test {
     ASSERT_TRUE(driver) << error;
     Run("until Lobby 60");
     Run("wait 2");
+    Run("dismiss");
   }
   void Run(const std::string& line) { EXPECT_TRUE(driver->Run(line).ok) << line; }
   void Tap(const engine::Object& object) { Run("tap " + object.Path()); }

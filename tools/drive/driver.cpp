@@ -41,6 +41,8 @@ namespace {
 constexpr float kUntilSeconds = 120.f;
 /// What a tap of the lobby's start-up starts (a flight, a pop-in, a tab's switch) is let run this long.
 constexpr float kSettleSeconds = 1.2f;
+/// More pop-ups than a lobby load opens by itself.
+constexpr int kMostDismissed = 8;
 // Longer than the request layer's own time-out, which then answers with its failure.
 constexpr int kAnswerWaitMs = 20000;
 
@@ -182,6 +184,7 @@ Outcome Driver::Run(std::string_view line) {
   if (command == "stick") return Stick(words);
   if (command == "monkey") return Monkey(words);
   if (command == "battle") return Battle(words);
+  if (command == "dismiss") return Dismiss(words);
   if (command == "play") return Play(words);
   if (command == "leave") return Leave(words);
   if (command == "state") {
@@ -371,6 +374,28 @@ bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
   return true;
 }
 
+std::optional<engine::Vec2> Driver::SelfOpenedClose() {
+  // A box opening, a notice or a pop-up that opens by itself, new heroes first.
+  for (const char* name : {"Canvas/Lobby/CharShowPanel/btn_Close", "Canvas/Lobby/OpenBoxPanel/button_close",
+                           "Canvas/Lobby/LevelUpPanel/Body/btn_Close", "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",
+                           "Canvas/Lobby/PatrolPanel/Body/Button_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close"}) {
+    if (std::optional<engine::Vec2> at = PressablePoint(name)) return at;
+  }
+  return std::nullopt;
+}
+
+Outcome Driver::Dismiss(const std::vector<std::string>& words) {
+  if (words.size() != 1) return Failed("usage: dismiss");
+  // Closed as a player would, one after another, each given a moment to go.
+  for (int closed = 0; closed < kMostDismissed; ++closed) {
+    const std::optional<engine::Vec2> at = SelfOpenedClose();
+    if (!at) return {};
+    Touch(*at, {}, 0);
+    Frames(FramesOf(kSettleSeconds));
+  }
+  return Failed("the lobby keeps opening pop-ups");
+}
+
 Outcome Driver::Battle(const std::vector<std::string>& words) {
   const std::optional<int> kind = words.size() == 4 ? engine::TryParseInt(words[1]) : std::nullopt;
   const std::optional<int> level = words.size() == 4 ? engine::TryParseInt(words[2]) : std::nullopt;
@@ -389,12 +414,7 @@ Outcome Driver::Battle(const std::vector<std::string>& words) {
       settling = FramesOf(kSettleSeconds);
       return false;
     };
-    // A box opening, a notice or a pop-up that opens by itself is closed as a player would, new heroes first.
-    for (const char* name : {"Canvas/Lobby/CharShowPanel/btn_Close", "Canvas/Lobby/OpenBoxPanel/button_close",
-                             "Canvas/Lobby/LevelUpPanel/Body/btn_Close", "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",
-                             "Canvas/Lobby/PatrolPanel/Body/Button_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close"}) {
-      if (const std::optional<engine::Vec2> at = PressablePoint(name)) return tapped(*at);
-    }
+    if (const std::optional<engine::Vec2> at = SelfOpenedClose()) return tapped(*at);
     // A tutorial step is followed: a tap in the middle of its hole, once the hole has closed in.
     if (const std::optional<engine::Vec2> hole = GuideHole()) return tapped(*hole);
     const auto& lobby = game::LobbyUIController::Instance;
