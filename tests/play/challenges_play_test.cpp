@@ -1,6 +1,7 @@
 // The challenges through the whole game and its server, by taps: the veteran sweeps a won gold level for its coins
 // and starts one, starts an elite level, and plays a chapter once with the trial hero it names, after which its
-// own hero is back. Pictures are kept for a person to look at when HORDEFALL_SHOTS names a folder.
+// own hero is back; the hero choice and the chest preview, which nothing opens yet, take their taps once opened.
+// Pictures are kept for a person to look at when HORDEFALL_SHOTS names a folder.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -17,6 +18,9 @@
 #include "foundation/state/player_data.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/challenges/challenge_view.h"
+#include "lobby/challenges/chapter_panel.h"
+#include "lobby/challenges/open_one_of_five_panel.h"
+#include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
 #include "net/account/account_manager.h"
@@ -117,6 +121,32 @@ TEST_F(ChallengesPlayTest, ATrialHeroIsPlayedOnceAndTheOwnHeroComesBack) {
   Settle();
   EXPECT_FALSE(PlayerData::TryRoleItem);
   EXPECT_EQ(platform::preferences::GetInt("HERO"), own);
+}
+
+TEST_F(ChallengesPlayTest, TheHeroChoiceAndTheChestPreviewWorkByTapsOnceOpened) {
+  OpenVeteran();
+  // Nothing in the lobby opens these two yet.
+  OpenOneOfFivePanel::Instance()->OpenPanel(2);
+  Lines("wait 1\ntap Canvas/Lobby/OpenOneOfFivePanel/Dimmer\nwait 0.5\ntap Slot2/bg\nwait 0.2");
+  Shot("hero-choice");
+  Lines("tap Btn_Confirm\nuntil Btn_close\nwait 1");
+  Shot("hero-choice-reward");
+  EXPECT_EQ(PlayerData::NoviceGuide["guide_2nd5pick1"], 1);
+  Lines("tap Btn_close\nwait 1");
+
+  // The veteran's first chapter holds its third chest ready.
+  ASSERT_EQ(PlayerData::AllLevelMap[0].box[2], "1");
+  const int gems = State()["server_wallet"]["gems"].get<int>();
+  ChapterPanel::Instance()->OpenPanel(1, 3);
+  Lines("wait 1");
+  Shot("chapter-chest");
+  Lines("tap Btn_get\nwait 1");
+  EXPECT_EQ(PlayerData::AllLevelMap[0].box[2], "2");
+  const int claimed = State()["server_wallet"]["gems"].get<int>();
+  EXPECT_GT(claimed, gems);
+  ChapterPanel::Instance()->OpenPanel(1, 3);
+  Lines("wait 1\ntap Btn_get\nwait 1");
+  EXPECT_EQ(State()["server_wallet"]["gems"].get<int>(), claimed) << "a taken chest pays once";
 }
 
 }  // namespace

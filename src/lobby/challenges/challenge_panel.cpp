@@ -15,6 +15,7 @@
 #include "foundation/tables/Template/static_level_data.h"
 #include "lobby/challenges/challenge_battle.h"
 #include "lobby/challenges/challenge_view.h"
+#include "lobby/challenges/pop_in.h"
 #include "lobby/shell/cached_record.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
@@ -62,16 +63,9 @@ void ChallengePanel::OnCreate() {
 }
 
 void ChallengePanel::OpenPanel() {
-  if (btn_Close) btn_Close->SetInteractable(false);
-  SetActive(true);
-  if (object().ChildCount() > 1) {
-    LobbyUIController::PopupAni(object().Child(1).transform(), {this, [this] {
-                                                                  if (GuideManager::Self) {
-                                                                    GuideManager::Self->GuideStepAction(kGuide, 2);
-                                                                  }
-                                                                  if (btn_Close) btn_Close->SetInteractable(true);
-                                                                }});
-  }
+  PopIn(*this, {btn_Close}, [] {
+    if (GuideManager::Self) GuideManager::Self->GuideStepAction(kGuide, 2);
+  });
   level1OrderId = 11;
   level2OrderId = 12;
   level3OrderId = 13;

@@ -13,8 +13,8 @@
 #include "foundation/tables/Template/static_reward_data.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/challenges/lobby_part.h"
+#include "lobby/challenges/pop_in.h"
 #include "lobby/shell/item_data.h"
-#include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/rward_item.h"
 #include "net/account/account_manager.h"
 
@@ -29,10 +29,7 @@ constexpr const char* kClaimable = "1";
 }  // namespace
 
 void ChapterPanel::OnCreate() {
-  if (Btn_close) {
-    Btn_close->SetInteractable(false);
-    Btn_close->onClick.Add(this, &ChapterPanel::ClosePanel);
-  }
+  if (Btn_close) Btn_close->onClick.Add(this, &ChapterPanel::ClosePanel);
   getPress.Bind(Btn_get, [this] { GetRward(); });
 }
 
@@ -41,12 +38,7 @@ ChapterPanel* ChapterPanel::Instance() { return LobbyPart<ChapterPanel>("Chapter
 void ChapterPanel::OpenPanel(int levelId, int boxIndex) {
   openlevel = levelId;
   openBox = boxIndex;
-  SetActive(true);
-  if (object().ChildCount() > 1) {
-    LobbyUIController::PopupAni(object().Child(1).transform(), {this, [this] {
-                                                                  if (Btn_close) Btn_close->SetInteractable(true);
-                                                                }});
-  }
+  PopIn(*this, {Btn_close});
   const int chest = TabGet::Get_static_award_level_ORDERID(levelId, boxIndex);
   if (chest == 0 || !rewardItemPre || !root) return;
   for (const int key : TabGet::Get_static_reward_data_ORDERIDs(Template::static_award_level::Tables[chest].RewardId)) {

@@ -11,9 +11,9 @@
 #include "foundation/tables/Template/static_level_info.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/challenges/lobby_part.h"
+#include "lobby/challenges/pop_in.h"
 #include "lobby/collection/card_face.h"
 #include "lobby/collection/role_item.h"
-#include "lobby/shell/lobby_ui_controller.h"
 #include "platform/preferences/preferences.h"
 
 namespace game {
@@ -36,13 +36,7 @@ void CharAdsFreePanel::OnCreate() {
 }
 
 void CharAdsFreePanel::OpenPanel(const std::string& openName) {
-  if (closeBtn) closeBtn->SetInteractable(false);
-  SetActive(true);
-  if (object().ChildCount() > 1) {
-    LobbyUIController::PopupAni(object().Child(1).transform(), {this, [this] {
-                                                                  if (closeBtn) closeBtn->SetInteractable(true);
-                                                                }});
-  }
+  PopIn(*this, {closeBtn});
   if (traRole) {
     for (const auto& figure : traRole->Children()) figure->SetActive(figure->Name() == openName);
   }

@@ -12,6 +12,7 @@
 #include "foundation/tables/Template/static_reward_data.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/challenges/challenge_battle.h"
+#include "lobby/challenges/pop_in.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
@@ -43,18 +44,8 @@ void EliteLevelInfoPanel::OnCreate() {
 void EliteLevelInfoPanel::OpenPanel(int orderId, int unLockLevelId, int mapIndex) {
   OrderId = orderId;
   MapIndex = mapIndex;
-  // Neither way out takes a tap before the card has popped in, so a quick second tap on the cell keeps it open.
-  for (const auto& close : {btn_Close, btn_CloseBG}) {
-    if (close) close->SetInteractable(false);
-  }
-  SetActive(true);
-  if (object().ChildCount() > 1) {
-    LobbyUIController::PopupAni(object().Child(1).transform(), {this, [this] {
-                                                                  for (const auto& close : {btn_Close, btn_CloseBG}) {
-                                                                    if (close) close->SetInteractable(true);
-                                                                  }
-                                                                }});
-  }
+  // The dimmed screen closes it too, but not before the card is in: a quick second tap on the cell keeps it open.
+  PopIn(*this, {btn_Close, btn_CloseBG});
   if (tex_LevelName) {
     tex_LevelName->SetText(MultilingualManager::GetValue(kChapterText).value_or("") + std::to_string(unLockLevelId));
   }
