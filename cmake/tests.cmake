@@ -18,6 +18,18 @@ if(test_sources)
   add_tests(hordefall-tests SOURCES ${test_sources} USES driver compiler LIBRARIES)
 endif()
 
+# The dormant network library has tests of its own, against real peers on loopback; nothing of the game links it.
+file(GLOB_RECURSE dormant_test_sources CONFIGURE_DEPENDS tests/net/dormant/*.cpp)
+if(dormant_test_sources)
+  add_tests(hordefall-dormant-tests SOURCES ${dormant_test_sources} tests/engine_error_check.cpp
+            USES dormant_net LIBRARIES)
+  protobuf_generate(TARGET hordefall-dormant-tests PROTOS tests/net/dormant/probe_message.proto
+                    PROTOC_OUT_DIR ${CMAKE_BINARY_DIR}/dormant_proto)
+  target_include_directories(hordefall-dormant-tests PRIVATE ${CMAKE_BINARY_DIR}/dormant_proto)
+  target_compile_definitions(hordefall-dormant-tests PRIVATE
+                             DORMANT_PEER_DIR="${CMAKE_SOURCE_DIR}/tests/net/dormant/peer")
+endif()
+
 file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
   add_program(hordefall-bench SOURCES ${bench_sources} USES driver LIBRARIES benchmark::benchmark_main)

@@ -60,11 +60,12 @@ TEST_P(WholeBattlePlay, IsPlayedToItsWin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, WholeBattlePlay,
-                         ::testing::Values(WholeBattle{"GoldLevel", 2, 1, 0},
-                                           // One boss, then a pair, then the punching mole.
-                                           WholeBattle{"RushOfOneAndTwo", 3, 1, 4},
-                                           // The lantern alone, then two pairs of the later bosses.
-                                           WholeBattle{"RushOfLaterPairs", 3, 11, 5}),
+                         ::testing::Values(  // One boss, then a pair, then the punching mole.
+                             WholeBattle{"RushOfOneAndTwo", 3, 1, 4},
+                             // The lantern alone, then two pairs of the later bosses.
+                             WholeBattle{"RushOfLaterPairs", 3, 11, 5},
+                             // After a rush's win, in the same process.
+                             WholeBattle{"GoldLevel", 2, 1, 0}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -46,9 +46,10 @@ class ChallengesPlayTest : public testing::BattlePlayTest {
     Run("until Lobby");
     Settle();
   }
-  /// Until the lobby's start-up is done and nothing waits on the server.
+  /// Until the lobby's start-up is done, what it opened by itself is closed and nothing waits on the server.
   void Settle() {
     for (int step = 0; step < 60; ++step) {
+      Run("dismiss");
       const auto& lobby = LobbyUIController::Instance;
       if (lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone() && !AccountManager::Instance().Lock() &&
           !lobby->HasPanelActive()) {

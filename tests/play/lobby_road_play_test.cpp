@@ -1,7 +1,8 @@
 // The new player's road through the real game and its server: the first launch goes straight into chapter 1, the
-// battle's result leads to the lobby, which applies the reward, and Start there begins the next battle for its
-// energy. A game killed in mid-battle offers the battle again on the next launch and goes back into it for free.
-// The game's state is static, so a launch after the kill is the start scene again in the same process.
+// battle's result leads to the lobby, which applies the reward, opens the chests as a box, announces the talents
+// and leads through their tutorial to the first one, and Start there begins the next battle for its energy. A game
+// killed in mid-battle offers the battle again on the next launch and goes back into it for free. The game's state is
+// static, so a launch after the kill is the start scene again in the same process.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -86,6 +87,26 @@ TEST_F(LobbyRoadTest, TheFirstBattleLeadsToTheLobbyWhoseStartBeginsTheNext) {
   }
   const nlohmann::json state = nlohmann::json::parse(driver->State());
   EXPECT_EQ(state["wallet"], state["server_wallet"]) << "the reward is paid once, as the server did";
+
+  // The chests open as a box; then the talents are announced and their tutorial leads to the first one.
+  if (first.box[0] == "2") {
+    Run("until Canvas/Lobby/OpenBoxPanel/button_close 10");
+    Shot("lobby-box");
+    Run("tap Canvas/Lobby/OpenBoxPanel/button_close");
+  }
+  Run("until Canvas/Lobby/UnLockTipPanel/Card/btn_Close 10\nwait 0.5");
+  Shot("lobby-talent-notice");
+  Run("tap Canvas/Lobby/UnLockTipPanel/Card/btn_Close\nwait 1.5");
+  Shot("lobby-talent-step0");
+  Run("tap Canvas/Lobby/DownBtns/Row/Talent/btn\nwait 1");
+  Shot("lobby-talent-step1");
+  Run("tap FirstTalent\nwait 1");
+  Shot("lobby-talent-step2");
+  const int coins = game::PlayerData::Coin;
+  Run("tap button_unLock\nwait 2");
+  Shot("lobby-talent-done");
+  EXPECT_EQ(game::PlayerData::NoviceGuide["guide_talent"], 1) << "the first talent ends the tutorial";
+  EXPECT_EQ(game::PlayerData::Coin, coins - 600) << "and costs its coins";
 
   const int energy = game::PlayerData::Energy;
   Run("battle 1 1 5");

@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "engine/core/error.h"
 #include "foundation/state/player_data.h"
+#include "lobby/collection/role_item.h"
 
 namespace {
 
@@ -28,6 +29,10 @@ TEST(VeteranTest, TheVeteranLogsInToTheLobbyWithTheServersWallet) {
   EXPECT_GE(state["wallet"]["gems"].get<int>(), 10'000);
   EXPECT_GT(state["chapter"].get<int>(), 1) << "every level open";
   EXPECT_EQ(game::PlayerData::NoviceGuide["guide_artifact"], 1) << "the tutorials are done";
+  // The lobby builds the cards with itself, hidden: the totals of the next battle count the hero in use and its gear
+  // before any collection screen is opened.
+  ASSERT_TRUE(game::PlayerData::NowUseRoleItem);
+  EXPECT_EQ(game::PlayerData::NowUseRoleItem->CharId, game::PlayerData::NowUseRoleCharId.value_or(""));
   driver.reset();
   EXPECT_TRUE(engine::TakeErrors().empty());
 }

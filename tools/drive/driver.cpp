@@ -23,6 +23,7 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "foundation/services/guide/guide_mask.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
 #include "lobby/challenges/challenge_battle.h"
@@ -41,6 +42,10 @@ namespace drive {
 namespace {
 
 constexpr float kUntilSeconds = 120.f;
+/// What a tap of the lobby's start-up starts (a flight, a pop-in, a tab's switch) is let run this long.
+constexpr float kSettleSeconds = 1.2f;
+/// More pop-ups than a lobby load opens by itself.
+constexpr int kMostDismissed = 8;
 // Longer than the request layer's own time-out, which then answers with its failure.
 constexpr int kAnswerWaitMs = 20000;
 
@@ -99,6 +104,19 @@ bool BoxOnShow() {
 }
 
 int FramesOf(float seconds) { return static_cast<int>(std::lround(seconds / engine::game_time::kFrameSeconds)); }
+
+/// The middle of a shown tutorial step's hole, in canvas units, once it has closed in on its control.
+std::optional<engine::Vec2> GuideHole() {
+  const game::GuideMask* mask = game::GuideMask::Self.Get();
+  if (!mask || !mask->IsActive()) return std::nullopt;
+  // The mask swallows every touch while its hole moves.
+  if (const engine::Object* moving = mask->object().FindChild("ClickMask"); moving && moving->ActiveSelf()) {
+    return std::nullopt;
+  }
+  const engine::Vec2 size = mask->TargetMax() - mask->TargetMin();
+  if (size.x <= 0.f || size.y <= 0.f) return std::nullopt;
+  return mask->transform().TransformPoint((mask->TargetMin() + mask->TargetMax()) * 0.5f);
+}
 
 }  // namespace
 
@@ -169,6 +187,7 @@ Outcome Driver::Run(std::string_view line) {
   if (command == "stick") return Stick(words);
   if (command == "monkey") return Monkey(words);
   if (command == "battle") return Battle(words);
+  if (command == "dismiss") return Dismiss(words);
   if (command == "play") return Play(words);
   if (command == "leave") return Leave(words);
   if (command == "state") {
@@ -394,23 +413,59 @@ Outcome Driver::ChallengeLevel(int kind, int level) {
   return tapInPopup("Canvas/Lobby/Views/EliteView/EliteLevelInfoPanel/Body/Close", "btn_Start");
 }
 
+std::optional<engine::Vec2> Driver::SelfOpenedClose() {
+  // A box opening, a notice or a pop-up that opens by itself, new heroes first.
+  for (const char* name : {"Canvas/Lobby/CharShowPanel/btn_Close", "Canvas/Lobby/OpenBoxPanel/button_close",
+                           "Canvas/Lobby/LevelUpPanel/Body/btn_Close", "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",
+                           "Canvas/Lobby/PatrolPanel/Body/Button_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close"}) {
+    if (std::optional<engine::Vec2> at = PressablePoint(name)) return at;
+  }
+  return std::nullopt;
+}
+
+Outcome Driver::Dismiss(const std::vector<std::string>& words) {
+  if (words.size() != 1) return Failed("usage: dismiss");
+  // Closed as a player would, one after another, each given a moment to go.
+  for (int closed = 0; closed < kMostDismissed; ++closed) {
+    const std::optional<engine::Vec2> at = SelfOpenedClose();
+    if (!at) return {};
+    Touch(*at, {}, 0);
+    Frames(FramesOf(kSettleSeconds));
+  }
+  return Failed("the lobby keeps opening pop-ups");
+}
+
 Outcome Driver::Battle(const std::vector<std::string>& words) {
   const std::optional<int> kind = words.size() == 4 ? engine::TryParseInt(words[1]) : std::nullopt;
   const std::optional<int> level = words.size() == 4 ? engine::TryParseInt(words[2]) : std::nullopt;
   const std::optional<int> hero = words.size() == 4 ? engine::TryParseInt(words[3]) : std::nullopt;
   if (!kind || !level || !hero || *kind < 1 || *kind > 3 || *level < 1) return Failed("usage: battle KIND LEVEL HERO");
   if (engine::scenes::Current().Name() != "Lobby") return Failed("a battle starts from the lobby");
-  const auto lobbyReady = [this] {
-    // A box opening in the way is closed as a player would, its new heroes first.
-    for (const char* name : {"Canvas/Lobby/CharShowPanel/btn_Close", "Canvas/Lobby/OpenBoxPanel/button_close"}) {
-      if (const std::optional<engine::Vec2> at = PressablePoint(name)) {
-        Touch(*at, {}, 0);
-        return false;
+  int settling = 0;
+  const auto lobbyReady = [this, &settling] {
+    // Whatever a tap has started is given a moment before the next one.
+    if (settling > 0) {
+      --settling;
+      return false;
+    }
+    const auto tapped = [this, &settling](engine::Vec2 at) {
+      Touch(at, {}, 0);
+      settling = FramesOf(kSettleSeconds);
+      return false;
+    };
+    if (const std::optional<engine::Vec2> at = SelfOpenedClose()) return tapped(*at);
+    // A tutorial step is followed: a tap in the middle of its hole, once the hole has closed in.
+    if (const std::optional<engine::Vec2> hole = GuideHole()) return tapped(*hole);
+    const auto& lobby = game::LobbyUIController::Instance;
+    // Start stands on the home tab.
+    if (lobby && lobby->ShownView() != game::ViewType::Battle && !GuideHole()) {
+      if (const std::optional<engine::Vec2> at = PressablePoint("Canvas/Lobby/DownBtns/Row/Battle/btn")) {
+        return tapped(*at);
       }
     }
-    const auto& lobby = game::LobbyUIController::Instance;
     return engine::scenes::Pending().empty() && lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone() &&
-           !game::AccountManager::Instance().Lock();
+           lobby->ShownView() == game::ViewType::Battle && !lobby->HasPanelActive() &&
+           !game::AccountManager::Instance().Lock() && !(game::GuideMask::Self && game::GuideMask::Self->IsActive());
   };
   if (!StepUntil(lobbyReady, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
   // The battle scene takes the hero that the preference names, as the hero list leaves it.

@@ -23,6 +23,8 @@ class OccupationPanel : public engine::Behaviour {
   FIELDS(Items, ItemId)
 
   bool isSelect = false;
+  /// Not read.
+  int Type = 0;
 
   /// True disables every choice.
   void SetIsSelect(bool value);

@@ -10,11 +10,14 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "foundation/analytics/analysis_manager.h"
+#include "foundation/services/guide/guide_manager.h"
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_system_unlock.h"
+#include "lobby/shell/cached_record.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/system_unlocks.h"
 #include "lobby/shell/top_info.h"
 #include "net/account/account_manager.h"
 #include "platform/preferences/preferences.h"
@@ -25,11 +28,7 @@ REGISTER_BEHAVIOUR(DownBtns);
 
 namespace {
 
-// Rows of `static_system_unlock` and the systems they open.
-constexpr int kShopRow = 1;
-constexpr int kBaseRow = 2;
-constexpr int kTalentRow = 3;
-constexpr int kEquipRow = 9;
+constexpr const char* kHeroesGuide = "guide_character";
 /// The first chapter must have been survived this long for the shop.
 constexpr int kShopSeconds = 180;
 constexpr engine::Vec2 kSelectedFrame{283.f, 231.47f};
@@ -51,12 +50,6 @@ engine::Object* Icon(const engine::ui::Button& button) {
   return button.object().ChildCount() > 0 ? &button.object().Child(0) : nullptr;
 }
 
-const std::vector<int>* UnlockedSystems() {
-  const auto& login = AccountManager::Instance().LoginData;
-  if (!login || !login->body || !login->body->gameData || !login->body->gameData->systemUnlock) return nullptr;
-  return &*login->body->gameData->systemUnlock;
-}
-
 }  // namespace
 
 int DownBtns::LockedRow(ClickBtnType tab) {
@@ -65,15 +58,17 @@ int DownBtns::LockedRow(ClickBtnType tab) {
     case ClickBtnType::Battle: return 0;
     case ClickBtnType::Shop: {
       const int best = PlayerData::AllLevelMap.empty() ? 0 : PlayerData::AllLevelMap.front().Record;
-      return best < kShopSeconds ? kShopRow : 0;
+      return best < kShopSeconds ? SystemRow::kShop : 0;
     }
     case ClickBtnType::Equip: {
       const bool guided =
           platform::preferences::GetInt("guide_equipment") == 1 || PlayerData::NoviceGuide["guide_equipment"] == 1;
-      return PlayerData::LockLevelCount <= 1 && !guided ? kEquipRow : 0;
+      return PlayerData::LockLevelCount <= 1 && !guided ? SystemRow::kEquip : 0;
     }
-    case ClickBtnType::Base: return unlock[kBaseRow].Chapter >= PlayerData::LockLevelCount ? kBaseRow : 0;
-    case ClickBtnType::Talent: return PlayerData::PlayerLevel < unlock[kTalentRow].Level ? kTalentRow : 0;
+    case ClickBtnType::Base:
+      return unlock[SystemRow::kBase].Chapter >= PlayerData::LockLevelCount ? SystemRow::kBase : 0;
+    case ClickBtnType::Talent:
+      return PlayerData::PlayerLevel < unlock[SystemRow::kTalent].Level ? SystemRow::kTalent : 0;
   }
   return 0;
 }
@@ -106,9 +101,13 @@ void DownBtns::OnCreate() {
   if (LobbyUIController* lobby = LobbyUIController::Instance.Get(); lobby && lobby->TopInfos) {
     for (const auto& counter : {lobby->TopInfos->btn_addCoin, lobby->TopInfos->btn_addGem}) {
       if (!counter) continue;
-      counter->onClick.Add(this, [this, counter] {
+      const char* buttonName = counter == lobby->TopInfos->btn_addCoin ? "21" : "22";
+      counter->onClick.Add(this, [this, counter, buttonName] {
+        // A view that hid the tab bar gives it back.
+        SetActive(true);
         LobbyUIController::ClickAni(counter->transform());
         Press(ClickBtnType::Shop);
+        LobbyUIController::ReportButton(buttonName);
       });
     }
   }
@@ -134,11 +133,8 @@ void DownBtns::Open(ClickBtnType tab) {
   const auto show = [this, tab] {
     if (LobbyUIController::Instance) LobbyUIController::Instance->OpenView(Info(tab).view);
   };
-  if (tab == ClickBtnType::Battle && PlayerData::LockLevelCount > 2) {
-    // The home tab's mission dots need the task data first.
-    request.Send(
-        net::http::HttpApi::getTaskData,
-        [](engine::Action done) { AccountManager::Instance().GetTaskData(std::move(done)); }, show);
+  if (tab == ClickBtnType::Battle) {
+    OpenHome(request, show);
   } else {
     show();
   }
@@ -148,6 +144,31 @@ void DownBtns::Open(ClickBtnType tab) {
   VoskSingleton<AnalysisManager>::Instance().Analysis("gt_all_button_click", &parameters);
   if (tab == ClickBtnType::Battle || tab == ClickBtnType::Base) SetRedDotActive(tab, false);
   Select(tab);
+}
+
+void DownBtns::OpenHome(LobbyRequest& request, const std::function<void()>& show) {
+  // The home tab's red dots need the task data, and the seven-day tasks' while that event runs, first.
+  const account::LoginBody* login = Cached(AccountManager::Instance().LoginData);
+  const bool sevenDays = login && login->user && login->user->novice7Task == 1;
+  const auto sevenDayData = [&request, show] {
+    request.Send(
+        net::http::HttpApi::getNovice7TaskData,
+        [](engine::Action done) { AccountManager::Instance().GetNovice7TaskData(std::move(done)); }, show);
+  };
+  if (PlayerData::LockLevelCount > 2) {
+    request.Send(
+        net::http::HttpApi::getTaskData,
+        [](engine::Action done) { AccountManager::Instance().GetTaskData(std::move(done)); },
+        [sevenDays, sevenDayData, show] { sevenDays ? sevenDayData() : show(); });
+  } else if (sevenDays) {
+    sevenDayData();
+  } else {
+    show();
+  }
+  // The heroes tutorial goes on from the home tab once it has been started there.
+  if (platform::preferences::GetInt(kHeroesGuide) == 1 && GuideManager::Self) {
+    GuideManager::Self->GuideStepAction(kHeroesGuide, 1);
+  }
 }
 
 void DownBtns::Select(ClickBtnType tab) {
@@ -205,13 +226,10 @@ void DownBtns::RefreshUnlocked() {
     if (auto* image = icon ? icon->Get<engine::ui::Image>() : nullptr) image->material = engine::render::Material::Grey;
     if (engine::Object* lock = ButtonOf(tab)->object().FindChild("Lock")) lock->SetActive(true);
   }
-  const std::vector<int>* systems = UnlockedSystems();
-  if (!systems) return;
-  const auto has = [systems](int id) { return std::find(systems->begin(), systems->end(), id) != systems->end(); };
-  if (has(kShopRow)) RefreshShopBtn();
-  if (has(kBaseRow)) RefreshBaseBtn();
-  if (has(kTalentRow)) RefreshFunctionBtn();
-  if (has(kEquipRow)) RefreshEquipBtn();
+  if (SystemUnlocked(SystemRow::kShop)) RefreshShopBtn();
+  if (SystemUnlocked(SystemRow::kBase)) RefreshBaseBtn();
+  if (SystemUnlocked(SystemRow::kTalent)) RefreshFunctionBtn();
+  if (SystemUnlocked(SystemRow::kEquip)) RefreshEquipBtn();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/core/fields.h"
@@ -51,6 +52,8 @@ class DownBtns : public engine::Behaviour {
  private:
   engine::Ref<engine::ui::Button>& ButtonOf(ClickBtnType tab);
   void Open(ClickBtnType tab);
+  /// The home tab, once the data of its red dots has come.
+  void OpenHome(LobbyRequest& request, const std::function<void()>& show);
   void Select(ClickBtnType tab);
   void Unlock(ClickBtnType tab);
 

@@ -10,9 +10,11 @@
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/ui/text.h"
 #include "foundation/analytics/analysis_manager.h"
+#include "foundation/services/guide/guide_mask.h"
 #include "foundation/services/interface/ui_const.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/services/sound/sfx.h"
@@ -22,6 +24,7 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/equip_view.h"
+#include "lobby/collection/role_view.h"
 #include "lobby/shell/char_show_panel.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/first_purchase_panel.h"
@@ -65,6 +68,10 @@ void LobbyUIController::OnCreate() {
 void LobbyUIController::OnStart() {
   if (SoundManager::Instance) SoundManager::Instance->PlayBGM(Bgm::kLobby);
   engine::game_time::SetScale(1.f);
+  // The lobby's tutorials point through the scene's own mask.
+  if (engine::Object* mask = engine::scenes::Find("Canvas/GuideMask")) {
+    if (auto* guideMask = mask->Get<GuideMask>()) guideMask->Init();
+  }
   // The cards of an earlier lobby have gone with it.
   if (PlayerData* player = GameData::PlayerData.get()) {
     player->AllRoles.clear();
@@ -74,6 +81,13 @@ void LobbyUIController::OnStart() {
     TopInfos->LoginRefreshTextInfo();
     TopInfos->RefreshTextInfo();
   }
+  // The cards are built while their views are still hidden: the hero in use and the worn gear give the totals that
+  // the home tab shows and the next battle fights with.
+  const auto roles = static_cast<std::size_t>(ViewType::Role);
+  if (roles < views.size() && views[roles]) {
+    if (auto* roleView = views[roles]->Get<RoleView>()) roleView->AddRoleItem();
+  }
+  if (EquipView) EquipView->AddEquipItem();
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();

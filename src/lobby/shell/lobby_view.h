@@ -121,6 +121,7 @@ class LobbyView : public engine::Behaviour {
   void FeatureOpened(int orderId, bool isActivity);
   /// After a lobby load: the gift's button when it is due, and the patrol button's state.
   void ShowReturnButtons();
+  void ShowGiftButton();
 
  protected:
   void OnCreate() override;
@@ -131,7 +132,18 @@ class LobbyView : public engine::Behaviour {
   engine::Routine StartUp();
   void ClaimChest(int box);
   void FinishChests();
+  /// Applies the last battle's reward; true when it reached a new chapter, whose routine then takes over.
+  bool ApplyBattleReward();
+  /// The carousel on the highest chapter reached, with the hero in use on its island.
+  void ShowChapters();
   void ReturnStep();
+  /// After a won battle that reached a new chapter: the carousel opens on it, then its notice.
+  engine::Routine GoToUnlockMap();
+  /// The notices a lobby load owes a new player: the talents at level 1, then the shop once chapter 1 is
+  /// survived three minutes.
+  void OpenGuideNotices();
+  /// The patrol and the seven-day tasks open by themselves once per process when due.
+  void OpenOncePanels();
   engine::Routine LevelUpRewards();
   /// The chapter whose chests the start-up claims: the one just won when a new chapter was reached.
   static int ChestChapter();

@@ -25,6 +25,7 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
 #include "lobby/shell/setting_panel.h"
+#include "lobby/shell/system_unlocks.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shop_tasks/mail/mail_panel.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
@@ -42,14 +43,8 @@ namespace game {
 
 namespace {
 
-// The systems of `static_system_unlock` that show a side button or change a tab.
-constexpr int kShopSystem = 1, kBaseSystem = 2, kTalentSystem = 3, kPatrolSystem = 4, kDailySystem = 5,
-              kGrowthFundSystem = 6, kChallengeSystem = 7, kMissionSystem = 8, kEquipSystem = 9, kEliteSystem = 14,
-              kDailyDealSystem = 16, kMonthCardSystem = 17;
-/// The novice sign-in's row, and its number as an activity.
-constexpr int kRookieRow = 11, kRookieActivity = 1;
-/// The heroes' not-yet-open toast.
-constexpr int kHeroesRow = 10;
+/// The novice sign-in's number as an activity.
+constexpr int kRookieActivity = 1;
 /// The heroes tutorial's preference value once it has reached the heroes button.
 constexpr int kHeroesGuideAtButton = 2;
 
@@ -75,12 +70,6 @@ AccountManager& Account() { return AccountManager::Instance(); }
 const account::User* LoginUser() {
   const account::LoginBody* body = Cached(Account().LoginData);
   return body && body->user ? &*body->user : nullptr;
-}
-
-const std::vector<int>& UnlockedSystems() {
-  const account::LoginBody* body = Cached(Account().LoginData);
-  static const std::vector<int> kNone;
-  return body && body->gameData ? Listed(body->gameData->systemUnlock) : kNone;
 }
 
 bool GuideDone(const char* guide) { return PlayerData::NoviceGuide[guide] == 1; }
@@ -176,7 +165,7 @@ void LobbyView::BindSideButtons() {
     Btn_GoRole->onClick.Add(this, [] {
       const bool reached = platform::preferences::GetInt("guide_character") == kHeroesGuideAtButton;
       if (!reached && !GuideDone("guide_character")) {
-        if (Lobby()) Lobby()->OpenUnLockTip(kHeroesRow);
+        if (Lobby()) Lobby()->OpenUnLockTip(SystemRow::kHeroes);
         return;
       }
       HideBars(false);
@@ -224,9 +213,17 @@ void LobbyView::BindSideButtons() {
     });
   }
   closeTopPress.Bind(Btn_CloseTopInfoShow, [this] {
-    // The top bar's fold comes with its extra counters; until then the button only goes.
-    closeTopPress.End();
-    Btn_CloseTopInfoShow->SetActive(false);
+    TopInfo* top = Lobby() ? Lobby()->TopInfos.Get() : nullptr;
+    if (!top) {
+      Btn_CloseTopInfoShow->SetActive(false);
+      return;
+    }
+    closeTopPress.Hold();
+    top->TurnFoldIcon(0.f);
+    top->OnClickBtnOpen(0, {this, [this] {
+                              Btn_CloseTopInfoShow->SetActive(false);
+                              closeTopPress.End();
+                            }});
   });
 }
 
@@ -255,29 +252,18 @@ void LobbyView::OnShow() {
 }
 
 void LobbyView::RefreshButtons() {
-  DownBtns* tabs = Lobby() ? Lobby()->DownBtns.Get() : nullptr;
+  // The tab bar gives its own tabs their unlocked look from the same list.
+  if (DownBtns* tabs = Lobby() ? Lobby()->DownBtns.Get() : nullptr) tabs->RefreshUnlocked();
   for (const int system : UnlockedSystems()) {
     switch (system) {
-      case kShopSystem:
-        if (tabs) tabs->RefreshShopBtn();
-        break;
-      case kBaseSystem:
-        if (tabs) tabs->RefreshBaseBtn();
-        break;
-      case kTalentSystem:
-        if (tabs) tabs->RefreshFunctionBtn();
-        break;
-      case kPatrolSystem: RefreshPatrolBtn(); break;
-      case kDailySystem: RefreshDailyBtn(); break;
-      case kGrowthFundSystem: RefreshGrowthFundBtn(); break;
-      case kChallengeSystem: RefreshChallengeBtn(); break;
-      case kMissionSystem: RefreshMissionBtn(); break;
-      case kEquipSystem:
-        if (tabs) tabs->RefreshEquipBtn();
-        break;
-      case kEliteSystem: RefreshEliteBtn(); break;
-      case kDailyDealSystem: RefreshDailyDealBtn(); break;
-      case kMonthCardSystem: RefreshMonthlyCardBtn(); break;
+      case SystemRow::kPatrol: RefreshPatrolBtn(); break;
+      case SystemRow::kDaily: RefreshDailyBtn(); break;
+      case SystemRow::kGrowthFund: RefreshGrowthFundBtn(); break;
+      case SystemRow::kChallenge: RefreshChallengeBtn(); break;
+      case SystemRow::kMission: RefreshMissionBtn(); break;
+      case SystemRow::kElite: RefreshEliteBtn(); break;
+      case SystemRow::kDailyDeal: RefreshDailyDealBtn(); break;
+      case SystemRow::kMonthCard: RefreshMonthlyCardBtn(); break;
       default: break;
     }
   }
@@ -395,9 +381,8 @@ void LobbyView::OpenGiftOnce() {
 }
 
 void LobbyView::RefreshShopDot() {
-  const std::vector<int>& systems = UnlockedSystems();
   DownBtns* tabs = Lobby() ? Lobby()->DownBtns.Get() : nullptr;
-  if (!tabs || std::find(systems.begin(), systems.end(), kShopSystem) == systems.end()) return;
+  if (!tabs || !SystemUnlocked(SystemRow::kShop)) return;
   const account::StoreBody* body = Cached(Account().StoreData);
   if (!body || !body->store) return;
   const account::Store& store = *body->store;
@@ -425,32 +410,32 @@ void LobbyView::FeatureOpened(int orderId, bool isActivity) {
     return;
   }
   switch (orderId) {
-    case kPatrolSystem:
+    case SystemRow::kPatrol:
       RefreshPatrolBtn();
       RefreShBtnBG(BtnLiftBG);
       if (Lobby() && Lobby()->PatrolPanel) Lobby()->PatrolPanel->OpenPanel();
       break;
-    case kDailySystem:
+    case SystemRow::kDaily:
       RefreshDailyBtn();
       RefreShBtnBG(BtnLiftBG);
       if (Lobby() && Lobby()->DailyRewardPanel) Lobby()->DailyRewardPanel->OpenPanel();
       break;
-    case kGrowthFundSystem: RefreshGrowthFundBtn(); break;
-    case kChallengeSystem: RefreshChallengeBtn(); break;
-    case kMissionSystem: RefreshMissionBtn(); break;
-    case kRookieRow:
+    case SystemRow::kGrowthFund: RefreshGrowthFundBtn(); break;
+    case SystemRow::kChallenge: RefreshChallengeBtn(); break;
+    case SystemRow::kMission: RefreshMissionBtn(); break;
+    case SystemRow::kRookie:
       RefreshRookieBtn();
       if (Lobby() && Lobby()->RookiePanel) Lobby()->RookiePanel->OpenPanel();
       break;
-    case kEliteSystem: RefreshEliteBtn(); break;
-    case kDailyDealSystem:
+    case SystemRow::kElite: RefreshEliteBtn(); break;
+    case SystemRow::kDailyDeal:
       RefreshDailyDealBtn();
       RefreShBtnBG(BtnRightBG);
       if (Lobby()) Lobby()->OpenView(ViewType::DailyDeal);
       HideBars(false);
       break;
     // The month cards open no view, so the tab bar stays.
-    case kMonthCardSystem:
+    case SystemRow::kMonthCard:
       RefreshMonthlyCardBtn();
       RefreShBtnBG(BtnRightBG);
       break;
@@ -458,13 +443,17 @@ void LobbyView::FeatureOpened(int orderId, bool isActivity) {
   }
 }
 
-void LobbyView::ShowReturnButtons() {
+void LobbyView::ShowGiftButton() {
   // The gift's button once the first chapter has been survived three minutes, until the gift is claimed.
   const account::User* user = LoginUser();
   const int best = PlayerData::AllLevelMap.empty() ? 0 : PlayerData::AllLevelMap.front().Record;
   if (user && user->firstRecharge != FirstPurchasePanel::kClaimed && best >= kGiftSeconds) {
     RefreshFirstPurchaseBtn({this, [this] { RefreShBtnBG(BtnRightBG); }});
   }
+}
+
+void LobbyView::ShowReturnButtons() {
+  ShowGiftButton();
   // The patrol's button fills up as its income gathers.
   const account::PatrolBody* patrol = Cached(Account().PatrolData);
   if (!patrol || !patrol->patrol || !Btn_Patrol) return;

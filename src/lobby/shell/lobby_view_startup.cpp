@@ -1,16 +1,21 @@
 // The home tab's start-up after each lobby load, and the player level bar with its level rewards.
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "engine/scene/object.h"
 #include "engine/tween/transform_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/services/guide/guide_manager.h"
+#include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/reconnection_data.h"
 #include "foundation/state/reward_processe_data.h"
 #include "foundation/tables/Template/static_account_level.h"
+#include "foundation/tables/Template/static_config_value.h"
+#include "lobby/shell/cached_record.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/level_up_panel.h"
 #include "lobby/shell/loading_panel.h"
@@ -20,10 +25,14 @@
 #include "lobby/shell/open_box_panel.h"
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shell/system_unlocks.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shell/un_lock_tip_panel.h"
+#include "lobby/shop_tasks/missions/novice_task_panel.h"
+#include "lobby/shop_tasks/patrol/patrol_panel.h"
 #include "net/account/account_manager.h"
+#include "platform/preferences/preferences.h"
 
 namespace game {
 namespace {
@@ -32,11 +41,27 @@ constexpr float kBarSeconds = 0.5f;
 constexpr const char* kBarTween = "LobbyView.LevelBar";
 /// Runs of one battle after which it is no longer offered.
 constexpr int kMostResumes = 4;
+/// The pauses around the carousel's move to a newly reached chapter.
+constexpr float kNewChapterPause = 1.f;
+/// The first chapter must have been survived this long for the shop.
+constexpr int kShopSeconds = 180;
+constexpr const char* kTalentGuide = "guide_talent";
+constexpr const char* kShopGuide = "guide_shop";
+constexpr const char* kHeroesGuide = "guide_character";
+constexpr const char* kEquipGuide = "guide_equipment";
+constexpr const char* kPatrolGuide = "guide_patrol";
+/// The config row of the hours of patrol after which the patrol opens by itself.
+constexpr const char* kPatrolHoursKey = "21";
+constexpr int kSecondsPerHour = 3600;
 
 AccountManager& Account() { return AccountManager::Instance(); }
 LobbyUIController* Lobby() { return LobbyUIController::Instance.Get(); }
 
 bool PanelUp() { return Lobby() && Lobby()->HasPanelActive(); }
+
+bool GuideDone(const char* guide) { return PlayerData::NoviceGuide[guide] == 1; }
+
+int FirstChapterBest() { return PlayerData::AllLevelMap.empty() ? 0 : PlayerData::AllLevelMap.front().Record; }
 
 }  // namespace
 
@@ -74,7 +99,12 @@ engine::Routine LobbyView::StartUp() {
     box->AcClose = {this, [this] { IsAtoGetRewards = false; }};
   }
   co_await engine::WaitWhile([this] { return IsAtoGetRewards; });
-  ReturnStep();
+  LoadingPanel::Open(false);
+  if (ApplyBattleReward()) {
+    co_await GoToUnlockMap();
+  } else {
+    ReturnStep();
+  }
   co_await engine::NextFrame();
 }
 
@@ -109,39 +139,109 @@ void LobbyView::FinishChests() {
   getFinish = true;
 }
 
-void LobbyView::ReturnStep() {
-  LoadingPanel::Open(false);
-  if (Account().LevelClearingData && Account().LevelClearingData->body) {
-    const auto& doubled = Account().DoubleLevelRewardData;
-    if (doubled && doubled->body && doubled->body->reward && PlayerData::IsDoubleGet) {
-      Account().GetReward(*doubled->body->reward);
-    }
-    if (const auto& reward = Account().LevelClearingData->body->reward) {
-      Account().GetReward(*reward);
-      // The battle's gains fly to their counters as the lobby opens.
-      if (reward->gold != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kCoin);
-      if (reward->exp != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kExp);
-      if (reward->diamond != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kGem);
-    }
-    // Applied once: a later lobby load without a battle in between must not pay it again.
-    Account().LevelClearingData.reset();
-    Account().DoubleLevelRewardData.reset();
-    if (Lobby() && Lobby()->TopInfos) Lobby()->TopInfos->RefreshTextInfo();
+bool LobbyView::ApplyBattleReward() {
+  if (!Account().LevelClearingData || !Account().LevelClearingData->body) return false;
+  const auto& doubled = Account().DoubleLevelRewardData;
+  if (doubled && doubled->body && doubled->body->reward && PlayerData::IsDoubleGet) {
+    Account().GetReward(*doubled->body->reward);
   }
-  // After a new chapter the carousel opens on it, and the resume offer is not looked at.
-  const bool newChapter = PlayerData::IsUnlockNewMap;
+  if (const auto& reward = Account().LevelClearingData->body->reward) {
+    Account().GetReward(*reward);
+    // The battle's gains fly to their counters as the lobby opens.
+    if (reward->gold != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kCoin);
+    if (reward->exp != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kExp);
+    if (reward->diamond != 0) RewardOnLobbyPanel::FlyToCounter(UIFX_ItemFlock::kGem);
+  }
+  // Applied once: a later lobby load without a battle in between must not pay it again.
+  Account().LevelClearingData.reset();
+  Account().DoubleLevelRewardData.reset();
+  if (Lobby() && Lobby()->TopInfos) Lobby()->TopInfos->RefreshTextInfo();
+  return PlayerData::IsUnlockNewMap;
+}
+
+void LobbyView::ShowChapters() {
+  // The highest chapter's cell has shown its arrival.
   PlayerData::IsUnlockNewMap = false;
   BuildChapterList();
+  ShowHero();
+}
+
+void LobbyView::ReturnStep() {
+  ShowChapters();
+  OpenGuideNotices();
   // Side buttons: the gift and the patrol.
   ShowReturnButtons();
-  if (newChapter) {
-  } else if (ReconnectionData::GetValue(ReconnectEnum::ReConnect) == 1 &&
-             ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes) < kMostResumes) {
+  OpenOncePanels();
+  if (ReconnectionData::GetValue(ReconnectEnum::ReConnect) == 1 &&
+      ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes) < kMostResumes) {
     if (Lobby() && Lobby()->ReconnectionGamePanel) Lobby()->ReconnectionGamePanel->OpenPanel();
   } else {
     ReconnectionData::SetValue(ReconnectEnum::ReConnect, 0);
     ReconnectionData::SetValue(ReconnectEnum::ReConnectTimes, 0);
   }
+  LoadingPanel::Close();
+  startUpDone = true;
+}
+
+void LobbyView::OpenGuideNotices() {
+  UnLockTipPanel* notice = Lobby() ? Lobby()->UnLockTipPanel.Get() : nullptr;
+  if (!notice || PlayerData::LockLevelCount != 1) return;
+  if (!GuideDone(kTalentGuide)) {
+    notice->OpenPanel(UnLockTipPanel::kByLevel);
+  } else if (FirstChapterBest() >= kShopSeconds && !GuideDone(kShopGuide)) {
+    notice->Announce(SystemRow::kShop);
+  }
+}
+
+void LobbyView::OpenOncePanels() {
+  const bool resuming = ReconnectionData::GetValue(ReconnectEnum::ReConnect) == 1;
+  const account::PatrolBody* patrol = Cached(Account().PatrolData);
+  if (patrol && patrol->patrol && GuideDone(kPatrolGuide) && PlayerData::IsFristOpenPatrol && !resuming) {
+    const auto* hoursRow = Template::static_config_value::Tables.Find(kPatrolHoursKey);
+    const int hours = hoursRow ? engine::TryParseInt(hoursRow->Value).value_or(0) : 0;
+    const int elapsed = AccountManager::GetResidueTime(patrol->patrol->patrolTime, AccountManager::GetNowTime());
+    if (elapsed >= hours * kSecondsPerHour && Lobby() && Lobby()->PatrolPanel) Lobby()->PatrolPanel->OpenPanel();
+  }
+  PlayerData::IsFristOpenPatrol = false;
+  const account::LoginBody* login = Cached(Account().LoginData);
+  const bool event = login && login->user && login->user->novice7Task == 1;
+  if (event && PlayerData::LockLevelCount > 1 && PlayerData::IsFirstOpenNoviceTask && !PanelUp() && !resuming) {
+    Account().GetNovice7TaskData({this, [] {
+                                    const account::Novice7TaskBody* tasks = Cached(Account().Novice7TaskData);
+                                    if (!tasks || !tasks->novice7Task) return;
+                                    const int since = AccountManager::GetResidueTime(tasks->novice7Task->startTime,
+                                                                                     AccountManager::GetNowTime());
+                                    if (since < NoviceTaskPanel::kEventSeconds && Lobby() && Lobby()->NoviceTaskPanel) {
+                                      Lobby()->NoviceTaskPanel->OpenPanel();
+                                    }
+                                  }});
+  }
+  PlayerData::IsFirstOpenNoviceTask = false;
+}
+
+engine::Routine LobbyView::GoToUnlockMap() {
+  co_await engine::WaitSeconds(kNewChapterPause);
+  ShowChapters();
+  co_await engine::WaitSeconds(kNewChapterPause);
+  if (UnLockTipPanel* notice = Lobby() ? Lobby()->UnLockTipPanel.Get() : nullptr) {
+    if (!GuideDone(kTalentGuide)) {
+      notice->OpenPanel(UnLockTipPanel::kByLevel);
+    } else if (GuideDone(kShopGuide) && GuideDone(kHeroesGuide) && !GuideDone(kEquipGuide)) {
+      notice->Announce(SystemRow::kEquip);
+    } else if (!GuideDone(kShopGuide)) {
+      notice->Announce(SystemRow::kShop);
+    } else {
+      co_await engine::WaitWhile(PanelUp);
+      // The lobby may have gone while the notices waited.
+      if (Lobby() && Lobby()->UnLockTipPanel) Lobby()->UnLockTipPanel->OpenPanel(UnLockTipPanel::kByChapter);
+    }
+  }
+  if (PlayerData::LockLevelCount == 2 && !GuideDone(kHeroesGuide) && GameData::level_int != 0 &&
+      GuideDone(kShopGuide)) {
+    platform::preferences::SetInt(kHeroesGuide, 1);
+    if (GuideManager::Self) GuideManager::Self->GuideStepAction(kHeroesGuide, 1);
+  }
+  ShowGiftButton();
   LoadingPanel::Close();
   startUpDone = true;
 }

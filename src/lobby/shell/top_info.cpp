@@ -4,10 +4,14 @@
 
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
+#include "engine/tween/transform_tweens.h"
+#include "engine/tween/tween.h"
 #include "engine/tween/value_tweens.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "foundation/state/player_data.h"
+#include "foundation/state/props_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
 #include "net/account/account_manager.h"
@@ -41,6 +45,7 @@ int TopInfo::EnergyCap() { return PlayerData::MonthCardPro == 1 ? kProEnergyCap 
 
 void TopInfo::OnCreate() {
   energyRequest.Bind(btn_addEnergy, [this] { OnClickBtnAddEnergy(); });
+  if (btn_OpenShow) btn_OpenShow->onClick.Add(this, &TopInfo::OnClickBtnOpenShow);
   AccountManager::Instance().TopInfoChanged.Add(this, [this] { RefreshTextInfo(); });
 }
 
@@ -50,11 +55,13 @@ void TopInfo::LoginRefreshTextInfo() {
   SetText(text_coin, PlayerData::GetValueShowText(PlayerData::Coin));
   SetText(text_gem, PlayerData::GetValueShowText(PlayerData::Gem));
   ShowLevelAndEnergy();
+  ShowProps();
 }
 
 void TopInfo::RefreshTextInfo() {
   RefreshValue();
   ShowLevelAndEnergy();
+  ShowProps();
   if (LobbyUIController::Instance && LobbyUIController::Instance->LobbyView) {
     LobbyUIController::Instance->LobbyView->refreLevelXPBar();
   }
@@ -63,6 +70,68 @@ void TopInfo::RefreshTextInfo() {
 void TopInfo::ShowLevelAndEnergy() {
   SetText(text_level, std::to_string(PlayerData::PlayerLevel));
   SetText(text_energy, fmt::format("{}/{}", PlayerData::Energy, EnergyCap()));
+}
+
+void TopInfo::ShowProps() {
+  const PropsData* props = PlayerData::PropsData.get();
+  SetText(text_DNA, std::to_string(props ? props->Gene : 0));
+  SetText(text_Revive, std::to_string(props ? props->ResurrectionCoin : 0));
+  SetText(text_Pill, std::to_string(props ? props->ExpBottle : 0));
+}
+
+void TopInfo::TurnFoldIcon(float degrees) {
+  if (engine::Object* icon = btn_OpenShow ? btn_OpenShow->object().FindChild("Icon") : nullptr) {
+    engine::tween::KillTarget(icon->transform());
+    engine::tween::Rotate(icon->transform(), degrees, kTurnSeconds);
+  }
+}
+
+void TopInfo::OnClickBtnOpenShow() {
+  LobbyView* home = LobbyUIController::Instance ? LobbyUIController::Instance->LobbyView.Get() : nullptr;
+  engine::ui::Button* closer = home ? home->Btn_CloseTopInfoShow.Get() : nullptr;
+  btn_OpenShow->SetInteractable(false);
+  const engine::Action enable{this, [this] { btn_OpenShow->SetInteractable(true); }};
+  if (closer && closer->object().ActiveSelf()) {
+    closer->SetActive(false);
+    TurnFoldIcon(0.f);
+    OnClickBtnOpen(0, enable);
+    return;
+  }
+  TurnFoldIcon(180.f);
+  // Once open, a tap anywhere below the bar folds it again.
+  const engine::Ref<engine::ui::Button> shown = closer;
+  OnClickBtnOpen(1, {this, [enable, shown] {
+                       if (shown) shown->SetActive(true);
+                       enable();
+                     }});
+}
+
+void TopInfo::OnClickBtnOpen(int type, engine::Action act) {
+  if (!topBG) {
+    if (act) act();
+    return;
+  }
+  engine::Transform& strip = topBG->transform();
+  engine::tween::KillTarget(strip);
+  // Folded, the strip goes altogether: its clear counters take no taps and are not read.
+  if (type == 1) topBG->SetActive(true);
+  engine::tween::SizeDelta(strip, type == 1 ? kOpenSize : kFoldedSize, kFoldSeconds)
+      .Ease(engine::Ease::OutBack)
+      .OnComplete(this, [this, type, act = std::move(act)] {
+        if (type == 0) topBG->SetActive(false);
+        if (act) act();
+      });
+  const float alpha = type == 1 ? 1.f : 0.f;
+  for (int i = 0; i < topBG->ChildCount(); ++i) {
+    engine::Object& counter = topBG->Child(i);
+    for (const char* part : {"bg", "icon", "Name", "value"}) {
+      engine::Object* piece = counter.FindChild(part);
+      auto* graphic = piece ? piece->Get<engine::ui::Graphic>() : nullptr;
+      if (!graphic) continue;
+      engine::tween::KillTarget(*graphic);
+      engine::tween::Fade(*graphic, alpha, kFadeSeconds);
+    }
+  }
 }
 
 void TopInfo::RefreshValue() {

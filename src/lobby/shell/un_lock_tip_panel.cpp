@@ -24,6 +24,7 @@
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
+#include "lobby/shell/system_unlocks.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -56,8 +57,11 @@ struct GuideStart {
   int row;
   const char* guide;
 };
-constexpr GuideStart kGuides[] = {
-    {1, "guide_shop"}, {3, "guide_talent"}, {7, "guide_goldchallenge"}, {9, "guide_equipment"}, {13, "guide_artifact"}};
+constexpr GuideStart kGuides[] = {{SystemRow::kShop, "guide_shop"},
+                                  {SystemRow::kTalent, "guide_talent"},
+                                  {SystemRow::kChallenge, "guide_goldchallenge"},
+                                  {SystemRow::kEquip, "guide_equipment"},
+                                  {SystemRow::kArtifact, "guide_artifact"}};
 
 LobbyUIController* Lobby() { return LobbyUIController::Instance.Get(); }
 
@@ -90,6 +94,26 @@ std::optional<UnLockTipPanel::Feature> UnLockTipPanel::FeatureOf(int type, int a
     if (features.chapter == at) return second ? features.second : features.first;
   }
   return std::nullopt;
+}
+
+std::optional<UnLockTipPanel::Feature> UnLockTipPanel::FeatureOfRow(int row) {
+  // Opened by the tutorials' progress, not by a chapter or a level.
+  if (row == SystemRow::kShop) return Feature{SystemRow::kShop, 0, "shopBtn"};
+  if (row == SystemRow::kEquip) return Feature{SystemRow::kEquip, 9, "equipBtn"};
+  for (const int level : {1, 3}) {
+    if (const auto feature = FeatureOf(kByLevel, level, false); feature && feature->row == row) return feature;
+  }
+  for (const ChapterFeatures& features : kChapterFeatures) {
+    if (features.first.row == row) return features.first;
+    if (features.second.row == row) return features.second;
+  }
+  return std::nullopt;
+}
+
+void UnLockTipPanel::Announce(int row, engine::Action action) {
+  if (const auto feature = FeatureOfRow(row)) {
+    SpecialOpenPanel(feature->icon, row, feature->button, false, std::move(action));
+  }
 }
 
 void UnLockTipPanel::OnCreate() { btn_Close->onClick.Add(this, &UnLockTipPanel::OnClickBtnClose); }
@@ -198,16 +222,16 @@ void UnLockTipPanel::FollowUp() const {
   DownBtns* tabs = Lobby() ? Lobby()->DownBtns.Get() : nullptr;
   if (tabs) {
     switch (orderId) {
-      case 1:
+      case SystemRow::kShop:
         tabs->RefreshShopBtn();
         tabs->SetRedDotActive(ClickBtnType::Shop, true);
         break;
-      case 2: tabs->RefreshBaseBtn(); break;
-      case 3:
+      case SystemRow::kBase: tabs->RefreshBaseBtn(); break;
+      case SystemRow::kTalent:
         tabs->RefreshFunctionBtn();
         tabs->SetRedDotActive(ClickBtnType::Talent, true);
         break;
-      case 9:
+      case SystemRow::kEquip:
         tabs->RefreshEquipBtn();
         tabs->SetRedDotActive(ClickBtnType::Equip, true);
         break;
@@ -223,9 +247,10 @@ void UnLockTipPanel::OnHide() {
   if (Lobby() && Lobby()->EventSystem) Lobby()->EventSystem->SetActive(true);
   isUnLock = 0;
   // A chapter's second feature follows its first.
-  if (orderId == 8 || orderId == 12 || orderId == 17 || (orderId == 2 && !isActivity)) {
+  if (orderId == SystemRow::kMission || orderId == SystemRow::kQuickPatrol || orderId == SystemRow::kMonthCard ||
+      (orderId == SystemRow::kBase && !isActivity)) {
     CallAfter("OpenPanelAgain", kChainDelay, static_cast<void (UnLockTipPanel::*)()>(&UnLockTipPanel::OpenPanelAgain));
-  } else if (orderId == 14) {
+  } else if (orderId == SystemRow::kElite) {
     const auto& login = AccountManager::Instance().LoginData;
     if (login && login->body && login->body->user && login->body->user->novice7Task == 0) {
       CallAfter("OpenUnLockNoviceTask", kChainDelay, &UnLockTipPanel::OpenUnLockNoviceTask);

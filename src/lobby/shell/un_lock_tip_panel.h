@@ -48,6 +48,8 @@ class UnLockTipPanel : public engine::Behaviour {
   };
   /// The feature of that chapter or level (`kByChapter`, `kByLevel`); `second` picks the chapter's second one.
   static std::optional<Feature> FeatureOf(int type, int at, bool second);
+  /// The icon and button of a system row, wherever it opens.
+  static std::optional<Feature> FeatureOfRow(int row);
 
   /// The notice of the current chapter or account level; `action` runs once the server has recorded it. Shows
   /// nothing when that chapter or level opens nothing.
@@ -55,6 +57,9 @@ class UnLockTipPanel : public engine::Behaviour {
   /// The notice of one feature: a system row, told to the server, or an activity, which is not.
   void SpecialOpenPanel(int iconIndex, int orderId, const std::string& button, bool isActivity,
                         engine::Action action = {});
+  /// The notice of one system row with its own icon and button, for the features that open by a tutorial's
+  /// progress (the shop, the equipment) rather than by a chapter or level.
+  void Announce(int row, engine::Action action = {});
   /// The chapter's second feature when `temp` is not 0.
   void OpenPanelAgain(int type, int temp);
   void OpenPanelAgain();

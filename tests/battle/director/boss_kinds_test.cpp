@@ -90,10 +90,11 @@ TEST_P(TwinChargers, KilledWhileAimingItNeverRushesAndTheFightEnds) {
   RushBoss& boss = PlaceCharger();
   const engine::Ref<engine::Object> figure = &boss.object();
   driver->Seconds(3.f);
-  ASSERT_TRUE(boss.spriteRenderer) << "the line is out";
+  ASSERT_TRUE(boss.Rusher() && boss.Rusher()->line) << "the line is out";
+  const engine::Ref<engine::Object> line = boss.Rusher()->line;
   const Vec3 aimedFrom = boss.transform().Position();
   boss.Dead();
-  EXPECT_FALSE(boss.spriteRenderer) << "the line goes with the boss";
+  EXPECT_FALSE(line) << "the line goes with the boss";
   driver->Seconds(1.5f);
   EXPECT_EQ(Clip(boss), "Die");
   EXPECT_EQ(boss.transform().Position(), aimedFrom) << "no rush after the aim";
@@ -108,7 +109,7 @@ TEST_P(TwinChargers, ARushStopsAtTheArenasInsetOnceAndTheNextMoveFollowsOnce) {
   boss.transform().SetPosition(HeroManager::POS() + Vec3{-2.f, 0.f, 0.f});
   driver->Seconds(2.1f);
   ASSERT_EQ(boss.attackTimes, 1);
-  const float edge = UIManager::Instance->Limit2.x - boss.offset;
+  const float edge = UIManager::Instance->Limit2.x - RedLineRush::kOffset;
   for (int frame = 0; frame < 600 && !(boss.transform().Position().x > edge); ++frame) driver->Frames(1);
   EXPECT_LT(boss.transform().Position().x, edge + 5.f / 30.f) << "the first frame past the inset";
   // The red one rests two seconds; the blue one walks at once.
@@ -146,6 +147,11 @@ TEST_F(BossKinds, TheBurrowerSplitsInTwoThenFourAndOnlyItsLastFormEndsTheFight) 
   ASSERT_EQ(BlowBosses(1.f), 1);
   driver->Seconds(3.f);
   EXPECT_EQ(forms(2), 2) << "two halves";
+  // No boss intro has set the strength the halves are made with, as in a rush: they must still have health.
+  for (const auto& form : engine::scenes::FindAllBehaviours<Boss4>()) {
+    if (form->state != 2) continue;
+    EXPECT_GT(battle_world::Get().Get<BossComponent>(form->entity).Hp, 0);
+  }
   EXPECT_EQ(Named("treasurePrefab(Clone)"), 0);
   // Every form is struck down as soon as it can be hurt; a burrowing one cannot.
   int finals = 0;

@@ -8,6 +8,8 @@
 #include "battle/director/bosses/boss10.h"
 #include "battle/director/bosses/boss13.h"
 #include "battle/director/bosses/boss14.h"
+#include "battle/director/bosses/boss6.h"
+#include "battle/director/bosses/boss7.h"
 #include "battle/director/bosses/boss8.h"
 #include "battle/director/bosses/boss9.h"
 #include "battle/entities/components/boss_components.h"
@@ -73,6 +75,8 @@ TEST_P(DeadBossStaysStill, AfterItsDeath) {
   const StillCase& c = GetParam();
   BossBase* boss = nullptr;
   switch (c.kind) {
+    case 6: boss = &Place<Boss6>(6); break;
+    case 7: boss = &Place<Boss7>(7); break;
     case 8: boss = &Place<Boss8>(8); break;
     case 9: boss = &Place<Boss9>(9); break;
     case 13: boss = &Place<Boss13>(13); break;
@@ -90,7 +94,9 @@ TEST_P(DeadBossStaysStill, AfterItsDeath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DeadBossStaysStill,
-                         ::testing::Values(StillCase{8, 2.5f},     // summoned, its chase a second away
+                         ::testing::Values(StillCase{6, 3.5f},     // charging
+                                           StillCase{7, 2.f},      // creeping after the hero
+                                           StillCase{8, 2.5f},     // summoned, its chase a second away
                                            StillCase{9, 1.5f},     // in its first skill
                                            StillCase{13, 3.f},     // punching after the hero
                                            StillCase{13, 24.5f},   // in its tornado

@@ -1,9 +1,15 @@
 // The top bar and the tab bar in the real lobby: energy regenerates one point for a long gap and then one every
-// 360 s below the cap, never at the cap; a locked tab only shows its toast, the shop opens at 180 s of chapter 1.
+// 360 s below the cap, never at the cap; the strip of other stocks unfolds and folds from either button; a locked tab
+// only shows its toast, the shop opens at 180 s of chapter 1.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string_view>
+
 #include "engine/core/wall_clock.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/state/props_data.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/top_info.h"
 #include "lobby_scene_fixture.h"
@@ -44,6 +50,48 @@ TEST_F(LobbyBarsTest, ALongGapGivesOnePointAndThenOneEvery360Seconds) {
   EXPECT_EQ(PlayerData::Energy, 21);
   Run(1.5f);
   EXPECT_EQ(PlayerData::Energy, 22);
+}
+
+TEST_F(LobbyBarsTest, TheStockStripUnfoldsWithItsCountsAndFoldsFromEitherButton) {
+  Load({});
+  const bool madeProps = !PlayerData::PropsData;
+  if (madeProps) PlayerData::PropsData = std::make_unique<PropsData>();
+  PlayerData::PropsData->Gene = 7;
+  PlayerData::PropsData->ResurrectionCoin = 2;
+  PlayerData::PropsData->ExpBottle = 12;
+  Top().RefreshTextInfo();
+  engine::ui::Button& closer = *Home().Btn_CloseTopInfoShow;
+  const auto strip = [] { return Top().topBG->transform().SizeDelta(); };
+  const auto valueAlpha = [] { return Top().text_DNA->color.a; };
+
+  Top().btn_OpenShow->Click();
+  EXPECT_FALSE(Top().btn_OpenShow->IsInteractable()) << "one fold at a time";
+  Run(0.5f);
+  EXPECT_EQ(strip(), TopInfo::kOpenSize);
+  EXPECT_FLOAT_EQ(valueAlpha(), 1.f);
+  EXPECT_TRUE(closer.IsActive()) << "a tap below the open bar folds it";
+  EXPECT_TRUE(Top().btn_OpenShow->IsInteractable());
+  EXPECT_EQ(Top().text_DNA->GetText(), "7");
+  EXPECT_EQ(Top().text_Revive->GetText(), "2");
+  EXPECT_EQ(Top().text_Pill->GetText(), "12");
+
+  for (const char* by : {"the tap below", "the fold button"}) {
+    SCOPED_TRACE(by);
+    if (std::string_view(by) == "the tap below") {
+      closer.Click();
+    } else {
+      Top().btn_OpenShow->Click();
+      Run(0.5f);
+      ASSERT_EQ(strip(), TopInfo::kOpenSize);
+      Top().btn_OpenShow->Click();
+    }
+    Run(0.5f);
+    EXPECT_EQ(strip(), TopInfo::kFoldedSize);
+    EXPECT_FLOAT_EQ(valueAlpha(), 0.f);
+    EXPECT_FALSE(closer.IsActive());
+    EXPECT_TRUE(closer.interactable) << "and it takes the next tap";
+  }
+  if (madeProps) PlayerData::PropsData.reset();
 }
 
 TEST_F(LobbyBarsTest, AtTheCapNothingIsGrantedAndTheProCardRaisesIt) {

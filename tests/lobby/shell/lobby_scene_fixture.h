@@ -19,14 +19,19 @@ namespace game::testing {
 
 class LobbySceneTest : public AccountTest {
  protected:
+  static constexpr const char* kPastGuides[] = {"guide_talent", "guide_shop"};
+
   void SetUp() override {
     AccountTest::SetUp();
     // The lobby as the game builds it; the battle's scenes stay empty.
     engine::scenes::SetBuilder([](engine::Scene& scene, std::string_view name) {
       if (name == "Lobby") engine::BuildScene(scene, name);
     });
+    // A player past the talents and the shop, whose notices would open at every load; their tests undo it.
+    for (const char* guide : kPastGuides) PlayerData::NoviceGuide[guide] = 1;
   }
   void TearDown() override {
+    for (const char* guide : kPastGuides) PlayerData::NoviceGuide[guide] = 0;
     engine::scenes::SetBuilder(nullptr);
     AccountTest::TearDown();
   }

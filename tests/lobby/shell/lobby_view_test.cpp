@@ -1,7 +1,8 @@
 // The home tab in the real lobby scene against a scripted server: the start-up claims the ready chests and goes on
 // when a claim is given up; the Start button comes back after a closed notice and takes the energy after an answer;
-// quick chapter changes leave one bar; two levels at once show their rewards in turn and stop no other tween; the
-// chapter bar's fill never passes a chest the server has not reached.
+// quick chapter changes leave one bar; two levels at once show their rewards in turn and stop no other tween; a load
+// announces the talents, then the shop, and a newly reached chapter once its chests' box has closed; the chapter
+// bar's fill never passes a chest the server has not reached.
 #include "lobby/shell/lobby_view.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@
 #include "lobby/shell/open_box_panel.h"
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shell/system_unlocks.h"
 #include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby_scene_fixture.h"
 
@@ -180,6 +182,50 @@ TEST_F(LobbyViewTest, AnInterruptedBattleIsOfferedUntilItsFourthRun) {
   EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReConnect), 0);
   EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReConnectTimes), 0);
   EXPECT_EQ(ReconnectionData::GetValue(ReconnectEnum::ReLevel), 2) << "the rest of the snapshot stays";
+}
+
+TEST_F(LobbyViewTest, ALobbyLoadAnnouncesTheTalentsFirstAndThenTheShopOnceChapterOneLastedThreeMinutes) {
+  struct Case {
+    const char* name;
+    int talentDone, shopDone, best;
+    int announced;  // The system row on the notice; 0 for no notice.
+  };
+  const Case cases[] = {
+      {"a new player", 0, 0, 200, SystemRow::kTalent},
+      {"talents done, chapter 1 lasted 180 s", 1, 0, 180, SystemRow::kShop},
+      {"talents done, chapter 1 lasted 179 s", 1, 0, 179, 0},
+      {"both done", 1, 1, 400, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerData::NoviceGuide["guide_talent"] = c.talentDone;
+    PlayerData::NoviceGuide["guide_shop"] = c.shopDone;
+    Load({Level(1, "[2,2,0]", c.best)});
+    const UnLockTipPanel& notice = *Lobby().UnLockTipPanel;
+    EXPECT_EQ(notice.IsActive(), c.announced != 0);
+    if (c.announced != 0) {
+      EXPECT_EQ(notice.OrderId(), c.announced);
+    }
+  }
+}
+
+TEST_F(LobbyViewTest, ANewChapterIsAnnouncedOnceTheBoxOfItsChestsHasClosed) {
+  // Chapter 2 was just won, which reached chapter 3: its chest opens as a box, then the carousel moves on and
+  // chapter 3's first feature is announced.
+  PlayerData::NoviceGuide["guide_character"] = PlayerData::NoviceGuide["guide_equipment"] = 1;
+  PlayerData::IsUnlockNewMap = true;
+  Account().LevelClearingData.emplace().body.emplace();
+  Load({Level(1, "[2,2,2]", 600), Level(2, "[1,0,0]", 200), Level(3, "[0,0,0]", 0)}, 3);
+  ASSERT_TRUE(Lobby().OpenBoxPanel->IsActive()) << "chapter 2's chest, not chapter 3's";
+  Run(3.f);
+  EXPECT_FALSE(Lobby().UnLockTipPanel->IsActive()) << "the notice waits for the box";
+  Lobby().OpenBoxPanel->button_close->Click();
+  Run(3.f);
+  EXPECT_TRUE(Lobby().UnLockTipPanel->IsActive());
+  EXPECT_EQ(Lobby().UnLockTipPanel->OrderId(), SystemRow::kMission);
+  EXPECT_EQ(Home().NowShownMapIndex, 2) << "the carousel stands on the new chapter";
+  EXPECT_TRUE(Home().StartUpDone());
+  PlayerData::NoviceGuide["guide_character"] = PlayerData::NoviceGuide["guide_equipment"] = 0;
 }
 
 TEST(MoveBarFill, NeverPassesAChestTheServerHasNotReached) {

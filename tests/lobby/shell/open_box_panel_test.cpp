@@ -1,7 +1,8 @@
 // The box opening and the new-hero show in the real lobby scene: a box's contents pop in one by one or as one
 // block by the kind of box and the number of items; a skip shows the rest at once and skips the heroes; the close
 // button comes only when all is shown; new heroes are shown last first, each until its own OK; the caller's close
-// action runs at every later close; the chests of a lobby load are opened as one box that the start-up waits for.
+// action runs at every later close; the chests of a lobby load are opened as one box that the start-up waits for;
+// a box and a notice have sounds of their own, not the button's press.
 #include "lobby/shell/open_box_panel.h"
 
 #include <fmt/core.h>
@@ -15,6 +16,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/button.h"
+#include "foundation/services/sound/sfx.h"
+#include "foundation/tables/Template/static_sfx_table.h"
 #include "lobby/shell/char_show_panel.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
@@ -182,6 +185,13 @@ TEST_F(OpenBoxPanelTest, TheChestsOfALobbyLoadOpenAsOneBoxThatTheStartUpWaitsFor
   Run(0.5f);
   EXPECT_TRUE(Home().StartUpDone());
   EXPECT_TRUE(Lobby().LobbyView->IsActive());
+}
+
+TEST_F(OpenBoxPanelTest, ABoxANoticeAndARewardSoundLikeThemselvesNotLikeAPress) {
+  const std::string press = Template::static_sfx_table::Tables[Sfx::kButtonPress].SfxId;
+  for (const int id : {Sfx::kBoxOpen, Sfx::kUnlockNotice, Sfx::kRewardReveal}) {
+    EXPECT_NE(Template::static_sfx_table::Tables[id].SfxId, press) << "sound " << id;
+  }
 }
 
 }  // namespace

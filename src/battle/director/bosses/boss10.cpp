@@ -48,19 +48,11 @@ void Boss10::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entit
 }
 
 void Boss10::Skill1() {
-  if (isUseSkill2 || isUseSkill1 || Use1Count > 2 || isDead) return;
-  isUseSkill1 = true;
-  StartRoutine(Wave(1));
-  ++Use1Count;
-  Use2Count = 0;
+  if (!isDead && skills.OpenFirst()) StartRoutine(Wave(1));
 }
 
 void Boss10::Skill2() {
-  if (isUseSkill2 || isUseSkill1 || Use2Count > 1 || isDead) return;
-  isUseSkill2 = true;
-  StartRoutine(Wave(2));
-  Use1Count = 0;
-  ++Use2Count;
+  if (!isDead && skills.OpenSecond()) StartRoutine(Wave(2));
 }
 
 engine::Routine Boss10::Wave(int kind) {
@@ -82,7 +74,7 @@ engine::Routine Boss10::Wave(int kind) {
     co_await engine::WaitSeconds(kBladeGap);
   }
   co_await engine::WaitSeconds(kind == 1 ? 8.f : 10.f);
-  (kind == 1 ? isUseSkill1 : isUseSkill2) = false;
+  (kind == 1 ? skills.isUseSkill1 : skills.isUseSkill2) = false;
 }
 
 void Boss10::Fly(engine::Ref<engine::Object> blade, std::vector<engine::Vec2> stops, std::vector<float> turns,

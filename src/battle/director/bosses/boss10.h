@@ -8,6 +8,7 @@
 
 #include "battle/director/bosses/boss_base.h"
 #include "battle/director/bosses/red_line_rush.h"
+#include "battle/director/bosses/skill_gate.h"
 #include "engine/core/fields.h"
 #include "engine/scene/routine.h"
 
@@ -19,11 +20,8 @@ class Boss10 : public BossBase {
   engine::Ref<engine::Object> WeaponPre;
   engine::Ref<engine::Object> PassiveSkillObj1;
   engine::Ref<engine::Object> PassiveSkillObj2;
-  bool isUseSkill1 = false;
-  bool isUseSkill2 = false;
-  /// Uses of one skill since the other last ran.
-  int Use1Count = 0;
-  int Use2Count = 0;
+  /// The two waves take turns, one at a time.
+  SkillGate skills;
   /// The wave blades in flight.
   std::vector<engine::Ref<engine::Object>> allInsWeapon;
   bool isUsePS1 = false;

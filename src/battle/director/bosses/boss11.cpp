@@ -2,15 +2,11 @@
 
 #include <cmath>
 
-#include "battle/entities/components/boss_components.h"
-#include "battle/entities/components/managed_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/ui/ui_manager.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/random.h"
-#include "engine/ecs/transform.h"
-#include "engine/ecs/world.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
@@ -32,30 +28,13 @@ constexpr float kSweepSeconds = 15.f;
 /// How far past the middle a sweep across, and one up or down, ends.
 constexpr float kAcrossPast = 4.f;
 constexpr float kUpDownPast = 2.f;
-constexpr int kMostColumnsInARow = 2;
-constexpr int kMostSweepsInARow = 1;
 }  // namespace
 
 void Boss11::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,
                   engine::ecs::World& entityManager_) {
   BossBase::Init(bossID_, hp_, dmg_, spd_, entity_, entityManager_);
-  const UIManager& hub = *UIManager::Instance;
-  const float x = (hub.Limit1.x + hub.Limit2.x) / 2.f;
-  const float y = hub.Limit2.y - kBelowTop;
-  transform().SetPosition(engine::Vec3{x, y, 0.f});
-  entityManager_.Set(entity_, engine::ecs::Translation{{x, y, 0.f}});
   // The fight's health is the one given here, not the one the entity was made with.
-  entityManager_.Set(entity_, BossComponent{.maxHp = hp_,
-                                            .Hp = hp_,
-                                            .Damage = dmg_,
-                                            .Spd = static_cast<int>(spd_),
-                                            .CollisionRange = 0.f,
-                                            .bossID = bossID_,
-                                            .IsBoxCollision = true,
-                                            .Limit1 = {x - kBoxHalf.x, y + kBoxHalf.y},
-                                            .Limit2 = {x + kBoxHalf.x, y + kBoxHalf.y},
-                                            .Limit3 = {x - kBoxHalf.x, y - kBoxHalf.y},
-                                            .Limit4 = {x + kBoxHalf.x, y - kBoxHalf.y}});
+  PinToArenaTop(kBelowTop, kBoxHalf, 0.f);
   CallEvery("Skill2", 2.f, 2.f, &Boss11::Skill2);
   CallEvery("Skill1", 1.f, 3.f, &Boss11::Skill1);
 }
@@ -68,7 +47,7 @@ void Boss11::ResetIdle() {
   if (!isDead) Play("Idle", true);
 }
 
-void Boss11::SetSkill2False() { isUseSkill2 = false; }
+void Boss11::SetSkill2False() { skills.isUseSkill2 = false; }
 
 engine::Object& Boss11::Beam(const engine::Ref<engine::Object>& look, engine::Vec3 at) {
   engine::Object& beam = engine::Instantiate(*look);
@@ -79,12 +58,9 @@ engine::Object& Boss11::Beam(const engine::Ref<engine::Object>& look, engine::Ve
 }
 
 void Boss11::Skill1() {
-  if (isUseSkill2 || isUseSkill1 || Use1Count > kMostColumnsInARow || isDead) return;
-  isUseSkill1 = true;
+  if (isDead || !skills.OpenFirst()) return;
   PlaySkill();
   StartRoutine(IESkill1());
-  ++Use1Count;
-  Use2Count = 0;
 }
 
 engine::Routine Boss11::IESkill1() {
@@ -100,13 +76,12 @@ engine::Routine Boss11::IESkill1() {
     if (column) Spawner::Instance->InsBoss11Laser(column->transform().Position(), dmg, *column);
   }
   co_await engine::WaitSeconds(kColumnsSeconds);
-  isUseSkill1 = false;
+  skills.isUseSkill1 = false;
 }
 
 void Boss11::Skill2() {
-  if (isUseSkill2 || isUseSkill1 || Use2Count > kMostSweepsInARow || isDead) return;
+  if (isDead || !skills.OpenSecond()) return;
   PlaySkill();
-  isUseSkill2 = true;
   const UIManager& hub = *UIManager::Instance;
   const engine::Vec2 c = ArenaCentre();
   const float w = std::fabs(hub.Limit1.x - c.x);
@@ -135,8 +110,6 @@ void Boss11::Skill2() {
     if (sweep.upright) beam.transform().SetLocalRotation(90.f);
     Spawner::Instance->InsBoss11Laser(dmg, beam, sweep.start, sweep.speed, sweep.way, sweep.end);
   }
-  Use1Count = 0;
-  ++Use2Count;
   CallAfter("SetSkill2False", kSweepSeconds, &Boss11::SetSkill2False);
 }
 

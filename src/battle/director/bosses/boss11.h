@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/director/bosses/boss_base.h"
+#include "battle/director/bosses/skill_gate.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/scene/routine.h"
@@ -21,11 +22,8 @@ class Boss11 : public BossBase {
   FIELDS(fx1, fx2)
   /// Every beam made so far.
   std::vector<engine::Ref<engine::Object>> allFxs;
-  bool isUseSkill1 = false;
-  bool isUseSkill2 = false;
-  /// Column skills since the last sweep, and sweeps since the last column skill.
-  int Use1Count = 0;
-  int Use2Count = 0;
+  /// The columns and the sweep take turns, one at a time.
+  SkillGate skills;
 
   void Init(int bossID, int hp, int dmg, float spd, engine::ecs::Entity entity,
             engine::ecs::World& entityManager) override;

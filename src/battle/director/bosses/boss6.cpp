@@ -34,7 +34,6 @@ constexpr float kStoneZ = 3.f;
 /// The charge runs into a stone this near, and reaches the hero this near.
 constexpr float kStoneHit = 0.5f;
 constexpr float kHeroHit = 1.f;
-constexpr float kChargeSeconds = 9999.f;
 constexpr float kStunAfterStone = 3.f;
 constexpr float kStunAfterShield = 5.f;
 constexpr float kShieldHitGap = 0.1f;
@@ -140,15 +139,14 @@ void Boss6::Charge() {
   PlayEffect(runParticle);
   Play("Skill1_Moving", true);
   rushTime = 0.f;
-  rushTc = Drive(kChargeSeconds, [this] { ChargeStep(); });
+  // The first charge starts at the speed given to the boss, a later one at the speed the last one ended with.
+  rushTc = Chase(spd, [this](float& speed) { ChargeStep(speed); });
 }
 
-void Boss6::ChargeStep() {
+void Boss6::ChargeStep(float& speed) {
   rushTime = std::min(rushTime + engine::game_time::Delta() * 0.25f, 3.f);
-  spd = std::max(rushTime, 2.f);
-  FaceHero();
+  speed = spd = std::max(rushTime, 2.f);
   const engine::Vec3 hero = HeroManager::POS();
-  StepToward(engine::XY(hero), spd);
   if (PlanarDistance(Position(), hero) < kHeroHit) {
     StopEffect(runParticle);
     rushTc.Kill();

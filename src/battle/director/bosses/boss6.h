@@ -91,7 +91,8 @@ class Boss6 : public BossBase {
 
  private:
   void Charge();
-  void ChargeStep();
+  /// One frame of the charge, after its step: the speed grows, and the hero or a stone ends it.
+  void ChargeStep(float& speed);
   void Stunned(float seconds);
   void ShieldEnds();
   void PowerWaveEnds();

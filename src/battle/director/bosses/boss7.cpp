@@ -51,22 +51,18 @@ void Boss7::normalAttack() {
   if (isDead) return;
   Play("Move", true);
   // The first leg creeps; every re-aim after it goes a little faster.
-  float speed = kCreepSpeed;
-  moveTc = Drive(kForever, [this, speed]() mutable {
-    FaceHero();
-    const bool reached = StepToward(engine::XY(HeroManager::POS()), speed);
-    speed = kChaseSpeed;
-    const float dt = engine::game_time::Delta();
-    fireTime += dt;
-    fireTime2 += dt;
-    if (fireTime >= kCrossPeriod) {
-      fireTime = 0.f;
-      fireNormal();
-    }
-    if (!reached) return;
-    moveTc.Kill();
-    CallAfter("normalAttack", 1.f, &Boss7::normalAttack);
-  });
+  moveTc = Chase(
+      kCreepSpeed,
+      [this](float& speed) {
+        speed = kChaseSpeed;
+        const float dt = engine::game_time::Delta();
+        fireTime += dt;
+        fireTime2 += dt;
+        if (fireTime < kCrossPeriod) return;
+        fireTime = 0.f;
+        fireNormal();
+      },
+      [this] { CallAfter("normalAttack", 1.f, &Boss7::normalAttack); });
 }
 
 void Boss7::fireNormal() {

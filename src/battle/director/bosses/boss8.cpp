@@ -58,11 +58,8 @@ void Boss8::normalAttack() {
 void Boss8::move() {
   // The call comes a second after the summoning; a boss that died meanwhile stays where it fell.
   if (isDead) return;
-  // A new chase leaves an older one running; every step of either re-aims the newest.
-  moveTc = WalkTo(engine::XY(HeroManager::POS()), kChaseSpeed).OnUpdate(this, [this] {
-    FaceHero();
-    moveTc.ChangeEnd(engine::XY(HeroManager::POS()));
-  });
+  // A new chase leaves an older one running.
+  moveTc = Chase(kChaseSpeed);
 }
 
 void Boss8::insFireball(int lv, int index) {

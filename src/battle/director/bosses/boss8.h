@@ -14,7 +14,7 @@ class Boss8 : public BossBase {
  public:
   /// 1 until the health threshold, then 2.
   int curStage = 1;
-  engine::TweenOf<engine::Vec2> moveTc;
+  engine::TweenHandle moveTc;
   /// Holds the first balls; follows the boss, loose from its facing, and turns a degree a frame.
   engine::Ref<engine::Object> group;
   std::array<engine::Ref<engine::Object>, 4> fireGroup1;

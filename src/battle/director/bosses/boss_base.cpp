@@ -29,6 +29,8 @@ constexpr float kShakeStrength = 0.1f;
 constexpr int kShakeVibrato = 10;
 constexpr float kDisposeDelay = 1.f;
 constexpr float kDegreesPerRadian = 57.29578f;
+/// A chase runs until it reaches the hero or is stopped; its driver must not run out first.
+constexpr float kChaseSeconds = 9999.f;
 }  // namespace
 
 void BossBase::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Entity entity_,
@@ -130,12 +132,18 @@ void BossBase::PlaySE(int id) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);
 }
 
-engine::TweenOf<engine::Vec2> BossBase::Chase(float speed) {
-  // The handle is weak: the tween's own step holds it, and lets it go with the tween.
-  auto chase = std::make_shared<engine::TweenOf<engine::Vec2>>();
-  *chase = WalkTo(engine::XY(HeroManager::POS()), speed).OnUpdate(this, [this, chase] {
+engine::TweenHandle BossBase::Chase(float speed, std::function<void(float&)> step, std::function<void()> reached) {
+  // The handle is weak: the driver's own step holds it, and lets it go with the driver.
+  auto chase = std::make_shared<engine::TweenHandle>();
+  *chase = Drive(kChaseSeconds, [this, chase, speed, step = std::move(step), reached = std::move(reached)]() mutable {
+    // The death spares value tweens: the chase ends itself before it moves a fallen boss.
+    if (isDead) return chase->Kill();
     FaceHero();
-    chase->ChangeEnd(engine::XY(HeroManager::POS()));
+    const bool there = StepToward(engine::XY(HeroManager::POS()), speed);
+    if (step) step(speed);
+    if (!there || !chase->IsAlive()) return;
+    chase->Kill();
+    if (reached) reached();
   });
   return *chase;
 }

@@ -50,6 +50,10 @@ class BossBase : public engine::Behaviour {
   int BossID() const { return bossID; }
   /// Degrees between a direction and straight up, 0 to 180, whichever side it points to.
   static float AngleFromUp(engine::Vec2 direction);
+  /// Whether a point has come within `inset` of an edge of the arena, or gone past one.
+  static bool NearArenaEdge(engine::Vec3 at, float inset);
+  /// A sound effect by its id, when the battle has sound.
+  static void PlaySE(int id);
 
   virtual void Init(int bossID, int hp, int dmg, float spd, engine::ecs::Entity entity,
                     engine::ecs::World& entityManager);
@@ -69,6 +73,11 @@ class BossBase : public engine::Behaviour {
 
   /// While on, the boss takes no damage and deals none.
   void controlBossInviable(bool flag);
+  /// Work done every frame for a while: an integer tween from 0 to 100 over `seconds` whose every update runs
+  /// `step`; `done` runs only if the time runs out. It belongs to the boss, so it goes with the boss's object, but
+  /// the death's kill of the boss's tweens spares it: a kind kills it in its own `Dead` when it must stop there. A rush
+  /// of one of its parts runs on it too.
+  engine::TweenHandle Drive(float seconds, std::function<void()> step, std::function<void()> done = {});
 
  protected:
   /// Plays a clip on track 0 and returns its entry, or null once the boss is dead: "Die" is never replaced.
@@ -79,32 +88,29 @@ class BossBase : public engine::Behaviour {
   void FaceHero();
   /// An even walk to a fixed point at `speed` units a second; the death's kill of the boss's tweens ends it.
   engine::TweenOf<engine::Vec2> WalkTo(engine::Vec2 point, float speed);
-  /// A chase: an even walk toward the hero whose end moves to the hero at every step, from where the boss stands and
-  /// at the same speed, the boss facing the hero. It completes when the boss reaches the hero; the death ends it.
-  engine::TweenOf<engine::Vec2> Chase(float speed);
+  /// A chase: every frame the boss faces the hero and steps toward where the hero stands now, at `speed` units a
+  /// second, its z kept; then `step` runs, and may change the speed of the steps after it. The chase ends when the
+  /// boss stands on the hero (then `reached` runs), when it is killed, or at the boss's death, which leaves the boss
+  /// where it fell.
+  engine::TweenHandle Chase(float speed, std::function<void(float& speed)> step = {},
+                            std::function<void()> reached = {});
   /// Pins the boss `below` units under the middle of the arena's top edge and writes its entity's component whole:
   /// the health and damage given to `Init`, and a hit box of `halfBox` around it in place of the radius.
   void PinToArenaTop(float below, engine::Vec2 halfBox, float collisionRange);
   engine::Vec3 Position() const;
-  /// Work done every frame for a while: an integer tween from 0 to 100 over `seconds` whose every update runs
-  /// `step`; `done` runs only if the time runs out. It belongs to the boss, so it goes with the boss's object, but
-  /// the death's kill of the boss's tweens spares it: a kind kills it in its own `Dead` when it must stop there.
-  engine::TweenHandle Drive(float seconds, std::function<void()> step, std::function<void()> done = {});
-  /// One frame of a chase at `speed` units a second toward `target` in x and y, the boss's z kept; true once the
-  /// boss stands on it.
-  bool StepToward(engine::Vec2 target, float speed);
   /// The turn about z, in degrees, that points a sprite's up axis along `direction`.
   static float TurnFromUp(engine::Vec2 direction);
   /// The middle of the arena between `UIManager::Limit1` and `Limit2`.
   static engine::Vec2 ArenaCentre();
-  /// Whether a point has come within `inset` of an edge of the arena, or gone past one.
-  static bool NearArenaEdge(engine::Vec3 at, float inset);
   /// A copy of an effect template at a point, left to remove itself.
   static engine::Object& EffectAt(std::string_view path, engine::Vec3 pos);
-  /// A sound effect by its id, when the battle has sound.
-  static void PlaySE(int id);
   /// Chest, meat and magnet where the boss fell; the splitting kind ends with them too.
   void Drops(engine::Vec3 pos) const;
+
+ private:
+  /// One frame of a chase at `speed` units a second toward `target` in x and y, the boss's z kept; true once the
+  /// boss stands on it.
+  bool StepToward(engine::Vec2 target, float speed);
 };
 
 }  // namespace game

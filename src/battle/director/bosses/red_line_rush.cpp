@@ -5,12 +5,10 @@
 
 #include "battle/director/bosses/boss_base.h"
 #include "battle/heroes/hero_manager.h"
-#include "battle/ui/ui_manager.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
 #include "foundation/services/sound/sfx.h"
-#include "foundation/services/sound/sound_manager.h"
 
 namespace game {
 
@@ -21,7 +19,7 @@ constexpr float kFolded = 0.001f;
 constexpr float kRushDriverSeconds = 99.f;
 }  // namespace
 
-RedLineRush::RedLineRush(engine::Tracked& owner_, engine::Object& mover_, engine::Object& line_, float width_)
+RedLineRush::RedLineRush(BossBase& owner_, engine::Object& mover_, engine::Object& line_, float width_)
     : line(&line_), owner(&owner_), mover(&mover_), width(width_), restPlace(line_.transform().LocalPosition()) {
   line_.transform().SetLocalScale({width, kFolded, 1.f});
 }
@@ -47,8 +45,8 @@ void RedLineRush::Aim(std::function<void()> aimed) {
   tc.Kill();
   tc = engine::tween::Scale(shown, engine::Vec2{width, kLength}, kAimSeconds)
            .Ease(engine::Ease::Linear)
-           .OnUpdate(engine::Action{owner, turn})
-           .OnComplete(engine::Action{owner, [this, aimed = std::move(aimed)] {
+           .OnUpdate(engine::Action{owner.Get(), turn})
+           .OnComplete(engine::Action{owner.Get(), [this, aimed = std::move(aimed)] {
                                         Fold();
                                         aimed();
                                       }});
@@ -63,7 +61,8 @@ void RedLineRush::Fold() {
 }
 
 void RedLineRush::Rush(std::function<void()> ended) {
-  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kBossWarning);
+  if (!owner) return;
+  BossBase::PlaySE(Sfx::kBossWarning);
   const engine::Vec2 along = engine::Normalize(engine::XY(direction));
   auto end = std::make_shared<std::function<void()>>(std::move(ended));
   const auto finish = [this, end] {
@@ -71,25 +70,15 @@ void RedLineRush::Rush(std::function<void()> ended) {
     if (*end) std::exchange(*end, nullptr)();
   };
   rushTc.Kill();
-  rushTc = engine::tween::To(
-               owner, [] { return 0; }, [](const int&) {}, 100, kRushDriverSeconds)
-               .Ease(engine::Ease::Linear)
-               .OnUpdate(engine::Action{owner,
-                                        [this, along, finish] {
-                                          if (!mover) return finish();
-                                          engine::Transform& moved = mover->transform();
-                                          moved.SetPosition(engine::XY(moved.Position()) +
-                                                            along * (kSpeed * engine::game_time::Delta()));
-                                          if (PastBorder()) finish();
-                                        }})
-               .OnComplete(engine::Action{owner, finish});
-}
-
-bool RedLineRush::PastBorder() const {
-  const UIManager& hub = *UIManager::Instance;
-  const engine::Vec3 at = mover->transform().Position();
-  return at.x > hub.Limit2.x - kOffset || at.x < hub.Limit1.x + kOffset || at.y < hub.Limit1.y + kOffset ||
-         at.y > hub.Limit2.y - kOffset;
+  rushTc = owner->Drive(
+      kRushDriverSeconds,
+      [this, along, finish] {
+        if (!mover) return finish();
+        engine::Transform& moved = mover->transform();
+        moved.SetPosition(engine::XY(moved.Position()) + along * (kSpeed * engine::game_time::Delta()));
+        if (BossBase::NearArenaEdge(moved.Position(), kOffset)) finish();
+      },
+      finish);
 }
 
 void RedLineRush::Stop() {

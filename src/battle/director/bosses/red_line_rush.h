@@ -1,6 +1,6 @@
 // A telegraphed rush across the boss arena. A red line grows from the mover toward the hero for two seconds, turning
 // to follow the hero as it grows; then the mover rushes along the line's last aim at five units a second until it
-// nears a border of the arena. The charging boss and the blade boss's rushing blade share it.
+// nears a border of the arena. The two chargers, the egg-laying boss and the blade boss's rushing blade share it.
 #pragma once
 
 #include <functional>
@@ -11,10 +11,11 @@
 
 namespace engine {
 class Object;
-class Tracked;
-}  // namespace engine
+}
 
 namespace game {
+
+class BossBase;
 
 class RedLineRush {
  public:
@@ -26,11 +27,12 @@ class RedLineRush {
 
   /// `owner` holds the callbacks: they end with it. The line is a child of the mover whose sprite is one unit
   /// square, its pivot at its base, and is `width` wide.
-  RedLineRush(engine::Tracked& owner, engine::Object& mover, engine::Object& line, float width);
+  RedLineRush(BossBase& owner, engine::Object& mover, engine::Object& line, float width);
 
   /// Grows the line; when it has grown, folds it back onto the mover and calls `aimed`.
   void Aim(std::function<void()> aimed);
-  /// Rushes along the last aim; calls `ended` once, at the first border reached, or if the rush never gets there.
+  /// Rushes along the last aim, the mover's z kept; calls `ended` once, at the first frame within the inset of a
+  /// border, however many it crossed, or if the rush never gets there. The rush goes on if the line is removed.
   void Rush(std::function<void()> ended);
   /// Ends the aim and the rush where they are, calling nothing.
   void Stop();
@@ -41,10 +43,7 @@ class RedLineRush {
 
  private:
   void Fold();
-  /// Whether the mover has passed a border; tested right, left, bottom, top, the first that holds ends the rush.
-  bool PastBorder() const;
-
-  engine::Tracked* owner;
+  engine::Ref<BossBase> owner;
   engine::Ref<engine::Object> mover;
   float width;
   engine::Vec3 restPlace{};

@@ -3,37 +3,30 @@
 // until it nears the arena's edge. Each kind gives its shot and the few steps in which the twins differ.
 #pragma once
 
-#include "battle/director/bosses/boss_base.h"
-#include "engine/core/ref.h"
-#include "engine/tween/tween.h"
+#include <memory>
 
-namespace engine {
-class Object;
-}
+#include "battle/director/bosses/boss_base.h"
+#include "battle/director/bosses/red_line_rush.h"
+#include "engine/tween/tween.h"
 
 namespace game {
 
 class RushBoss : public BossBase {
  public:
-  /// The aiming line, the child "RedLine": a sprite 0.64 wide and 1 long that stands on its base.
-  engine::Ref<engine::Object> spriteRenderer;
-  engine::TweenOf<engine::Vec2> tc;
   engine::TweenHandle moveTc;
-  engine::TweenHandle rushTc;
-  /// How far inside the arena's edges a rush stops.
-  float offset = 0.8f;
-  /// Unit vector from the boss to the hero, refreshed while aiming; the rush follows its last value.
-  engine::Vec3 direction{};
 
   void Init(int bossID, int hp, int dmg, float spd, engine::ecs::Entity entity,
             engine::ecs::World& entityManager) override;
   void Attack() override;
-  /// `BossBase::Dead`, then the red line goes.
+  /// `BossBase::Dead`, then the red line goes. A rush under way is not stopped: the dying boss slides on until an
+  /// edge or its removal.
   void Dead() override;
   /// One shot of the aim, run by name twice: at its start and a second later.
   virtual void fire() = 0;
   void rushSkill();
   void rushFinish();
+  /// The aim and the rush; null before `Init`.
+  RedLineRush* Rusher() const { return rusher.get(); }
 
  protected:
   /// The boss readies itself when the aim begins.
@@ -48,13 +41,8 @@ class RushBoss : public BossBase {
  private:
   void Aim();
   void Walk();
-  void TurnLine();
-  void SetLineSize(engine::Vec2 size);
-  engine::Vec2 LineSize() const;
-  void PutLineBack();
 
-  /// The red line's rest place on the boss.
-  engine::Vec3 lineRest{};
+  std::unique_ptr<RedLineRush> rusher;
 };
 
 }  // namespace game

@@ -99,13 +99,14 @@ void PlayerManager::HpChange(int hp) {
   if (Hp == 0) return;
   Hp -= hp;
   if (Hp < 0) Hp = 0;
-  if (Hp != 0 || !UIManager::Instance) return;
+  if (Hp != 0) return;
   if (Instance && Instance->deadTimes != 0) {
-    UIManager::Instance->CallGameOverWindow();
-  } else {
-    UIManager::Instance->CallChanceWindow();
-    if (Instance) Instance->deadTimes = 1;
+    if (UIManager::Instance) UIManager::Instance->CallGameOverWindow();
+    return;
   }
+  if (UIManager::Instance) UIManager::Instance->CallChanceWindow();
+  // The revive is spent with the first fall, whether or not a screen offered it.
+  if (Instance) Instance->deadTimes = 1;
 }
 
 }  // namespace game

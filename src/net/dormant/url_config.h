@@ -1,0 +1,12 @@
+// Where the configured game server lives.
+#pragma once
+
+#include <string>
+
+namespace net::dormant {
+
+struct UrlConfig {
+  std::string ServerUrl;
+};
+
+}  // namespace net::dormant
