@@ -26,21 +26,14 @@ constexpr int kChallengeSystem = 7, kEliteSystem = 14;
 }  // namespace
 
 void ChallengeEntry::OnCreate() {
-  press.Bind(object().Get<engine::ui::Button>(), [this] {
-    if (kind == kEliteKind) {
-      startEliteGameEvent();
-    } else {
-      startChallengeGameEvent();
-    }
-  });
+  press.Bind(object().Get<engine::ui::Button>(), [this] { Press(); });
 }
 
-void ChallengeEntry::startChallengeGameEvent() {
+void ChallengeEntry::Press() {
+  // The button stays off through the press feedback.
   press.Hold();
   LobbyUIController::ClickAni(transform(), {this, &ChallengeEntry::Enter});
 }
-
-void ChallengeEntry::startEliteGameEvent() { startChallengeGameEvent(); }
 
 void ChallengeEntry::Enter() {
   const bool elite = kind == kEliteKind;

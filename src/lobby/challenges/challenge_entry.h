@@ -21,15 +21,13 @@ class ChallengeEntry : public engine::Behaviour {
   int kind = 2;
   FIELDS(kind)
 
-  /// The gold challenge's entry, and the elite levels'.
-  void startChallengeGameEvent();
-  void startEliteGameEvent();
-
  protected:
   void OnCreate() override;
 
  private:
-  /// After the press feedback: the unlock test, the fetch and the screen.
+  /// The press feedback, then `Enter`.
+  void Press();
+  /// The unlock test, the fetch and the screen.
   void Enter();
 
   LobbyRequest press;
