@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -26,6 +27,19 @@ std::string TaskRow::TaskText(const std::string& languageKey, int target) {
 
 float TaskRow::Fraction(int now, int target) {
   return target > 0 ? static_cast<float>(now) / static_cast<float>(target) : 0.f;
+}
+
+float TaskRow::FitContainer(engine::Object& container) {
+  float height = 0.f;
+  int rows = 0;
+  for (const auto& child : container.Children()) {
+    if (!child || !child->ActiveSelf()) continue;
+    height += child->transform().Size().y;
+    ++rows;
+  }
+  height += kRowSpacing * static_cast<float>(rows);
+  container.transform().SetSize({container.transform().Size().x, height});
+  return height;
 }
 
 void TaskRow::Draw(bool shortNumbers, int points) {

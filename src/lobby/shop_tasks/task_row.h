@@ -44,6 +44,10 @@ class TaskRow : public engine::Behaviour {
   static std::string TaskText(const std::string& languageKey, int target);
   /// Progress as a fraction, 0 for a target of 0.
   static float Fraction(int now, int target);
+  /// Row spacing within a state's container.
+  static constexpr float kRowSpacing = 7.f;
+  /// Sizes a container of rows to its shown rows and their spacing; gives the new height.
+  static float FitContainer(engine::Object& container);
 
  protected:
   /// Draws the row from its fields; `shortNumbers` writes 12.3k for large amounts.

@@ -74,18 +74,6 @@ std::vector<engine::Ref<Row>> RowsUnder(const engine::Ref<engine::Object>& root)
   return root ? root->GetAllInChildren<Row>(true) : std::vector<engine::Ref<Row>>{};
 }
 
-void FitContainer(engine::Object& container) {
-  float height = 0.f;
-  int rows = 0;
-  for (const auto& child : container.Children()) {
-    if (!child || !child->ActiveSelf()) continue;
-    height += child->transform().Size().y;
-    ++rows;
-  }
-  height += MissionPanel::kRowSpacing * static_cast<float>(rows);
-  container.transform().SetSize({container.transform().Size().x, height});
-}
-
 }  // namespace
 
 void MissionPanel::OnCreate() {
@@ -248,8 +236,7 @@ void MissionPanel::RefreshItem() {
     float height = kContentMargin;
     for (int status = 0; status <= 2; ++status) {
       if (engine::Object* container = GetTrans(status, type)) {
-        FitContainer(*container);
-        height += container->transform().Size().y;
+        height += TaskRow::FitContainer(*container);
       }
     }
     const engine::Ref<engine::Object>& content = type == kDailyTab    ? dailyContent

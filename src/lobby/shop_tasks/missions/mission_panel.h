@@ -35,8 +35,7 @@ class MissionPanel : public LobbyPopup {
               dailyContent, weeklyContent, achContent, achPool, dailyTrack, weeklyTrack, tex_dailyCountDown,
               tex_weeklyCountDown)
 
-  /// Row spacing within a container, and what a tab's content adds below its three containers.
-  static constexpr float kRowSpacing = 7.f;
+  /// What a tab's content adds below its three containers.
   static constexpr float kContentMargin = 20.f;
 
   /// Binds every row to its table row and the cached record, binds the go buttons, then runs `action`.

@@ -120,19 +120,19 @@ void PatrolPanel::ShowPatrol() {
 }
 
 void PatrolPanel::ClaimPatrol() {
-  LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (!GuideDone()) {
-    if (guidePaid) return;
-    guidePaid = true;
-    if (GuideManager::Self) GuideManager::Self->CompleteGuide(kPatrolGuide, engine::Action::Unowned([] {}));
-    const account::Reward reward{.gold = kGuideGold, .exp = kGuideExp};
-    PlayerData::curExp += kGuideExp;
-    PlayerData::Coin += kGuideGold;
-    PlayerData::UseGetGameCoin("gt_get_res", "coin", "10045", "3", std::to_string(kGuideGold),
-                               std::to_string(PlayerData::Coin));
-    if (lobby && lobby->RewardOnLobbyPanel)
-      lobby->RewardOnLobbyPanel->OpenPanel(reward, 1, {this, [this] { ClosePanel(); }});
-    getRequest.End();
+    // The server credits the tutorial's coins with the guide's report and sends no reward; the client adds them on
+    // that answer alone, so a report that failed and is sent again pays once, and a later login starts afresh.
+    getRequest.Send(
+        net::http::HttpApi::noviceGuide,
+        [](engine::Action done) {
+          if (GuideManager::Self) {
+            GuideManager::Self->CompleteGuide(kPatrolGuide, std::move(done));
+          } else {
+            AccountManager::Instance().NoviceGuide(kPatrolGuide, std::move(done));
+          }
+        },
+        [this] { PayGuide(); });
     return;
   }
   if (!trans_content || trans_content->ChildCount() == 0) return;
@@ -158,6 +158,18 @@ void PatrolPanel::ClaimPatrol() {
                                                }));
         }
       });
+}
+
+void PatrolPanel::PayGuide() {
+  const account::Reward reward{.gold = kGuideGold, .exp = kGuideExp};
+  PlayerData::curExp += kGuideExp;
+  PlayerData::Coin += kGuideGold;
+  PlayerData::UseGetGameCoin("gt_get_res", "coin", "10045", "3", std::to_string(kGuideGold),
+                             std::to_string(PlayerData::Coin));
+  LobbyUIController* lobby = LobbyUIController::Instance.Get();
+  if (lobby && lobby->RewardOnLobbyPanel) {
+    lobby->RewardOnLobbyPanel->OpenPanel(reward, 1, {this, [this] { ClosePanel(); }});
+  }
 }
 
 void PatrolPanel::OpenQuick() {

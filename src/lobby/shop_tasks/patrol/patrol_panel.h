@@ -1,6 +1,6 @@
 // The patrol pop-up: the idle income of the highest chapter reached, at the rates of its chest tier, what has
 // gathered so far and the time patrolled (shown up to 16 hours), claimed from the server. The patrol tutorial's
-// first claim is paid on the client, once. The quick patrol opens from here.
+// first claim is paid on the client when the guide's report has been answered. The quick patrol opens from here.
 #pragma once
 
 #include "lobby/shell/lobby_popup.h"
@@ -50,9 +50,10 @@ class PatrolPanel : public LobbyPopup {
   void ClaimPatrol();
   void OpenQuick();
 
+  /// The tutorial's claim has been reported: its coins go to the wallet.
+  void PayGuide();
+
   LobbyRequest getRequest, quickRequest;
-  /// Set once the tutorial's claim has been paid: a report that failed and is pressed again pays nothing more.
-  static inline bool guidePaid = false;
 };
 
 }  // namespace game

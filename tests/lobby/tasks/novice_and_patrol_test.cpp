@@ -1,0 +1,150 @@
+// The seven-day tasks and the patrol tutorial's claim in the real lobby scene against a scripted server: the bar
+// of eight boxes fills by segments; from the eighth day on the day stays the seventh; a claimed task moves to the
+// claimed rows and makes its box claimable; the tutorial's coins come with the guide's report, once, also when the
+// report failed first, and a later login pays its own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/wall_clock.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "foundation/state/player_data.h"
+#include "lobby/shell/lobby_scene_fixture.h"
+#include "lobby/shop_tasks/missions/novice_task_info_item.h"
+#include "lobby/shop_tasks/missions/novice_task_item.h"
+#include "lobby/shop_tasks/missions/novice_task_panel.h"
+#include "lobby/shop_tasks/patrol/patrol_panel.h"
+#include "lobby/shop_tasks/point_box_track.h"
+
+namespace game {
+namespace {
+
+constexpr std::int64_t kNow = 1'790'000'000'000;
+constexpr std::int64_t kDayMs = 86'400'000;
+constexpr const char* kNoviceData = "/game/getNovice7TaskData";
+constexpr const char* kNoviceClaim = "/game/receiveNovice7TaskAward";
+constexpr const char* kGuide = "/user/noviceGuide";
+
+class TasksSceneTest : public testing::LobbySceneTest {
+ protected:
+  void SetUp() override {
+    LobbySceneTest::SetUp();
+    engine::wall_clock::Simulate(kNow);
+  }
+  /// The event started `days` days ago; day 1's first task waits to be claimed.
+  void ScriptEvent(int days, int active) {
+    std::string status = "[[1,0,0]";
+    for (int day = 2; day <= 7; ++day) status += ",[0,0,0]";
+    status += "]";
+    Script(kNoviceData,
+           testing_http::Answer(200, testing::Envelope(R"({"novice7Task":{"active":)" + std::to_string(active) +
+                                                       R"(,"activeReward":[0,0,0,0,0,0,0,0],"taskStatus":)" + status +
+                                                       R"(,"task":[{"targetType":2,"progress":1}],"startTime":)" +
+                                                       std::to_string(kNow - days * kDayMs) + "}}")));
+  }
+  static NoviceTaskPanel& Novice() { return *Lobby().NoviceTaskPanel; }
+};
+
+TEST_F(TasksSceneTest, TheBarFillsBySegmentsForTheSevenDayBoxesAndByAHundredPointsForMissions) {
+  // The seven-day row's thresholds are 10|20|40|60|80|100|140|210.
+  const std::vector<int> t = PointBoxTrack::Thresholds(3);
+  ASSERT_EQ(t.size(), 8u);
+  struct Case {
+    int points;
+    bool even;
+    float fill;
+  };
+  const Case cases[] = {
+      {0, true, 0.f},      {5, true, 0.0625f}, {10, true, 0.125f}, {15, true, 0.1875f}, {30, true, 0.3125f},
+      {140, true, 0.875f}, {210, true, 1.f},   {400, true, 1.f},   {50, false, 0.5f},   {150, false, 1.f},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(PointBoxTrack::Fill(c.points, t, c.even), c.fill) << c.points << " points";
+  }
+  EXPECT_EQ(PointBoxTrack::Fill(3, {}, true), 0.f) << "an empty track";
+}
+
+TEST(NoviceDayIndex, CountsWholeDaysAndStaysOnTheSeventhPage) {
+  const std::pair<std::int64_t, int> cases[] = {
+      {0, 0},          {kDayMs - 1, 0},     {kDayMs, 1},     {6 * kDayMs + 5, 6},
+      {7 * kDayMs, 6}, {8 * kDayMs + 1, 6}, {40 * kDayMs, 6}};
+  for (const auto& [elapsed, day] : cases) {
+    EXPECT_EQ(NoviceTaskPanel::DayIndex(kNow - elapsed, kNow), day) << elapsed << " ms in";
+  }
+}
+
+TEST_F(TasksSceneTest, FromTheEighthDayTheSeventhTabIsSelectedAndAClaimMovesTheRowAndOpensABox) {
+  ScriptEvent(9, 5);
+  Load({testing::Level(1, "0|0|0", 0)});
+  Novice().OpenPanel();
+  Settle();
+  Run(1.f);
+  ASSERT_EQ(SentTo(kNoviceData), 1u);
+  EXPECT_EQ(Novice().NowUnlockDay(), 6);
+  EXPECT_EQ(Novice().SelectedTab(), 6);
+  EXPECT_TRUE(Novice().HasTaskFinish(8)) << "day 1's task waits; the day past the pages reads no page";
+
+  NoviceTaskInfoItem& day1 = *Novice().Pages().front();
+  auto rows = day1.object().GetAllInChildren<NoviceTaskItem>(true);
+  ASSERT_EQ(rows.size(), 3u);
+  // Day 1's first task: key 33.
+  NoviceTaskItem& first = **std::ranges::find_if(rows, [](const auto& row) { return row->OrderId == 33; });
+  EXPECT_EQ(first.object().Parent(), day1.DoneTrans.Get());
+  EXPECT_EQ(first.nowValue, 1) << "progress by target type";
+
+  Unscript();
+  Novice().OnClickBtnDownBtns(0);
+  Run(1.f);
+  EXPECT_TRUE(day1.IsActive());
+  first.buttonClaim->Click();
+  first.buttonClaim->Click();
+  Run(1.f);
+  Settle();
+  Run(1.f);
+  EXPECT_EQ(SentTo(kNoviceClaim), 1u) << "a double tap claims once";
+  EXPECT_EQ(first.status, 2);
+  EXPECT_EQ(first.object().Parent(), day1.GotTrans.Get());
+  const auto& event = *Account().Novice7TaskData->body->novice7Task;
+  EXPECT_EQ(event.active, 15);
+  EXPECT_EQ((*event.activeReward)[0], 1) << "10 points reached the first box";
+  EXPECT_EQ((*event.activeReward)[1], 0);
+  EXPECT_EQ((*event.taskStatus)[0][0], 2) << "the cached record learns of the claim";
+}
+
+TEST_F(TasksSceneTest, ThePatrolTutorialPaysWithItsReportOnceAndAgainForTheNextLogin) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  PatrolPanel& patrol = *Lobby().PatrolPanel;
+  engine::ui::Button& get = *patrol.btn_get;
+  const auto claimAfterReport = [&](bool fails) {
+    PlayerData::NoviceGuide["guide_patrol"] = 0;
+    patrol.OpenPanel();
+    Run(1.f);
+    // The server credits the tutorial's coins itself and sends no reward.
+    Script(kGuide, fails ? testing_http::Answer(500, "down") : testing_http::Answer(200, testing::Envelope("{}")));
+    get.Click();
+    get.Click();
+    Run(1.f);
+    Settle();
+  };
+
+  const int coins = PlayerData::Coin;
+  claimAfterReport(true);
+  ASSERT_NE(Notice(), nullptr);
+  EXPECT_EQ(PlayerData::Coin, coins) << "nothing is paid before the server has it";
+  Script(kGuide, testing_http::Answer(200, testing::Envelope("{}")));
+  Press(*Notice(), "btn_Retry");
+  Settle();
+  Run(1.f);
+  EXPECT_EQ(PlayerData::Coin, coins + PatrolPanel::kGuideGold);
+  EXPECT_EQ(SentTo(kGuide), 2u) << "the failed report and its retry";
+
+  // A second account in the same process reaches its own tutorial claim.
+  claimAfterReport(false);
+  Run(1.f);
+  EXPECT_EQ(PlayerData::Coin, coins + 2 * PatrolPanel::kGuideGold);
+}
+
+}  // namespace
+}  // namespace game
