@@ -1,7 +1,8 @@
 // The seven-day tasks and the patrol tutorial's claim in the real lobby scene against a scripted server: the bar
-// of eight boxes fills by segments; from the eighth day on the day stays the seventh; a claimed task moves to the
-// claimed rows and makes its box claimable; the tutorial's coins come with the guide's report, once, also when the
-// report failed first, and a later login pays its own.
+// of eight boxes fills by segments and a box shows what it holds; from the eighth day on the day stays the
+// seventh; a claimed task moves to the claimed rows and makes its box claimable, a box not reached previews its
+// reward and the last shows nothing; the tutorial's coins come with the guide's report, once, also when the report
+// failed first, and a later login pays its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +65,14 @@ TEST_F(TasksSceneTest, TheBarFillsBySegmentsForTheSevenDayBoxesAndByAHundredPoin
     EXPECT_FLOAT_EQ(PointBoxTrack::Fill(c.points, t, c.even), c.fill) << c.points << " points";
   }
   EXPECT_EQ(PointBoxTrack::Fill(3, {}, true), 0.f) << "an empty track";
+
+  // What a box shows before it opens: the seven-day boxes hold gems and a white key; the missions' coin boxes
+  // show no coins.
+  const account::Reward seventh = PointBoxTrack::PreviewReward(3, 0, true);
+  EXPECT_EQ(seventh.diamond, 20);
+  EXPECT_EQ(seventh.whiteSheepKey, 1);
+  EXPECT_EQ(PointBoxTrack::PreviewReward(1, 0, false).gold, 0);
+  EXPECT_EQ(PointBoxTrack::PreviewReward(3, 99, true).diamond, 0) << "no such box";
 }
 
 TEST(NoviceDayIndex, CountsWholeDaysAndStaysOnTheSeventhPage) {
@@ -111,6 +120,23 @@ TEST_F(TasksSceneTest, FromTheEighthDayTheSeventhTabIsSelectedAndAClaimMovesTheR
   EXPECT_EQ((*event.activeReward)[0], 1) << "10 points reached the first box";
   EXPECT_EQ((*event.activeReward)[1], 0);
   EXPECT_EQ((*event.taskStatus)[0][0], 2) << "the cached record learns of the claim";
+
+  // A box not yet reached shows its reward over it; the last box shows nothing and takes presses again.
+  PointBoxTrack& track = *Novice().track;
+  const auto box = [&](int n) -> engine::ui::Button& {
+    return track.boxes->FindChild("Box" + std::to_string(n))->Require<engine::ui::Button>();
+  };
+  box(2).Click();
+  Run(1.f);
+  EXPECT_TRUE(track.showRewardTrans->ActiveInHierarchy());
+  EXPECT_EQ(track.rewardTrans->ChildCount(), 2) << "gems and a white key";
+  track.btn_closeRewardShow->Click();
+  Frames(1);
+  EXPECT_FALSE(track.showRewardTrans->ActiveInHierarchy());
+  box(8).Click();
+  Run(1.f);
+  EXPECT_FALSE(track.showRewardTrans->ActiveInHierarchy());
+  EXPECT_TRUE(box(8).interactable);
 }
 
 TEST_F(TasksSceneTest, ThePatrolTutorialPaysWithItsReportOnceAndAgainForTheNextLogin) {

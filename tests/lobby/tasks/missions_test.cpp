@@ -1,0 +1,117 @@
+// The missions pop-up in the real lobby scene against a scripted server: a destroyed row leaves the player's task
+// list and the go buttons' binding passes over it; a claimed achievement follows its own chain wherever the answer
+// now lists it; achievement rows that no listed chain binds stay out of sight.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "foundation/state/game_data.h"
+#include "foundation/state/player_data.h"
+#include "lobby/shell/lobby_scene_fixture.h"
+#include "lobby/shop_tasks/achievement_item.h"
+#include "lobby/shop_tasks/mission_item.h"
+#include "lobby/shop_tasks/missions/mission_panel.h"
+#include "lobby/shop_tasks/missions/task_go_buttons.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kTaskData = "/game/getTaskData";
+constexpr const char* kTaskClaim = "/game/receiveTaskAward";
+
+std::string Entry(int taskId, int status) {
+  return R"({"taskId":)" + std::to_string(taskId) + R"(,"targetType":21,"target":500,"progress":500,"status":)" +
+         std::to_string(status) + "}";
+}
+
+std::string Period(int firstTask) {
+  return R"({"active":0,"activeReward":[0,0,0,0,0],"task":[)" + Entry(firstTask, 0) + "]}";
+}
+
+class MissionsTest : public testing::LobbySceneTest {
+ protected:
+  /// Fetches the missions with this achievement list and opens the pop-up.
+  void Open(const std::string& achievements) {
+    Script(kTaskData,
+           testing_http::Answer(200, testing::Envelope(R"({"dailyTask":)" + Period(1001) + R"(,"weeklyTask":)" +
+                                                       Period(2001) + R"(,"achievement":[)" + achievements + "]}")));
+    int fetched = 0;
+    Account().GetTaskData(engine::Action::Unowned([&fetched] { ++fetched; }));
+    Settle();
+    ASSERT_EQ(fetched, 1);
+    Panel().OpenPanel();
+    Run(1.f);
+  }
+  static MissionPanel& Panel() { return *Lobby().MissionPanel; }
+  static std::vector<engine::Ref<AchievementItem>> ShownAchievements() {
+    std::vector<engine::Ref<AchievementItem>> shown;
+    for (const auto& row : Panel().AchItems()) {
+      if (row && row->IsActive()) shown.push_back(row);
+    }
+    return shown;
+  }
+};
+
+TEST_F(MissionsTest, ADestroyedRowLeavesTheTaskListAndTheGoButtonsPassOverIt) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  Open(Entry(4021, 0));
+  auto& all = GameData::PlayerData->AllTask;
+  ASSERT_FALSE(all.empty());
+  const engine::Ref<MissionItem> gone = Panel().DailyItems().front();
+  const std::size_t before = all.size();
+  gone->object().Destroy();
+  Frames(1);
+  EXPECT_EQ(all.size(), before - 1);
+  EXPECT_TRUE(std::ranges::none_of(all, [](const auto& row) { return !row; })) << "no dead row stays listed";
+  // A row of the hidden weekly tab goes too; binding again reads no row that has gone (a read of one would be an
+  // engine error) and drops it.
+  Panel().WeeklyItems().front()->object().Destroy();
+  Frames(1);
+  TaskGoButtons::InitTaskBtn();
+  EXPECT_TRUE(std::ranges::none_of(all, [](const auto& row) { return !row; }));
+  Panel().Refresh();
+}
+
+TEST_F(MissionsTest, AClaimedAchievementFollowsItsOwnChainWhereverTheAnswerListsIt) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  Open(Entry(4021, 1) + "," + Entry(4031, 0));
+  Panel().PressTab(3);
+  Run(1.f);
+  const auto shown = ShownAchievements();
+  const auto claimable = std::ranges::find_if(shown, [](const auto& row) { return row->OrderId == 21; });
+  ASSERT_NE(claimable, shown.end());
+  AchievementItem& row = **claimable;
+  ASSERT_TRUE(row.CanClaim());
+
+  // The other chain now stands where this one stood.
+  Script(kTaskClaim, testing_http::Answer(200, testing::Envelope(R"({"reward":{"diamond":5},"achievement":[)" +
+                                                                 Entry(4031, 0) + "," + Entry(4022, 0) + "]}")));
+  row.buttonClaim->Click();
+  row.buttonClaim->Click();
+  Settle();
+  Run(1.f);
+  EXPECT_EQ(SentTo(kTaskClaim), 1u) << "a double tap claims once";
+  EXPECT_EQ(row.OrderId, 22) << "the next step of group 402, not the entry now at the old place";
+  EXPECT_EQ(row.index, 1);
+  EXPECT_EQ(row.status, 0);
+}
+
+TEST_F(MissionsTest, AchievementRowsNoListedChainBindsStayHidden) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  Open(Entry(4021, 0));
+  Panel().PressTab(3);
+  Run(1.f);
+  EXPECT_EQ(ShownAchievements().size(), Panel().AchItems().size()) << "every visible chain binds a row";
+
+  Open("");
+  Panel().PressTab(3);
+  Run(1.f);
+  EXPECT_TRUE(ShownAchievements().empty()) << "an empty list binds no row";
+  for (const auto& row : Panel().AchItems()) EXPECT_FALSE(row->bound);
+}
+
+}  // namespace
+}  // namespace game
