@@ -33,6 +33,7 @@ namespace {
 
 /// Points that fill the bar of a missions tab.
 constexpr float kFullPoints = 100.f;
+constexpr float kEvenBoxScale = 0.7f;
 /// Patrol coins are minutes of the chapter's coin rate.
 constexpr int kMinutesPerHour = 60;
 
@@ -135,6 +136,8 @@ void PointBoxTrack::Init(Kind trackKind, std::function<int()> pointsOf, std::fun
     engine::Object& box = engine::Instantiate("Lobby/PointBox", boxes.Get());
     box.SetName(fmt::format("Box{}", i + 1));
     box.transform().SetAnchoredPosition({(Mark(i, count) - 0.5f) * width, 0.f});
+    // Eight boxes share the bar of five: they stand smaller.
+    if (kind.evenMarks) box.transform().SetLocalScale(kEvenBoxScale);
     auto& button = box.Require<engine::ui::Button>();
     boxButtons.emplace_back(&button);
     requests.push_back(std::make_unique<LobbyRequest>());

@@ -58,7 +58,9 @@ void TaskRow::Draw(bool shortNumbers, int points) {
                        : fmt::format("{}/{}", nowValue, targetValue));
   }
   if (medalValue) {
-    medalValue->object().SetActive(points > 0);
+    // A row that gives no points (an achievement) shows no medal at all.
+    engine::Object* medal = medalValue->object().Parent();
+    (medal ? *medal : medalValue->object()).SetActive(points > 0);
     medalValue->SetText(fmt::format("+{}", points));
   }
 }

@@ -40,8 +40,8 @@ constexpr int kHiddenGroup = 401;
 constexpr int kAchievementType = 3;
 /// The reason rows that report a box claim.
 constexpr int kDailyBoxReason = 5, kWeeklyBoxReason = 7;
-/// The tab marker's bounce, in canvas units.
-constexpr float kMarkerPeak = 200.f, kMarkerRest = 158.1f;
+/// The height of the tab marker's bounce, in canvas units: a slim bar under the tab's label.
+constexpr float kMarkerPeak = 24.f, kMarkerRest = 14.f;
 
 template <class Period>
 bool AnyWaiting(const std::optional<Period>& period, bool withBoxes) {

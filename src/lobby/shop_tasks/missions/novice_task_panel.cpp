@@ -94,7 +94,7 @@ void NoviceTaskPanel::FirstShow() {
     prize.SetSiblingIndex(0);
     auto& card = prize.Require<RoleItem>();
     card.Init(kPrizeItem, kPrizeHero, kPrizeLevel, kPrizeQuality);
-    if (engine::Object* level = prize.FindChild("level")) level->SetActive(false);
+    if (engine::Object* level = prize.FindChild("text_level")) level->SetActive(false);
     card.setBtnClick(false);
     card.SetRedDotActive(false);
     card.setImgUpActive(false);
@@ -123,9 +123,12 @@ void NoviceTaskPanel::Answered() {
         AccountManager::ToTimeFormat(static_cast<float>(kEventSeconds - elapsed), true).value_or(""));
   }
   for (int i = 0; i < static_cast<int>(tabButtons.size()); ++i) {
-    if (auto* image = tabButtons[static_cast<std::size_t>(i)]->object().Get<engine::ui::Image>()) {
-      image->material = i > nowUnlockDay ? engine::render::Material::Masked : engine::render::Material::Normal;
+    engine::Object& tab = tabButtons[static_cast<std::size_t>(i)]->object();
+    const bool locked = i > nowUnlockDay;
+    if (auto* image = tab.Get<engine::ui::Image>()) {
+      image->material = locked ? engine::render::Material::Masked : engine::render::Material::Normal;
     }
+    if (engine::Object* lock = tab.FindChild("Lock")) lock->SetActive(locked);
   }
   InitItem();
   OnClickBtnDownBtns(nowUnlockDay);

@@ -12,6 +12,7 @@
 #include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
+#include "foundation/state/props_data.h"
 #include "foundation/tables/Template/static_award_level.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/shell/cached_record.h"
@@ -145,7 +146,10 @@ void PatrolPanel::ClaimPatrol() {
             answer && answer->body && answer->body->reward ? *answer->body->reward : account::Reward{};
         PlayerData::AnalysisGet(reward, kPatrolReason);
         LobbyUIController* lobby = LobbyUIController::Instance.Get();
-        if (!lobby) return;
+        if (!lobby) {
+          TakeStocks(reward);
+          return;
+        }
         ClosePanel();
         if (lobby->LobbyView && lobby->LobbyView->Btn_PatrolRedDot)
           lobby->LobbyView->Btn_PatrolRedDot->SetActive(false);
@@ -157,6 +161,7 @@ void PatrolPanel::ClaimPatrol() {
                                                  }
                                                }));
         }
+        TakeStocks(reward);
       });
 }
 
@@ -169,6 +174,18 @@ void PatrolPanel::PayGuide() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (lobby && lobby->RewardOnLobbyPanel) {
     lobby->RewardOnLobbyPanel->OpenPanel(reward, 1, {this, [this] { ClosePanel(); }});
+  }
+}
+
+void PatrolPanel::TakeStocks(const account::Reward& reward) {
+  if (!PlayerData::PropsData || !reward.backpack) return;
+  PropsData& props = *PlayerData::PropsData;
+  for (const auto& entry : *reward.backpack) {
+    if (entry.type == account::kBackpackExpBottle) {
+      props.changeExpBottle(account::StockChange(entry, props.ExpBottle));
+    } else if (entry.type == account::kBackpackBlueprint) {
+      props.changeDrawings(entry.subtype, account::StockChange(entry, props.GetDrawingsNumber(entry.subtype)));
+    }
   }
 }
 

@@ -153,9 +153,13 @@ void QuickPatrolPanel::ClaimForEnergy() {
 void QuickPatrolPanel::Finish(const account::Reward& reward) {
   ClosePanel();
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  if (!lobby) return;
+  if (!lobby) {
+    PatrolPanel::TakeStocks(reward);
+    return;
+  }
   if (lobby->PatrolPanel) lobby->PatrolPanel->ClosePanel();
   if (lobby->RewardOnLobbyPanel) lobby->RewardOnLobbyPanel->OpenPanel(reward);
+  PatrolPanel::TakeStocks(reward);
 }
 
 void QuickPatrolPanel::Closed() {
