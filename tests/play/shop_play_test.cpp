@@ -4,80 +4,26 @@
 // person to look at when HORDEFALL_SHOTS names a folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <nlohmann/json.hpp>
 
-#include "drive/driver.h"
-#include "engine/core/error.h"
-#include "engine/scene/object.h"
-#include "engine/ui/button.h"
 #include "foundation/services/language/multilingual_manager.h"
-#include "foundation/state/game_data.h"
-#include "foundation/state/player_data.h"
-#include "foundation/state/props_data.h"
 #include "foundation/tables/Template/static_gold_purchase.h"
 #include "lobby/shell/char_show_panel.h"
 #include "lobby/shell/down_btns.h"
-#include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/open_box_panel.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "lobby/shop_tasks/shop/draw_card_item.h"
 #include "lobby/shop_tasks/shop/shop_item3.h"
 #include "lobby/shop_tasks/shop/shop_view.h"
+#include "lobby_play_fixture.h"
 
 namespace {
 
-/// What the client holds, to be compared with the server's books and with a later launch.
-struct Holdings {
-  int coins = 0, gems = 0, items = 0, whiteKeys = 0, bottles = 0;
-  bool operator==(const Holdings&) const = default;
-};
+using game::testing::Held;
+using game::testing::Holdings;
 
-Holdings Held() {
-  const auto& props = game::PlayerData::PropsData;
-  return {.coins = game::PlayerData::Coin,
-          .gems = game::PlayerData::Gem,
-          .items = static_cast<int>(game::GameData::PlayerData->backpackItemDatas.size()),
-          .whiteKeys = props ? props->AriesChestKey : 0,
-          .bottles = props ? props->ExpBottle : 0};
-}
-
-class ShopPlayTest : public ::testing::Test {
+class ShopPlayTest : public game::testing::LobbyPlayTest {
  protected:
-  void SetUp() override {
-    engine::TakeErrors();
-    folder = std::filesystem::temp_directory_path() / fmt::format("hordefall-shop-{}", ::getpid());
-    std::filesystem::remove_all(folder);
-  }
-  void TearDown() override {
-    driver.reset();
-    // The next whole-game run in this process starts from nothing, as a launch does.
-    game::PlayerData::Coin = game::PlayerData::Gem = game::PlayerData::Energy = 0;
-    game::PlayerData::LockLevelCount = game::PlayerData::NowSelectLevel = 1;
-    for (const auto& [guide, done] : game::PlayerData::NoviceGuide) game::PlayerData::NoviceGuide[guide] = 0;
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
-  void Launch() {
-    driver.reset();
-    std::string error;
-    driver = drive::Driver::Open({.dataFolder = folder.string(), .account = "veteran"}, error);
-    ASSERT_TRUE(driver) << error;
-    Run("until Lobby 60");
-    Run("wait 2");
-    Run("dismiss");
-  }
-  void Run(const std::string& line) { EXPECT_TRUE(driver->Run(line).ok) << line; }
-  void Tap(const engine::Object& object) { Run("tap " + object.Path()); }
-  void Tap(const char* name) { Run(std::string("tap ") + name); }
-  void Shot(const char* name) {
-    if (const char* keep = std::getenv("HORDEFALL_SHOTS")) Run(fmt::format("shot {}/{}.png", keep, name));
-  }
-  static game::LobbyUIController& Lobby() { return *game::LobbyUIController::Instance; }
   static game::ShopView& Shop() { return *game::ShopView::Instance; }
   void OpenShop() {
     Tap(Lobby().DownBtns->shopBtn->object());
@@ -87,15 +33,6 @@ class ShopPlayTest : public ::testing::Test {
   void ShowTab(const char* button) {
     Tap(button);
     Run("wait 0.5");
-  }
-  /// Presses through the reward pop-up: the first press ends the pop-in, the next closes it.
-  void TakeReward() {
-    Run("wait 2");
-    ASSERT_TRUE(Lobby().RewardOnLobbyPanel->IsActive());
-    Tap(Lobby().RewardOnLobbyPanel->Btn_close->object());
-    Run("wait 0.3");
-    if (Lobby().RewardOnLobbyPanel->IsActive()) Tap(Lobby().RewardOnLobbyPanel->Btn_close->object());
-    Run("wait 2");
   }
   /// Skips the box opening's pop-in and every hero show, then closes it.
   void TakeBox() {
@@ -114,17 +51,6 @@ class ShopPlayTest : public ::testing::Test {
     }
     EXPECT_FALSE(box.IsActive());
   }
-  /// The client's coins and gems are the server's.
-  void ExpectBooksAgree(const char* after) {
-    SCOPED_TRACE(after);
-    const nlohmann::json state = nlohmann::json::parse(driver->State());
-    ASSERT_TRUE(state.contains("server_wallet"));
-    EXPECT_EQ(state["wallet"]["coins"], state["server_wallet"]["coins"]);
-    EXPECT_EQ(state["wallet"]["gems"], state["server_wallet"]["gems"]);
-  }
-
-  std::filesystem::path folder;
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcrossARestart) {
@@ -215,11 +141,7 @@ TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcross
   }
 
   // A restart logs in again from the server's books.
-  const Holdings kept = Held();
-  game::PlayerData::Coin = game::PlayerData::Gem = 0;
-  Launch();
-  EXPECT_EQ(Held(), kept);
-  ExpectBooksAgree("the restart");
+  ExpectRestartKeeps();
 }
 
 }  // namespace

@@ -4,97 +4,29 @@
 // every screen, in both languages, are kept for a person to look at when HORDEFALL_SHOTS names a folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <nlohmann/json.hpp>
 
-#include "drive/driver.h"
-#include "engine/core/error.h"
-#include "engine/scene/object.h"
-#include "engine/ui/button.h"
 #include "foundation/services/language/multilingual_manager.h"
-#include "foundation/state/game_data.h"
-#include "foundation/state/player_data.h"
-#include "foundation/state/props_data.h"
 #include "lobby/shell/level_up_panel.h"
-#include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shop_tasks/mission_item.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
 #include "lobby/shop_tasks/patrol/patrol_panel.h"
 #include "lobby/shop_tasks/patrol/quick_patrol_panel.h"
 #include "lobby/shop_tasks/point_box_track.h"
+#include "lobby_play_fixture.h"
 
 namespace {
 
-struct Holdings {
-  int coins = 0, gems = 0, items = 0, bottles = 0;
-  bool operator==(const Holdings&) const = default;
-};
+using game::testing::Held;
+using game::testing::Holdings;
 
-Holdings Held() {
-  const auto& props = game::PlayerData::PropsData;
-  return {.coins = game::PlayerData::Coin,
-          .gems = game::PlayerData::Gem,
-          .items = static_cast<int>(game::GameData::PlayerData->backpackItemDatas.size()),
-          .bottles = props ? props->ExpBottle : 0};
-}
-
-class TasksPlayTest : public ::testing::Test {
+class TasksPlayTest : public game::testing::LobbyPlayTest {
  protected:
-  void SetUp() override {
-    engine::TakeErrors();
-    folder = std::filesystem::temp_directory_path() / fmt::format("hordefall-tasks-{}", ::getpid());
-    std::filesystem::remove_all(folder);
-  }
-  void TearDown() override {
-    driver.reset();
-    game::PlayerData::Coin = game::PlayerData::Gem = game::PlayerData::Energy = 0;
-    game::PlayerData::LockLevelCount = game::PlayerData::NowSelectLevel = 1;
-    for (const auto& [guide, done] : game::PlayerData::NoviceGuide) game::PlayerData::NoviceGuide[guide] = 0;
-    std::filesystem::remove_all(folder);
-    EXPECT_EQ(engine::ErrorCount(), 0);
-  }
-  void Launch() {
-    driver.reset();
-    std::string error;
-    driver = drive::Driver::Open({.dataFolder = folder.string(), .account = "veteran"}, error);
-    ASSERT_TRUE(driver) << error;
-    Run("until Lobby 60");
-    Run("wait 2");
-    Run("dismiss");
-  }
-  void Run(const std::string& line) {
-    const drive::Outcome outcome = driver->Run(line);
-    EXPECT_TRUE(outcome.ok) << line << ": " << outcome.error;
-  }
-  void Tap(const engine::Object& object) { Run("tap " + object.Path()); }
-  void Shot(const std::string& name) {
-    if (const char* keep = std::getenv("HORDEFALL_SHOTS")) Run(fmt::format("shot {}/{}.png", keep, name));
-  }
-  static game::LobbyUIController& Lobby() { return *game::LobbyUIController::Instance; }
   static game::LobbyView& Home() { return *Lobby().LobbyView; }
-  /// Presses through the reward pop-up: the first press ends the pop-in, the next closes it.
-  void TakeReward() {
-    Run("wait 2");
-    ASSERT_TRUE(Lobby().RewardOnLobbyPanel->IsActive());
-    Tap(Lobby().RewardOnLobbyPanel->Btn_close->object());
-    Run("wait 0.3");
-    if (Lobby().RewardOnLobbyPanel->IsActive()) Tap(Lobby().RewardOnLobbyPanel->Btn_close->object());
-    Run("wait 2");
-  }
-  void ExpectBooksAgree(const char* after) {
-    SCOPED_TRACE(after);
-    const nlohmann::json state = nlohmann::json::parse(driver->State());
-    ASSERT_TRUE(state.contains("server_wallet"));
-    EXPECT_EQ(state["wallet"]["coins"], state["server_wallet"]["coins"]);
-    EXPECT_EQ(state["wallet"]["gems"], state["server_wallet"]["gems"]);
-  }
+  /// Closes the level-up pop-ups one after another.
   void CloseLevelUps() {
     for (int level = 0; level < 100 && Lobby().LevelUpPanel->IsActive(); ++level) {
       Tap(Lobby().LevelUpPanel->btn_Close->object());
@@ -122,9 +54,6 @@ class TasksPlayTest : public ::testing::Test {
     Tap(Lobby().NoviceTaskPanel->btn_Close->object());
     Run("wait 1");
   }
-
-  std::filesystem::path folder;
-  std::unique_ptr<drive::Driver> driver;
 };
 
 TEST_F(TasksPlayTest, AMissionItsBoxAPatrolAndAQuickPatrolKeepTheClientAndTheServerAgreedAcrossARestart) {
@@ -199,11 +128,7 @@ TEST_F(TasksPlayTest, AMissionItsBoxAPatrolAndAQuickPatrolKeepTheClientAndTheSer
   }
 
   // A restart logs in again from the server's books.
-  const Holdings kept = Held();
-  game::PlayerData::Coin = game::PlayerData::Gem = 0;
-  Launch();
-  EXPECT_EQ(Held(), kept);
-  ExpectBooksAgree("the restart");
+  ExpectRestartKeeps();
 }
 
 }  // namespace

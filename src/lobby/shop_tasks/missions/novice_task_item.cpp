@@ -29,11 +29,6 @@ constexpr float kRewardScale = 0.75f;
 /// The reason row that reports a task's reward.
 constexpr int kTaskReason = 15;
 
-account::Novice7Task* Event() {
-  auto& data = AccountManager::Instance().Novice7TaskData;
-  return data && data->body && data->body->novice7Task ? &*data->body->novice7Task : nullptr;
-}
-
 NoviceTaskPanel* Panel() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   return lobby ? lobby->NoviceTaskPanel.Get() : nullptr;
@@ -70,7 +65,7 @@ void NoviceTaskItem::InitData(int orderId, NoviceTaskInfoItem& dayPage) {
 }
 
 void NoviceTaskItem::ReadRecord() {
-  const account::Novice7Task* event = Event();
+  const account::Novice7Task* event = NoviceTaskPanel::Event();
   if (!event) return;
   const auto& days = Listed(event->taskStatus);
   const auto day = static_cast<std::size_t>(unLockDay - 1);
@@ -123,7 +118,7 @@ void NoviceTaskItem::Claimed() {
   if (answer && answer->body && answer->body->reward) PlayerData::AnalysisGet(*answer->body->reward, kTaskReason);
   status = 2;
   // The cached record learns of the claim too, so that a rebind before the next fetch keeps it.
-  if (account::Novice7Task* event = Event(); event && event->taskStatus) {
+  if (account::Novice7Task* event = NoviceTaskPanel::Event(); event && event->taskStatus) {
     auto& days = *event->taskStatus;
     const auto day = static_cast<std::size_t>(unLockDay - 1);
     const auto at = static_cast<std::size_t>(showPriority - 1);

@@ -36,12 +36,12 @@ constexpr const char* kPrizeHero = "C004";
 /// Tab widths, in canvas units.
 constexpr float kSelectedWidth = 190.f, kRestWidth = 153.4654f, kPressedWidth = 220.f;
 
-account::Novice7Task* Event() {
+}  // namespace
+
+account::Novice7Task* NoviceTaskPanel::Event() {
   auto& data = AccountManager::Instance().Novice7TaskData;
   return data && data->body && data->body->novice7Task ? &*data->body->novice7Task : nullptr;
 }
-
-}  // namespace
 
 int NoviceTaskPanel::DayIndex(std::int64_t startMs, std::int64_t nowMs) {
   const int days = AccountManager::GetResidueTime(startMs, nowMs) / kSecondsPerDay;

@@ -21,6 +21,9 @@ class Text;
 
 namespace game {
 
+namespace account {
+struct Novice7Task;
+}
 class NoviceTaskInfoItem;
 class PointBoxTrack;
 
@@ -52,6 +55,8 @@ class NoviceTaskPanel : public LobbyPopup {
   /// Presses a day tab as a tap would, 0 to 6.
   void OnClickBtnDownBtns(int index);
 
+  /// The event's cached record; null before the first fetch.
+  static account::Novice7Task* Event();
   /// The day position reached (whole days since the start), kept within the seven pages.
   static int DayIndex(std::int64_t startMs, std::int64_t nowMs);
   int NowUnlockDay() const { return nowUnlockDay; }

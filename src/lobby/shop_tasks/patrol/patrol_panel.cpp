@@ -12,7 +12,6 @@
 #include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
-#include "foundation/state/props_data.h"
 #include "foundation/tables/Template/static_award_level.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/shell/cached_record.h"
@@ -23,6 +22,7 @@
 #include "lobby/shell/rward_item.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shop_tasks/patrol/quick_patrol_panel.h"
+#include "lobby/shop_tasks/shop/shop_goods.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -147,7 +147,7 @@ void PatrolPanel::ClaimPatrol() {
         PlayerData::AnalysisGet(reward, kPatrolReason);
         LobbyUIController* lobby = LobbyUIController::Instance.Get();
         if (!lobby) {
-          TakeStocks(reward);
+          shop::TakeStocks(reward);
           return;
         }
         ClosePanel();
@@ -161,7 +161,8 @@ void PatrolPanel::ClaimPatrol() {
                                                  }
                                                }));
         }
-        TakeStocks(reward);
+        // Stock entries carry the new totals: taken in once the pop-up has counted the gain.
+        shop::TakeStocks(reward);
       });
 }
 
@@ -174,18 +175,6 @@ void PatrolPanel::PayGuide() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (lobby && lobby->RewardOnLobbyPanel) {
     lobby->RewardOnLobbyPanel->OpenPanel(reward, 1, {this, [this] { ClosePanel(); }});
-  }
-}
-
-void PatrolPanel::TakeStocks(const account::Reward& reward) {
-  if (!PlayerData::PropsData || !reward.backpack) return;
-  PropsData& props = *PlayerData::PropsData;
-  for (const auto& entry : *reward.backpack) {
-    if (entry.type == account::kBackpackExpBottle) {
-      props.changeExpBottle(account::StockChange(entry, props.ExpBottle));
-    } else if (entry.type == account::kBackpackBlueprint) {
-      props.changeDrawings(entry.subtype, account::StockChange(entry, props.GetDrawingsNumber(entry.subtype)));
-    }
   }
 }
 

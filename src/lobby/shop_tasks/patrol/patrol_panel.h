@@ -15,9 +15,6 @@ class Text;
 
 namespace game {
 
-namespace account {
-struct Reward;
-}
 namespace Template {
 struct static_award_level;
 }
@@ -42,9 +39,6 @@ class PatrolPanel : public LobbyPopup {
   /// The chest tier (1 to 3) of the highest chapter reached, and its rate row.
   static int Tier();
   static const Template::static_award_level* Rates();
-  /// Takes in the bottles and blueprints of a patrol's reward, whose entries carry the new totals. Runs after the
-  /// reward pop-up has counted the gain over what the client held.
-  static void TakeStocks(const account::Reward& reward);
 
  protected:
   void OnCreate() override;

@@ -17,6 +17,7 @@
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/patrol/patrol_panel.h"
+#include "lobby/shop_tasks/shop/shop_goods.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -154,12 +155,12 @@ void QuickPatrolPanel::Finish(const account::Reward& reward) {
   ClosePanel();
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (!lobby) {
-    PatrolPanel::TakeStocks(reward);
+    shop::TakeStocks(reward);
     return;
   }
   if (lobby->PatrolPanel) lobby->PatrolPanel->ClosePanel();
   if (lobby->RewardOnLobbyPanel) lobby->RewardOnLobbyPanel->OpenPanel(reward);
-  PatrolPanel::TakeStocks(reward);
+  shop::TakeStocks(reward);
 }
 
 void QuickPatrolPanel::Closed() {
