@@ -23,6 +23,7 @@
 #include "lobby/collection/treasure_item.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "net/account/account_manager.h"
+#include "platform/preferences/preferences.h"
 
 namespace game {
 
@@ -33,6 +34,10 @@ namespace {
 using Template::static_artifact_data;
 
 constexpr float kPanelSeconds = 0.3f;
+/// The tutorial's steps in the loadout, and the pause before the second one.
+constexpr int kFirstVisitStep = 2;
+constexpr int kReturnStep = 6;
+constexpr float kReturnDelay = 0.3f;
 constexpr float kGroupSeconds = 0.2f;
 constexpr float kFlySeconds = 0.6f;
 constexpr float kForwardScale = 1.2f;
@@ -106,10 +111,14 @@ void LayoutTreasureView::OnShow() {
   Init();
   const MuseumView* museum = LobbyViewOf<MuseumView>(ViewType::Museum);
   if (engine::Object* dot = btn_Collection->object().FindChild("RedPoint")) dot->SetActive(museum && museum->HasItem());
-  if (PlayerData::NoviceGuide[kGuide] == 0) Ask(2);
+  if (PlayerData::NoviceGuide[kGuide] != 0) return;
+  // The tutorial comes here twice: first on its way to the museum, then back from it to put the artifact in use.
+  const int step = platform::preferences::GetInt(kGuide, 0);
+  if (step == kFirstVisitStep) Ask(kFirstVisitStep);
+  if (step == kReturnStep) CallAfter("Guide", kReturnDelay, &LayoutTreasureView::Guide);
 }
 
-void LayoutTreasureView::Guide() { Ask(6); }
+void LayoutTreasureView::Guide() { Ask(kReturnStep); }
 
 void LayoutTreasureView::Init() {
   const std::string heroId = PlayerData::NowUseRoleCharId.value_or("");
