@@ -41,12 +41,6 @@ constexpr float kReturnDelay = 0.3f;
 constexpr float kGroupSeconds = 0.2f;
 constexpr float kFlySeconds = 0.6f;
 constexpr float kForwardScale = 1.2f;
-constexpr float kWeaponTextX = 50.f;
-constexpr float kBuffTextX = 40.f;
-constexpr engine::Vec2 kLineShown{315.f, 7.f};
-constexpr engine::Vec2 kLineHidden{0.f, 7.f};
-constexpr engine::Color kSelectedText{1.f, 1.f, 1.f, 1.f};
-constexpr engine::Color kPlainText = engine::Color::FromBytes(27, 99, 165);
 
 /// Where each in-use group stands, forward for a swap and back at rest.
 struct GroupPlace {
@@ -58,12 +52,6 @@ constexpr GroupPlace kBuffGroup{{-540.f, -550.f}, {-273.f, -658.f}};
 /// Where the cell that flies into the pressed place starts.
 constexpr engine::Vec2 kWeaponFlyStart{337.f, -604.f};
 constexpr engine::Vec2 kBuffFlyStart{236.f, -476.f};
-
-void Ask(int step) {
-  if (GuideManager::Self && PlayerData::NoviceGuide[LayoutTreasureView::kGuide] == 0) {
-    GuideManager::Self->GuideStepAction(LayoutTreasureView::kGuide, step);
-  }
-}
 
 void SetInput(bool on) {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
@@ -114,11 +102,11 @@ void LayoutTreasureView::OnShow() {
   if (PlayerData::NoviceGuide[kGuide] != 0) return;
   // The tutorial comes here twice: first on its way to the museum, then back from it to put the artifact in use.
   const int step = platform::preferences::GetInt(kGuide, 0);
-  if (step == kFirstVisitStep) Ask(kFirstVisitStep);
+  if (step == kFirstVisitStep) MuseumView::AskGuide(kFirstVisitStep);
   if (step == kReturnStep) CallAfter("Guide", kReturnDelay, &LayoutTreasureView::Guide);
 }
 
-void LayoutTreasureView::Guide() { Ask(kReturnStep); }
+void LayoutTreasureView::Guide() { MuseumView::AskGuide(kReturnStep); }
 
 void LayoutTreasureView::Init() {
   const std::string heroId = PlayerData::NowUseRoleCharId.value_or("");
@@ -196,21 +184,13 @@ void LayoutTreasureView::RefreshFrome() {
 
 void LayoutTreasureView::Tabs(engine::ui::Button& selected, engine::ui::Button& plain, int type, float textX) {
   PressFeedback(selected.transform());
-  selected.SetInteractable(false);
   HideAndShow(type);
-  engine::Ref<engine::ui::Button> on = &selected;
-  engine::Ref<engine::ui::Button> off = &plain;
-  MuseumView::BtnAnimation(selected, textX, kLineShown, 1.f, kSelectedText, [on] {
-    if (on) on->SetInteractable(true);
-  });
-  MuseumView::BtnAnimation(plain, 0.f, kLineHidden, 0.f, kPlainText, [off] {
-    if (off) off->SetInteractable(true);
-  });
+  MuseumView::SwitchTabs(selected, plain, textX);
 }
 
-void LayoutTreasureView::OnClickBtnWeapon() { Tabs(*btn_Weapon, *btn_Buff, 1, kWeaponTextX); }
+void LayoutTreasureView::OnClickBtnWeapon() { Tabs(*btn_Weapon, *btn_Buff, 1, MuseumView::kWeaponTextX); }
 
-void LayoutTreasureView::OnClickBtnBuff() { Tabs(*btn_Buff, *btn_Weapon, 2, kBuffTextX); }
+void LayoutTreasureView::OnClickBtnBuff() { Tabs(*btn_Buff, *btn_Weapon, 2, MuseumView::kBuffTextX); }
 
 void LayoutTreasureView::IsSelect(bool value) {
   isSelect = value;
@@ -240,7 +220,7 @@ void LayoutTreasureView::OpenSelectPanel(TreasureItem& selectItem) {
   SelectPanel->transform().SetLocalScale(0.f);
   SelectPanel->SetActive(true);
   engine::tween::Scale(SelectPanel->transform(), 1.f, kPanelSeconds).Ease(engine::Ease::OutBack).OnComplete(this, [] {
-    Ask(7);
+    MuseumView::AskGuide(7);
   });
   const bool weapon = selectItem.Type == TreasureItem::kWeapon;
   const std::string name = weapon ? Template::static_weapon_attribute::Tables[selectItem.OrderID].Name
@@ -301,7 +281,7 @@ void LayoutTreasureView::OnClickBtnUse() {
                    UseAnimation(Group(type), type, false, [this, type] {
                      btn_Cancel->object().SetActive(true);
                      btn_Use->SetInteractable(true);
-                     if (type == TreasureItem::kWeapon) Ask(8);
+                     if (type == TreasureItem::kWeapon) MuseumView::AskGuide(8);
                    });
                  }});
 }

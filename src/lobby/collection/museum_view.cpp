@@ -34,18 +34,10 @@ using Template::static_artifact_data;
 
 constexpr float kTabSeconds = 0.2f;
 constexpr float kGuideDelay = 0.2f;
-constexpr float kWeaponTextX = 50.f;
-constexpr float kBuffTextX = 40.f;
 constexpr engine::Vec2 kLineShown{315.f, 7.f};
 constexpr engine::Vec2 kLineHidden{0.f, 7.f};
 constexpr engine::Color kSelectedText{1.f, 1.f, 1.f, 1.f};
 constexpr engine::Color kPlainText = engine::Color::FromBytes(27, 99, 165);
-
-void Ask(int step) {
-  if (GuideManager::Self && PlayerData::NoviceGuide[MuseumView::kGuide] == 0) {
-    GuideManager::Self->GuideStepAction(MuseumView::kGuide, step);
-  }
-}
 
 /// The language text of a weapon or buff row's column.
 std::string KindText(const TreasureItem& cell, bool description) {
@@ -79,7 +71,11 @@ void MuseumView::OnShow() {
   if (PlayerData::NoviceGuide[kGuide] == 0) CallAfter("Guide", kGuideDelay, &MuseumView::Guide);
 }
 
-void MuseumView::Guide() { Ask(3); }
+void MuseumView::Guide() { AskGuide(3); }
+
+void MuseumView::AskGuide(int step) {
+  if (GuideManager::Self && PlayerData::NoviceGuide[kGuide] == 0) GuideManager::Self->GuideStepAction(kGuide, step);
+}
 
 void MuseumView::Init(const std::function<void()>& act) {
   // Cells stay with the artifact they were filled with; the ones of an earlier adoption are taken again here, as
@@ -228,21 +224,25 @@ void MuseumView::BtnAnimation(engine::ui::Button& btn, float endValue, engine::V
   }
 }
 
-void MuseumView::Tabs(engine::ui::Button& selected, engine::ui::Button& plain, int type) {
+void MuseumView::SwitchTabs(engine::ui::Button& selected, engine::ui::Button& plain, float textX) {
   selected.SetInteractable(false);
   plain.SetInteractable(false);
-  HideAndShow(type);
-  const auto& cells = type == 1 ? Weapons : Buffs;
-  nowSelectItem = cells.empty() ? nullptr : cells[0].Get();
-  RefreshView();
   engine::Ref<engine::ui::Button> on = &selected;
   engine::Ref<engine::ui::Button> off = &plain;
-  BtnAnimation(selected, type == 1 ? kWeaponTextX : kBuffTextX, kLineShown, 1.f, kSelectedText, [on] {
+  BtnAnimation(selected, textX, kLineShown, 1.f, kSelectedText, [on] {
     if (on) on->SetInteractable(true);
   });
   BtnAnimation(plain, 0.f, kLineHidden, 0.f, kPlainText, [off] {
     if (off) off->SetInteractable(true);
   });
+}
+
+void MuseumView::Tabs(engine::ui::Button& selected, engine::ui::Button& plain, int type) {
+  HideAndShow(type);
+  const auto& cells = type == 1 ? Weapons : Buffs;
+  nowSelectItem = cells.empty() ? nullptr : cells[0].Get();
+  RefreshView();
+  SwitchTabs(selected, plain, type == 1 ? kWeaponTextX : kBuffTextX);
 }
 
 void MuseumView::OnClickBtnWeapon() { Tabs(*btn_Weapons, *btn_Buffs, 1); }
@@ -252,7 +252,7 @@ void MuseumView::OnClickBtnBuff() { Tabs(*btn_Buffs, *btn_Weapons, 2); }
 void MuseumView::Select(TreasureItem& cell) {
   nowSelectItem = &cell;
   RefreshView();
-  Ask(4);
+  AskGuide(4);
 }
 
 void MuseumView::OnClickBtnUpgrdadeOrUnLock() {
@@ -284,7 +284,7 @@ void MuseumView::Upgraded(engine::Ref<TreasureItem> cell, bool wasUpgrade) {
   if (wasUpgrade) ++cell->OrderId;
   cell->RefreshView(&*answer->body->artifact);
   RefreshView();
-  Ask(5);
+  AskGuide(5);
 }
 
 void MuseumView::OnClickBtnExit() {

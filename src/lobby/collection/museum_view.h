@@ -49,6 +49,14 @@ class MuseumView : public engine::Behaviour {
   void OnClickBtnUpgrdadeOrUnLock();
   void OnClickBtnExit();
 
+  /// Where a selected tab's text stands, on the Weapons and on the Buffs tab.
+  static constexpr float kWeaponTextX = 50.f;
+  static constexpr float kBuffTextX = 40.f;
+  /// Turns `selected` to the selected look (its text at `textX`) and `plain` to the plain one; each takes presses
+  /// again when its own animation ends.
+  static void SwitchTabs(engine::ui::Button& selected, engine::ui::Button& plain, float textX);
+  /// Asks for a step of the artifact tutorial while it is unfinished.
+  static void AskGuide(int step);
   /// A tab's look: its "Text" to local x `endValue` in `textColor`, its "Icon" to `iconScale`, its "Line" to
   /// `lineSize`, all in 0.2 s; `act` runs when the line is there.
   static void BtnAnimation(engine::ui::Button& btn, float endValue, engine::Vec2 lineSize, float iconScale,

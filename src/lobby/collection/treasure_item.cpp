@@ -19,24 +19,21 @@ namespace game {
 
 REGISTER_BEHAVIOUR(TreasureItem);
 
-void TreasureItem::OnCreate() {}
-
 void TreasureItem::Adopt(MuseumView& view) {
   museum = &view;
   loadout = nullptr;
-  if (btn_Select) {
-    btn_Select->onClick.Clear();
-    btn_Select->onClick.Add(this, [this] { OnClickBtnSelect(); });
-  }
+  Wire();
 }
 
 void TreasureItem::Adopt(LayoutTreasureView& view) {
   loadout = &view;
   museum = nullptr;
-  if (btn_Select) {
-    btn_Select->onClick.Clear();
-    btn_Select->onClick.Add(this, [this] { OnClickBtnSelect(); });
-  }
+  Wire();
+}
+
+void TreasureItem::Wire() {
+  btn_Select->onClick.Clear();
+  btn_Select->onClick.Add(this, [this] { OnClickBtnSelect(); });
 }
 
 std::string TreasureItem::IconOf(const std::string& charId) {

@@ -76,10 +76,10 @@ class TreasureItem : public engine::Behaviour {
   /// 1 while the loadout holds the cell picked.
   int isSelect = 0;
 
- protected:
-  void OnCreate() override;
-
  private:
+  /// A press reaches the view that holds the cell.
+  void Wire();
+
   engine::Ref<engine::Object> obj_Lock;
   engine::Ref<engine::Object> obj_UnLock;
   engine::Ref<engine::Object> obj_SelectFx;
