@@ -1,7 +1,7 @@
 // The artifact hall, the hero atlas and the core talent overview from their templates, on a new account of the real
 // local server: an artifact unlocked in the museum becomes a candidate of the loadout and swaps only into a place of
-// its own kind, with client and server agreeing; a given-up request gives its buttons back; a cell shows what its
-// record allows; the atlas pays a hero once and skips a missing skill; the overview's cards stay placeholders.
+// its own kind, with client and server agreeing; a given-up unlock or swap gives its buttons back; a cell shows what
+// its record allows; the atlas pays a hero once and skips a missing skill; the overview's cards stay placeholders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -172,6 +172,38 @@ TEST_F(ArtifactViewsTest, AGivenUpUnlockGivesBothButtonsBackAndLeavesTheCell) {
   EXPECT_TRUE(unlock.interactable);
   EXPECT_TRUE(upgrade.interactable);
   EXPECT_EQ(cell.Level, 0);
+}
+
+TEST_F(ArtifactViewsTest, ARefusedSwapFreesTheLoadoutAndCancelReturnsThePick) {
+  // The cached list holds the tutorial's artifact unlocked; the server has it locked and refuses to use it.
+  Kept("W003").level = 1;
+  loadout->SetActive(true);
+  Seconds(0.5f);
+  const std::vector<std::string> before = InUse();
+  TreasureItem& candidate = Cell(loadout->Weapons, "W003");
+  candidate.OnClickBtnSelect();
+  Seconds(0.5f);
+  Button(*loadout, "SelectPanel/btn_Use").Click();
+  Seconds(1.f);
+  ASSERT_TRUE(Button(*loadout, "btn_Cancel").object().ActiveSelf());
+  loadout->nowUseWeapon[0]->OnClickBtnSelect();
+  Seconds(0.3f);
+  Settle();
+  ASSERT_NE(Notice(), nullptr);
+  EXPECT_TRUE(loadout->IsSelect()) << "the in-use places wait for the answer";
+  Press(*Notice(), "btn_Exit");
+  Settle();
+  EXPECT_FALSE(loadout->IsSelect()) << "given up, the in-use places take presses again";
+  EXPECT_TRUE(loadout->nowUseWeapon[0]->object().GetChild("btn_Select").Require<engine::ui::Button>().interactable);
+  ASSERT_TRUE(lobby->EventSystem);
+  EXPECT_TRUE(lobby->EventSystem->ActiveSelf()) << "and the lobby takes taps again";
+  EXPECT_EQ(InUse(), before);
+
+  Button(*loadout, "btn_Cancel").Click();
+  Seconds(0.5f);
+  EXPECT_EQ(loadout->Picked(), nullptr);
+  EXPECT_EQ(candidate.object().Parent(), loadout->ContentObject()) << "the pick is back in the grid";
+  EXPECT_FALSE(Button(*loadout, "btn_Cancel").object().ActiveSelf());
 }
 
 TEST_F(ArtifactViewsTest, ACellShowsWhatItsRecordAllows) {
