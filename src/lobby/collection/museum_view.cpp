@@ -136,7 +136,7 @@ void MuseumView::RefreshView() {
   if (TreasureItem* cell = nowSelectItem.Get(); cell && cell->OrderId != 0) {
     const int level = cell->Level;
     tex_Name->SetText(KindText(*cell, false));
-    tex_Level->SetText(fmt::format("Lv{}", level));
+    tex_Level->SetText(LevelText(level));
     tex_SkillInfo->SetText(KindText(*cell, true));
     const int last = cell->OrderId;
     const bool hasNext = level < TreasureItem::kTopLevel;

@@ -48,6 +48,8 @@ void RoleMapView::OnCreate() {
 void RoleMapView::InitMapRoleData() {
   if (IsFrist) {
     IsFrist = false;
+    // A hero obtained while this lobby stands leaves its lock at once; its red dot follows the next statuses.
+    AccountManager::Instance().RoleObtained.Add(this, [this](const std::string& charId) { UpdataNewRole(charId); });
     for (const static_character_attribute& row : static_character_attribute::Tables) {
       if (std::ranges::find(kLeftOut, row.OrderId) != std::end(kLeftOut)) continue;
       engine::Object& made =

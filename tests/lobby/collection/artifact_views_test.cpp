@@ -280,7 +280,7 @@ TEST_F(ArtifactViewsTest, TheAtlasPaysAHeroOnceAndSkipsAMissingSkill) {
   const auto counter = [&] {
     return atlas.object().GetChild("Top/Counter/text_proValue").Require<engine::ui::Text>().GetText();
   };
-  EXPECT_EQ(counter(), fmt::format("1/{}", atlas.AllMapItems.size()));
+  EXPECT_EQ(counter(), fmt::format("1/{}", atlas.AllMapItems.size())) << "the server's statuses count";
 
   const int gems = PlayerData::Gem;
   for (int press = 0; press < 2; ++press) {
@@ -294,6 +294,13 @@ TEST_F(ArtifactViewsTest, TheAtlasPaysAHeroOnceAndSkipsAMissingSkill) {
   ASSERT_TRUE(Taken([](AccountManager& a, engine::Action d) { a.Init(d); }));
   EXPECT_EQ(Account().LoginData->body->wallet->curDiamond, PlayerData::Gem);
   EXPECT_EQ(counter(), fmt::format("1/{}", atlas.AllMapItems.size())) << "a claimed hero still counts";
+
+  // A hero obtained while the lobby stands leaves its lock at once.
+  Account().RoleObtained("C002");
+  const auto second = std::ranges::find_if(atlas.AllMapItems, [](const auto& item) { return item->CharId == "C002"; });
+  ASSERT_NE(second, atlas.AllMapItems.end());
+  EXPECT_EQ((*second)->Status, RoleMapItem::kRewardWaiting);
+  EXPECT_FALSE((*second)->object().GetChild("obj_Lock").ActiveSelf());
 }
 
 TEST_F(ArtifactViewsTest, TheCoreOverviewHoldsNineLockedPlaceholders) {
