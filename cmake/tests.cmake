@@ -21,7 +21,8 @@ endif()
 # The dormant network library has tests of its own, against real peers on loopback; nothing of the game links it.
 file(GLOB_RECURSE dormant_test_sources CONFIGURE_DEPENDS tests/net/dormant/*.cpp)
 if(dormant_test_sources)
-  add_tests(hordefall-dormant-tests SOURCES ${dormant_test_sources} USES dormant_net LIBRARIES)
+  add_tests(hordefall-dormant-tests SOURCES ${dormant_test_sources} tests/engine_error_check.cpp
+            USES dormant_net LIBRARIES)
   protobuf_generate(TARGET hordefall-dormant-tests PROTOS tests/net/dormant/probe_message.proto
                     PROTOC_OUT_DIR ${CMAKE_BINARY_DIR}/dormant_proto)
   target_include_directories(hordefall-dormant-tests PRIVATE ${CMAKE_BINARY_DIR}/dormant_proto)

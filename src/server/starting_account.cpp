@@ -13,6 +13,8 @@ namespace {
 namespace clock = engine::wall_clock;
 
 constexpr const char* kFirstHero = "C001";
+/// The hero table keeps row 13 free: no battle can field it, so no account owns it.
+constexpr const char* kFillerHero = "C013";
 constexpr int kMonthCardDays = 30;
 constexpr int kHighestArtifactLevel = 10;
 
@@ -29,6 +31,8 @@ constexpr Funds kStartingFunds{.gold = 5000,
                                .blackKeys = 1,
                                .blueprints = 20,
                                .bottles = 20};
+/// Copies the veteran holds beyond one of each, for a ready merge.
+constexpr int kVeteranCopies = 2;
 constexpr Funds kVeteranFunds{.gold = 2'000'000,
                               .diamond = 100'000,
                               .energy = 50,
@@ -153,10 +157,20 @@ void MakeVeteranAccount(Ledger& ledger) {
     levels.push_back({.level = row.LevelId, .gameResult = row.Type == 2 ? 1 : 0, .box = "[0,0,0]"});
   }
   GiveFunds(ledger, kVeteranFunds);
-  for (const auto& hero : Tables().characterAttribute) ledger.AddOwned(kBackpackHero, hero.CharacterId, 20, nullptr);
-  // The first hero is the one in use; the starting funds' stock entries come before the heroes.
-  std::ranges::find(state.backpack, static_cast<int>(kBackpackHero), &Backpack::type)->status = kBackpackInUse;
+  for (const auto& hero : Tables().characterAttribute) {
+    if (hero.CharacterId != kFillerHero) ledger.AddOwned(kBackpackHero, hero.CharacterId, 20, nullptr);
+  }
+  // The first hero goes into battle; the stocks the funds gave stand before it.
+  const auto firstHero = std::ranges::find(state.backpack, kBackpackHero, &Backpack::type);
+  if (firstHero != state.backpack.end()) firstHero->status = kBackpackInUse;
   for (const auto& gear : Tables().gearData) ledger.AddOwned(kBackpackEquipment, gear.WeaponId, 20, nullptr);
+  // Two more copies of the second hero and of the first piece, so that one merge of each is ready.
+  const std::string heroCopy = std::next(Tables().characterAttribute.begin())->CharacterId;
+  const std::string pieceCopy = Tables().gearData.begin()->WeaponId;
+  for (int copy = 0; copy < kVeteranCopies; ++copy) {
+    ledger.AddOwned(kBackpackHero, heroCopy, 20, nullptr);
+    ledger.AddOwned(kBackpackEquipment, pieceCopy, 20, nullptr);
+  }
   for (const auto& row : Tables().systemUnlock) state.systemUnlock.push_back(row.SystemId);
   for (const char* guide : kGuides) state.noviceGuide.emplace_back(guide);
   GiveArtifacts(state);

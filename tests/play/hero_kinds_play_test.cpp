@@ -1,12 +1,16 @@
 // Every hero kind in the battle scene, run by the driver against the sandbox's monsters: taken to its evolved weapon
 // as its cards would take it, the weapon deals damage; the development key launches the skill, which has its effect;
-// and once the skill is over, a stretch of fighting leaves no more weapon entities or scene objects than it found.
+// and once the skill is over, no kind of weapon entity or scene object grows steadily through a stretch of fighting.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "../battle/director/battle_scene_director.h"
 #include "battle/entities/battle_world.h"
@@ -163,11 +167,33 @@ class HeroKindsPlayTest : public ::testing::TestWithParam<Kind> {
         [&](engine::ecs::Entity monster, EnemyComponent& enemy) { health[monster] = enemy.Hp; });
     return health;
   }
-  /// The weapon entities and the scene objects there are now.
-  static std::pair<int, int> Census() {
-    return {WeaponEntities([](const WeaponComponent&) { return true; }),
-            static_cast<int>(engine::scenes::AllObjects(true).size())};
+  /// How many there are now of each kind: weapon entities by their number, scene objects by name.
+  static std::map<std::string, int> Census() {
+    std::map<std::string, int> counts;
+    World().Each<WeaponComponent>(
+        [&](WeaponComponent& weapon) { ++counts[fmt::format("weapon {}", weapon.weaponId)]; });
+    for (const auto& object : engine::scenes::AllObjects(true)) {
+      std::string name = object->Name();
+      if (const std::size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
+      ++counts[name];
+    }
+    return counts;
   }
+  /// The kinds that grew over each stretch between three censuses, and by more than a handful in all: a weapon or
+  /// an effect that never ends grows with every shot, where the crowd's coming and going rises and falls.
+  static std::vector<std::string> PilingUp(const std::vector<std::map<std::string, int>>& censuses) {
+    std::vector<std::string> piling;
+    for (const auto& [kind, last] : censuses.back()) {
+      std::vector<int> counts;
+      for (const auto& census : censuses) counts.push_back(census.contains(kind) ? census.at(kind) : 0);
+      bool grew = true;
+      for (std::size_t i = 1; i < counts.size(); ++i) grew = grew && counts[i] > counts[i - 1];
+      if (grew && last - counts.front() > kHandful)
+        piling.push_back(fmt::format("{}: {}", kind, fmt::join(counts, " -> ")));
+    }
+    return piling;
+  }
+  static constexpr int kHandful = 6;
 
   std::unique_ptr<drive::Driver> driver;
 };
@@ -197,12 +223,12 @@ TEST_P(HeroKindsPlayTest, TheEvolvedWeaponHurtsTheSkillWorksAndNothingPilesUp) {
 
   // The longest skill lasts 15 s; then the fight settles into its usual crowd.
   driver->Frames(60 * 20);
-  const auto [weapons, objects] = Census();
-  driver->Frames(60 * 20);
-  const auto [weaponsLater, objectsLater] = Census();
-  // A weapon or an effect that never ends grows with every shot: hundreds in 20 s.
-  EXPECT_LE(weaponsLater, weapons + 40);
-  EXPECT_LE(objectsLater, objects + 40);
+  std::vector<std::map<std::string, int>> censuses;
+  for (int i = 0; i < 3; ++i) {
+    if (i > 0) driver->Frames(60 * 15);
+    censuses.push_back(Census());
+  }
+  EXPECT_EQ(PilingUp(censuses), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HeroKindsPlayTest, ::testing::ValuesIn(kKinds),

@@ -26,6 +26,9 @@
 #include "foundation/services/guide/guide_mask.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
+#include "lobby/challenges/challenge_battle.h"
+#include "lobby/challenges/challenge_panel.h"
+#include "lobby/challenges/elite_view.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
 #include "lobby/shell/open_box_panel.h"
@@ -41,6 +44,8 @@ namespace {
 constexpr float kUntilSeconds = 120.f;
 /// What a tap of the lobby's start-up starts (a flight, a pop-in, a tab's switch) is let run this long.
 constexpr float kSettleSeconds = 1.2f;
+/// More pop-ups than a lobby load opens by itself.
+constexpr int kMostDismissed = 8;
 // Longer than the request layer's own time-out, which then answers with its failure.
 constexpr int kAnswerWaitMs = 20000;
 
@@ -182,6 +187,7 @@ Outcome Driver::Run(std::string_view line) {
   if (command == "stick") return Stick(words);
   if (command == "monkey") return Monkey(words);
   if (command == "battle") return Battle(words);
+  if (command == "dismiss") return Dismiss(words);
   if (command == "play") return Play(words);
   if (command == "leave") return Leave(words);
   if (command == "state") {
@@ -371,6 +377,64 @@ bool Driver::StepUntil(const std::function<bool()>& done, float seconds) {
   return true;
 }
 
+/// A gold or elite level through its screens, by taps as a player would: the home tab's entry, then the gold
+/// level panel's start, or the elite list scrolled to the level's cell and its detail's start.
+Outcome Driver::ChallengeLevel(int kind, int level) {
+  const auto tapWhenPressable = [this](const std::string& name) -> Outcome {
+    if (!StepUntil([&] { return PressablePoint(name.c_str()).has_value(); }, kUntilSeconds)) {
+      return Failed(fmt::format("\"{}\" never took a tap", name));
+    }
+    Touch(*PressablePoint(name.c_str()), {}, 0);
+    return {};
+  };
+  // A pop-up's close comes on when its card has popped in; a tap before that finds the card still growing.
+  const auto tapInPopup = [&](const char* close, const std::string& name) -> Outcome {
+    if (!StepUntil([&] { return PressablePoint(close).has_value(); }, kUntilSeconds)) {
+      return Failed(fmt::format("\"{}\" never opened", close));
+    }
+    return tapWhenPressable(name);
+  };
+  const bool elite = kind == game::kEliteKind;
+  if (const Outcome entry = tapWhenPressable(elite ? "Btn_EliteGame" : "Btn_ChallengeGame"); !entry.ok) return entry;
+  if (!elite) {
+    if (level > game::ChallengePanel::kLevels) return Failed(fmt::format("there is no gold level {}", level));
+    if (const Outcome open = tapWhenPressable("btn_challenge"); !open.ok) return open;
+    return tapInPopup("Canvas/Lobby/Views/ChallengeView/ChallengePanel/Body/Close",
+                      fmt::format("btn_challengeLevel{}", level));
+  }
+  const std::string cell = fmt::format("EliteLevelItem{}", level);
+  if (!StepUntil([&] { return engine::scenes::Find(cell) != nullptr; }, kUntilSeconds)) {
+    return Failed(fmt::format("there is no elite level {}", level));
+  }
+  // The list settles at its top first; then it scrolls to the cell, as a swipe would.
+  Seconds(game::EliteView::kBarDelay * 2.f);
+  game::EliteView::Instance()->ShowCell(level);
+  if (const Outcome open = tapWhenPressable(cell); !open.ok) return open;
+  return tapInPopup("Canvas/Lobby/Views/EliteView/EliteLevelInfoPanel/Body/Close", "btn_Start");
+}
+
+std::optional<engine::Vec2> Driver::SelfOpenedClose() {
+  // A box opening, a notice or a pop-up that opens by itself, new heroes first.
+  for (const char* name : {"Canvas/Lobby/CharShowPanel/btn_Close", "Canvas/Lobby/OpenBoxPanel/button_close",
+                           "Canvas/Lobby/LevelUpPanel/Body/btn_Close", "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",
+                           "Canvas/Lobby/PatrolPanel/Body/Button_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close"}) {
+    if (std::optional<engine::Vec2> at = PressablePoint(name)) return at;
+  }
+  return std::nullopt;
+}
+
+Outcome Driver::Dismiss(const std::vector<std::string>& words) {
+  if (words.size() != 1) return Failed("usage: dismiss");
+  // Closed as a player would, one after another, each given a moment to go.
+  for (int closed = 0; closed < kMostDismissed; ++closed) {
+    const std::optional<engine::Vec2> at = SelfOpenedClose();
+    if (!at) return {};
+    Touch(*at, {}, 0);
+    Frames(FramesOf(kSettleSeconds));
+  }
+  return Failed("the lobby keeps opening pop-ups");
+}
+
 Outcome Driver::Battle(const std::vector<std::string>& words) {
   const std::optional<int> kind = words.size() == 4 ? engine::TryParseInt(words[1]) : std::nullopt;
   const std::optional<int> level = words.size() == 4 ? engine::TryParseInt(words[2]) : std::nullopt;
@@ -389,12 +453,7 @@ Outcome Driver::Battle(const std::vector<std::string>& words) {
       settling = FramesOf(kSettleSeconds);
       return false;
     };
-    // A box opening, a notice or a pop-up that opens by itself is closed as a player would, new heroes first.
-    for (const char* name : {"Canvas/Lobby/CharShowPanel/btn_Close", "Canvas/Lobby/OpenBoxPanel/button_close",
-                             "Canvas/Lobby/LevelUpPanel/Body/btn_Close", "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",
-                             "Canvas/Lobby/PatrolPanel/Body/Button_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close"}) {
-      if (const std::optional<engine::Vec2> at = PressablePoint(name)) return tapped(*at);
-    }
+    if (const std::optional<engine::Vec2> at = SelfOpenedClose()) return tapped(*at);
     // A tutorial step is followed: a tap in the middle of its hole, once the hole has closed in.
     if (const std::optional<engine::Vec2> hole = GuideHole()) return tapped(*hole);
     const auto& lobby = game::LobbyUIController::Instance;
@@ -423,18 +482,12 @@ Outcome Driver::Battle(const std::vector<std::string>& words) {
     }
     Frames(FramesOf(game::LobbyView::kSwapSeconds) + 2);
     if (const Outcome tap = Tap({"tap", "Btn_StartGame"}); !tap.ok) return tap;
-  } else {
-    // The gold and elite screens are still to come: the battle starts as their entries would start it. The server
-    // numbers those levels by hundreds of their kind (gold 201, boss rush 301); the battle reads its tables by the
-    // level alone.
-    const int serverLevel = *kind * 100 + *level;
-    game::AccountManager::Instance().StartGame(*kind, serverLevel,
-                                               engine::Action::Unowned([kind = *kind, level = *level] {
-                                                 game::GlabolData::CurMapKind = kind;
-                                                 game::GlabolData::CurMapID = level;
-                                                 game::LoadingLevelMap::LoadSceneId = game::LoadingLevelMap::kGameScene;
-                                                 engine::scenes::Load("Loading");
-                                               }));
+    // A chapter with a trial hero offers it first: the driver declines and plays the hero it was given.
+    constexpr const char* kDecline = "Canvas/Lobby/CharAdsFreePanel/Body/Close";
+    StepUntil([] { return battle::Begun() || PressablePoint(kDecline); }, kUntilSeconds);
+    if (const std::optional<engine::Vec2> at = PressablePoint(kDecline)) Touch(*at, {}, 0);
+  } else if (const Outcome chosen = ChallengeLevel(*kind, *level); !chosen.ok) {
+    return chosen;
   }
   if (!StepUntil(battle::Begun, kUntilSeconds)) return Failed("the battle did not begin");
   return {};

@@ -74,6 +74,11 @@ class Driver {
   Outcome Stick(const std::vector<std::string>& words);
   Outcome Monkey(const std::vector<std::string>& words);
   Outcome Battle(const std::vector<std::string>& words);
+  /// A gold (kind 2) or elite (kind 3) level started through its screens.
+  Outcome ChallengeLevel(int kind, int level);
+  Outcome Dismiss(const std::vector<std::string>& words);
+  /// Where to tap to close the first box opening, notice or pop-up the lobby opened by itself, if one shows.
+  std::optional<engine::Vec2> SelfOpenedClose();
   Outcome Play(const std::vector<std::string>& words);
   Outcome Leave(const std::vector<std::string>& words);
   /// Frames until `done` holds, at most `seconds`; false when it never did.

@@ -42,6 +42,8 @@ float DamageBuffShare() { return ArtifactFactor(210, 0.08f, 0.003f); }
 
 }  // namespace
 
+HeroManager& HeroBase::Manager() { return *HeroManager::Instance; }
+
 void HeroBase::OnCreate() {
   skeletonAni = object().GetInChildren<engine::animation::Skeleton>(true);
   FindHealthBar();

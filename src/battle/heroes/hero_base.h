@@ -28,6 +28,8 @@ class Joystick;
 
 namespace game {
 
+class HeroManager;
+
 class HeroBase : public engine::Behaviour {
   /// Tests set the hero's numbers directly.
   friend struct HeroTestAccess;
@@ -159,6 +161,8 @@ class HeroBase : public engine::Behaviour {
   /// The depth a boss fight imposes.
   void applyOverrideZ();
 
+  /// The battle's hero manager, which every kind reads and writes; it outlives its hero.
+  static HeroManager& Manager();
   engine::animation::Skeleton* skeleton() const { return skeletonAni.Get(); }
   /// The on-screen stick, found when first needed: the battle screens may put it up after the hero.
   engine::ui::Joystick* finger() const;

@@ -31,8 +31,6 @@ constexpr float kCorridorCameraReach = 2.5f;
 /// The distance term, in speed units, a walking bomb waits for at level 1.
 constexpr int kWalkBombStretch = 500;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 // --- Speed ---

@@ -22,7 +22,8 @@ class OccupationItem : public engine::Behaviour {
   /// 1 for the first choice, 2 for the second, and so on.
   int OccType = 0;
 
-  void Init(const std::string& itemId, int occType);
+  /// Shows the choice; `type` is not read.
+  void Init(const std::string& itemId, int occType, int type = 0);
   void OnClickBtnSelect();
 
  protected:

@@ -19,6 +19,10 @@ REGISTER_BEHAVIOUR(OccupationItem);
 void OccupationPanel::OnCreate() {
   Instance = this;
   if (object().ChildCount() > 0) object().Child(0).SetActive(false);
+  // A choice not numbered by the layout takes the number of its place, so that the first opening offers it.
+  for (std::size_t k = 0; k < Items.size(); ++k) {
+    if (Items[k] && Items[k]->OccType == 0) Items[k]->OccType = static_cast<int>(k) + 1;
+  }
 }
 
 void OccupationPanel::OnShow() {
@@ -30,7 +34,7 @@ void OccupationPanel::OnShow() {
   if (UIManager::Instance) UIManager::Instance->OpenAnimation(object(), 0);
   const HeroBase* hero = HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
   for (std::size_t k = 0; k < Items.size() && k < ItemId.size(); ++k) {
-    // The occupation already chosen is not offered again: a choice compares the number it was last given.
+    // The occupation already chosen is not offered again: each choice compares its own number.
     if (Items[k] && hero && (hero->CurLv() == 1 || Items[k]->OccType != hero->occupationType)) {
       Items[k]->Init(ItemId[k], static_cast<int>(k) + 1);
     }
@@ -55,7 +59,7 @@ void OccupationItem::OnStart() {
   if (btn_Select) btn_Select->onClick.Add(this, [this] { OnClickBtnSelect(); });
 }
 
-void OccupationItem::Init(const std::string& itemId, int occType) {
+void OccupationItem::Init(const std::string& itemId, int occType, int /*type*/) {
   SetActive(true);
   ItemId = itemId;
   OccType = occType;

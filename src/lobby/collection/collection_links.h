@@ -8,7 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/ref.h"
+#include "engine/scene/object.h"
 
 namespace game {
 
@@ -16,9 +18,9 @@ class EquipItem;
 class RoleItem;
 
 struct CollectionLinks {
-  /// The item detail panels set these when they are made; a tapped card without one gives only its feedback.
-  static inline std::function<void(RoleItem&)> OpenRole;
-  static inline std::function<void(EquipItem&)> OpenEquip;
+  /// What a tapped card opens: the lobby's detail panel of its item; outside a lobby, nothing.
+  static std::function<void(RoleItem&)> OpenRole;
+  static std::function<void(EquipItem&)> OpenEquip;
 
   /// A lobby view by its name: "Battle", "Role", "Equip", "RoleSyn", "EquipSyn", "RoleMap", "MainTalent".
   static void Open(std::string_view view);
@@ -33,6 +35,30 @@ struct CollectionLinks {
   static void SetTabDot(std::string_view tab, bool on);
   /// Announces a newly opened system by its row of `static_system_unlock`.
   static void AnnounceSystem(int systemRow);
+
+  // The detail panels and merge screens reach one another and the lobby through these.
+  /// The lobby's root object, or null outside a lobby.
+  static engine::Object* LobbyRoot();
+  /// The lobby's one behaviour of that kind, hidden or shown; null outside a lobby or when it has none.
+  template <class T>
+  static T* Find() {
+    engine::Object* root = LobbyRoot();
+    return root ? root->GetInChildren<T>(true) : nullptr;
+  }
+  /// Whether that lobby view is the one shown.
+  static bool Shown(std::string_view view);
+  /// The top bar writes the coins, gems and energy held now.
+  static void RefreshTopBar();
+  /// The Equip tab's red dot, recomputed from the hero list's and the equipment tab's tests.
+  static void RefreshEquipDot();
+  /// The busy overlay, which switches the lobby's input off until it closes.
+  static void Busy(bool withSpinner);
+  static void NotBusy();
+  /// The press feedback, then `after`.
+  static void Press(engine::Transform& pressed, engine::Action after);
+  static void PlaySound(int id);
+  /// The lobby's two-second toast with that row of the language table.
+  static void Toast(int languageRow);
 };
 
 /// Adds a grid's card to the lobby's list once; cards that have gone are dropped on the way.

@@ -18,6 +18,8 @@
 #include "lobby/collection/card_face.h"
 #include "lobby/collection/collection_links.h"
 #include "lobby/collection/equip_view.h"
+#include "lobby/collection/merge_card.h"
+#include "lobby/collection/merge_view.h"
 #include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
@@ -90,6 +92,7 @@ void EquipItem::UpdateContent(const EquipItemData& itemData) {
   if (const game::EquipView* view = lobby ? lobby->EquipView.Get() : nullptr) {
     if (const ServiceDeck* slot = view->SlotOf(EquipType)) SetRedDotActive(!slot->BindEquip, false, true);
   }
+  if (auto* merge = MergeView<EquipItem>::Active()) merge->ApplyStates(*this, entry);
 }
 
 void EquipItem::Upgrade(int _level) {
@@ -187,8 +190,27 @@ void EquipItem::OnHide() {
 
 void EquipItem::BtnClickEvent() {
   PressFeedback(transform(), {this, [this] {
+                                // In the equipment merge screen a tap chooses instead of opening the panel.
+                                if (auto* merge = MergeView<EquipItem>::Active()) return merge->OnCardTap(*this);
                                 if (CollectionLinks::OpenEquip) CollectionLinks::OpenEquip(*this);
                               }});
+}
+
+MergeMarks EquipItem::Marks() const {
+  return {.select = trans_select.Get(), .lock = trans_lock.Get(), .use = trans_use.Get(), .button = Btn_click.Get()};
+}
+
+void EquipItem::SetSynState(bool isSelectToSyn, bool islock) {
+  IsSelectToSyn = isSelectToSyn;
+  ShowMergeMarks(object(), Marks(), isSelectToSyn, islock, IsUse);
+}
+
+void EquipItem::SetMaterialMASK(bool isMask) { SetMaterialMask(object(), Marks(), isMask); }
+
+void EquipItem::RefreshClickAddListener(engine::Action action) {
+  if (!Btn_click) return;
+  Btn_click->onClick.Clear();
+  Btn_click->onClick.Add(this, [this, action = std::move(action)] { CollectionLinks::Press(transform(), action); });
 }
 
 }  // namespace game

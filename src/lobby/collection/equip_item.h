@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
@@ -23,6 +24,8 @@ class Text;
 }  // namespace engine::ui
 
 namespace game {
+
+struct MergeMarks;
 
 class EquipItem : public engine::Behaviour {
  public:
@@ -53,6 +56,12 @@ class EquipItem : public engine::Behaviour {
 
   /// The player holds the coins and blueprints of the next level, and the piece is below its cap.
   bool ComputeCanUp() const;
+
+  // In a merge screen: the marks of a chosen main or material and the lock of what cannot be one.
+  void SetSynState(bool isSelectToSyn, bool islock);
+  void SetMaterialMASK(bool isMask);
+  /// Replaces the tap: with an action, the press feedback and then the action; without one, the feedback alone.
+  void RefreshClickAddListener(engine::Action action);
 
   /// The server's id of the owned entry.
   int ItemId = 0;
@@ -86,6 +95,7 @@ class EquipItem : public engine::Behaviour {
   void Recompute();
   void ShowUpTip();
   void BtnClickEvent();
+  MergeMarks Marks() const;
   bool UnderRewardRoot() const;
 
   engine::Ref<engine::ui::Image> img_equipIconBg;

@@ -18,6 +18,8 @@
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/card_face.h"
 #include "lobby/collection/collection_links.h"
+#include "lobby/collection/merge_card.h"
+#include "lobby/collection/merge_view.h"
 
 namespace game {
 
@@ -80,6 +82,7 @@ void RoleItem::UpdateContent(const EquipItemData& itemData) {
   const BackpackItemData& entry = *itemData.BackpackItemData;
   Init(entry.ItemId, entry.NameId, entry.Level, static_cast<int>(entry.QualityType));
   if (GameData::PlayerData) RegisterCard(GameData::PlayerData->AllRoles, this);
+  if (auto* merge = MergeView<RoleItem>::Active()) merge->ApplyStates(*this, entry);
 }
 
 void RoleItem::UpGradeLevel(int _level) {
@@ -142,8 +145,34 @@ void RoleItem::SetFx() {
 
 void RoleItem::BtnClickEvent() {
   PressFeedback(transform(), {this, [this] {
+                                // In the hero merge screen a tap chooses instead of opening the panel.
+                                if (auto* merge = MergeView<RoleItem>::Active()) return merge->OnCardTap(*this);
                                 if (CollectionLinks::OpenRole) CollectionLinks::OpenRole(*this);
                               }});
+}
+
+MergeMarks RoleItem::Marks() const {
+  return {.select = trans_select.Get(), .lock = trans_lock.Get(), .use = trans_use.Get(), .button = btn_click.Get()};
+}
+
+void RoleItem::SetSynState(bool isSelectToSyn, bool islock) {
+  IsSelectToSyn = isSelectToSyn;
+  const bool inUse = ItemId != 0 && ItemId == PlayerData::NowUseRoleItemId;
+  ShowMergeMarks(object(), Marks(), isSelectToSyn, islock, inUse);
+  // The hero in use is never a material of another hero, whatever a release of a slot says.
+  const auto* merge = MergeView<RoleItem>::Active();
+  if (inUse && merge && merge->SynItem && merge->SynItem->ItemId != ItemId) {
+    setBtnClick(false);
+    SetMaterialMASK(true);
+  }
+}
+
+void RoleItem::SetMaterialMASK(bool isMask) { SetMaterialMask(object(), Marks(), isMask); }
+
+void RoleItem::RefreshClickAddListener(engine::Action action) {
+  if (!btn_click) return;
+  btn_click->onClick.Clear();
+  btn_click->onClick.Add(this, [this, action = std::move(action)] { CollectionLinks::Press(transform(), action); });
 }
 
 }  // namespace game

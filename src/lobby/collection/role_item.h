@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/callback.h"
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
@@ -23,6 +24,8 @@ class Text;
 }  // namespace engine::ui
 
 namespace game {
+
+struct MergeMarks;
 
 class RoleItem : public engine::Behaviour {
  public:
@@ -54,6 +57,12 @@ class RoleItem : public engine::Behaviour {
   /// Equipment cards mark what can be upgraded; hero cards have no such mark.
   void setImgUpActive(bool) {}
 
+  // In a merge screen: the marks of a chosen main or material and the lock of what cannot be one.
+  void SetSynState(bool isSelectToSyn, bool islock);
+  void SetMaterialMASK(bool isMask);
+  /// Replaces the tap: with an action, the press feedback and then the action; without one, the feedback alone.
+  void RefreshClickAddListener(engine::Action action);
+
   /// The server's id of the owned entry.
   int ItemId = 0;
   /// The key of the hero's row.
@@ -83,6 +92,7 @@ class RoleItem : public engine::Behaviour {
  private:
   void Recompute();
   void BtnClickEvent();
+  MergeMarks Marks() const;
 
   engine::Ref<engine::ui::Image> img_iconBg;
   engine::Ref<engine::ui::Image> img_icon;

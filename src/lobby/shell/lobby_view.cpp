@@ -22,6 +22,7 @@
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_level_info.h"
+#include "lobby/challenges/char_ads_free_panel.h"
 #include "lobby/collection/equip_view.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/loading_interlude_panel.h"
@@ -191,7 +192,11 @@ void LobbyView::startGameEvent() {
         });
     return;
   }
-  // The chapter's trial hero comes with its offer; until then the player's own hero goes.
+  // Challenges: a chapter that names a trial hero offers it first; either answer starts the chapter.
+  if (CharAdsFreePanel::OfferTrialHero(trueLevel, {this, [this, trueLevel] { StartGame(trueLevel); }})) {
+    startRequest.Hold();
+    return;
+  }
   StartGame(trueLevel);
 }
 

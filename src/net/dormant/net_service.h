@@ -41,6 +41,8 @@ class NetService {
   SessionPtr Session() const;
   int Attempt() const;
 
+  /// Not used yet: the sequence number of the messages to come.
+  std::int32_t messageSeq = 0;
   /// Tries after the first failure.
   int ReconnectTimes = 3;
   /// The wait before each retry, in milliseconds.

@@ -79,15 +79,18 @@ void ProtobufPacketHelper::HandlerPacketMessage(std::string_view rawData) {
   }
   if (packet.statusCode > 0) return HandlerException(packet.routeName, packet.statusCode, packet.bytes, "");
 
-  MessageParser parser = nullptr;
+  std::optional<MessageParser> parser;
   {
     const std::lock_guard lock(mutex);
     const auto found = packetParsers.find(packet.routeName);
     if (found != packetParsers.end()) parser = found->second;
   }
   if (!parser) return engine::LogWarning("未注册包类型: " + packet.routeName);
-  const std::unique_ptr<Message> message(parser->New());
-  if (!message->ParseFromString(packet.bytes)) return engine::LogWarning("消息解析错误： " + packet.routeName);
+  // A route known with no parser yet cannot decode its body.
+  const std::unique_ptr<Message> message(*parser ? (*parser)->New() : nullptr);
+  if (!message || !message->ParseFromString(packet.bytes)) {
+    return engine::LogWarning("消息解析错误： " + packet.routeName);
+  }
 
   MessageAction callback;
   {

@@ -8,8 +8,8 @@ namespace net::dormant {
 struct ScriptConfig {
   /// Always empty.
   static inline const std::string ScriptDevelopFilePath;
-  /// The data folder's generated binding code.
-  std::string ScriptDevelopBindingCodePath;
+  /// The generated binding code under the application's data folder.
+  std::string ScriptDevelopBindingCodePath() const;
 };
 
 }  // namespace net::dormant

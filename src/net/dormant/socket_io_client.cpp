@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "net/dormant/web_socket_link.h"
 
 namespace net::dormant {
@@ -32,6 +34,25 @@ std::string PercentEncoded(std::string_view text) {
   return out;
 }
 
+std::int64_t SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+/// How long the server may be silent, in milliseconds: its ping interval and the time it gives for the pong, as the
+/// open message names them.
+std::int64_t SilenceLimit(std::string_view open) {
+  const auto handshake = nlohmann::json::parse(open, nullptr, false);
+  const auto number = [&](const char* key) -> std::int64_t {
+    const auto found = handshake.is_object() ? handshake.find(key) : handshake.end();
+    if (found == handshake.end() || !found->is_number_integer() || found->get<std::int64_t>() <= 0) {
+      throw SocketIOPacketError(fmt::format("a handshake without its {}", key));
+    }
+    return found->get<std::int64_t>();
+  };
+  return number("pingInterval") + number("pingTimeout");
+}
+
 /// "http://host:port/path/" with the handshake's query, as a WebSocket address.
 std::string HandshakeUri(const std::string& url, const SocketIOClient::Options& options) {
   std::string uri = url;
@@ -51,11 +72,16 @@ struct SocketIOClient::Link {
   SocketIOPacketDecoder decoder;
   /// This side said goodbye, or the server did: the end of the stream is no error.
   std::atomic<bool> goodbye = false;
+  /// When the server was last heard, on the options' clock, and how long it may then be silent (0 until the open).
+  std::atomic<std::int64_t> lastHeard = 0;
+  std::atomic<std::int64_t> silenceLimit = 0;
 };
 
 SocketIOClient::SocketIOClient(std::string given, Options options)
     : url(std::move(given)), options(std::move(options)), link(std::make_unique<Link>()) {
+  if (!this->options.clock) this->options.clock = SteadyMs;
   const auto decoded = [this](const std::function<std::optional<SocketIOPacket>()>& decode) {
+    link->lastHeard = this->options.clock();
     try {
       if (auto packet = decode()) Deliver([this, packet = std::move(*packet)] { Receive(packet); });
     } catch (const SocketIOPacketError& error) {
@@ -71,8 +97,14 @@ SocketIOClient::SocketIOClient(std::string given, Options options)
             decoded([&]() -> std::optional<SocketIOPacket> {
               if (payload.empty()) throw SocketIOPacketError("an empty message");
               switch (payload[0]) {
-                case kOpen: link->socket->SendText(std::string(1, kMessage) + "0"); break;
-                case kPing: link->socket->SendText(std::string(1, kPong)); break;
+                case kOpen:
+                  link->silenceLimit = SilenceLimit(std::string_view(payload).substr(1));
+                  link->socket->SendText(std::string(1, kMessage) + "0");
+                  break;
+                case kPing:
+                  link->socket->SendText(std::string(1, kPong));
+                  Deliver([this] { Raise("ping", {}); });
+                  break;
                 case kClose: link->goodbye = true; break;
                 case kMessage: return link->decoder.AddText(std::string_view(payload).substr(1));
                 default: break;
@@ -86,7 +118,8 @@ SocketIOClient::SocketIOClient(std::string given, Options options)
           [this] {
             if (!link->goodbye) return Deliver([this] { Lost("the stream ended"); });
             Deliver([this] {
-              if (std::exchange(connected, false)) Raise("disconnect", {"io client disconnect"});
+              ended = true;
+              Disconnected("io client disconnect");
             });
           },
   };
@@ -127,6 +160,8 @@ void SocketIOClient::Once(const std::string& event, EventHandler handler) {
   listeners[event].push_back({std::move(handler), true});
 }
 
+void SocketIOClient::Answer(const std::string& event, AskHandler handler) { answers[event] = std::move(handler); }
+
 void SocketIOClient::OnPacket(SocketIOPacketType type, PacketHandler handler, bool once) {
   packetListeners[type].emplace_back(std::move(handler), once);
 }
@@ -138,7 +173,16 @@ int SocketIOClient::Poll() {
     due.swap(deliveries);
   }
   for (const auto& delivery : due) engine::Guard(delivery);
+  CheckSilence();
   return static_cast<int>(due.size());
+}
+
+void SocketIOClient::CheckSilence() {
+  const std::int64_t limit = link->silenceLimit;
+  if (ended || limit == 0 || options.clock() - link->lastHeard <= limit) return;
+  link->goodbye = true;
+  link->socket->Close();
+  Lost("the server went silent", "ping timeout");
 }
 
 bool SocketIOClient::WaitForWork(std::chrono::milliseconds patience) {
@@ -155,6 +199,10 @@ void SocketIOClient::Deliver(std::function<void()> delivery) {
 }
 
 void SocketIOClient::Receive(const SocketIOPacket& packet) {
+  // Only the root namespace is joined; what a server sends for another one is not ours.
+  if (packet.nsp != "/") {
+    return engine::LogInfo(fmt::format("a socket.io packet for the namespace {} is ignored", packet.nsp));
+  }
   switch (packet.type) {
     case SocketIOPacketType::Connect: {
       connected = true;
@@ -164,13 +212,16 @@ void SocketIOClient::Receive(const SocketIOPacket& packet) {
     }
     case SocketIOPacketType::Disconnect:
       link->goodbye = true;
-      connected = false;
-      Raise("disconnect", {"io server disconnect"});
-      break;
+      ended = true;
+      // Raises the packet's own handlers too.
+      return Disconnected("io server disconnect");
     case SocketIOPacketType::Event:
-    case SocketIOPacketType::BinaryEvent:
-      Raise(packet.EventName(), Args(packet.data.begin() + 1, packet.data.end()));
+    case SocketIOPacketType::BinaryEvent: {
+      const Args args(packet.data.begin() + 1, packet.data.end());
+      Raise(packet.EventName(), args);
+      if (packet.id) Acknowledge(packet, args);
       break;
+    }
     case SocketIOPacketType::Ack:
     case SocketIOPacketType::BinaryAck:
       if (packet.id) {
@@ -203,18 +254,31 @@ void SocketIOClient::RaisePacket(const SocketIOPacket& packet) {
   for (const auto& [handler, once] : called) engine::Guard([&] { handler(packet); });
 }
 
+void SocketIOClient::Acknowledge(const SocketIOPacket& asking, const Args& args) {
+  SocketIOPacket answer{.type = SocketIOPacketType::Ack, .id = asking.id};
+  const auto found = answers.find(asking.EventName());
+  if (found != answers.end()) engine::Guard([&] { answer.data = found->second(args); });
+  Send(answer);
+}
+
 void SocketIOClient::Send(const SocketIOPacket& packet) {
   std::vector<std::string> messages = packet.Encode();
   link->socket->SendText(kMessage + messages.front());
   for (std::size_t i = 1; i < messages.size(); ++i) link->socket->SendBinary(std::move(messages[i]));
 }
 
-void SocketIOClient::Lost(const std::string& reason) {
-  const bool wasConnected = std::exchange(connected, false);
+void SocketIOClient::Lost(const std::string& reason, const std::string& disconnectReason) {
+  if (std::exchange(ended, true)) return;
   const std::string text = fmt::format("{}: {}", kStreamClosed, reason);
   Raise("error", {text});
   RaisePacket({.type = SocketIOPacketType::ConnectError, .data = {text}});
-  if (wasConnected) Raise("disconnect", {"transport close"});
+  Disconnected(disconnectReason);
+}
+
+void SocketIOClient::Disconnected(const std::string& reason) {
+  if (!std::exchange(connected, false)) return;
+  Raise("disconnect", {reason});
+  RaisePacket({.type = SocketIOPacketType::Disconnect});
 }
 
 }  // namespace net::dormant

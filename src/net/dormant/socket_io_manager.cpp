@@ -46,9 +46,12 @@ void SocketIOManager::InitSocket() {
 }
 
 void SocketIOManager::ReConnectServer() {
+  // The caller's connect action goes on to the new socket's handlers.
+  std::function<void()> connectAction = socketIOEvents ? std::move(socketIOEvents->ConnectAction) : nullptr;
   socket.reset();
   socketIOEvents.reset();
   InitSocket();
+  socketIOEvents->ConnectAction = std::move(connectAction);
 }
 
 void SocketIOManager::SendMsg(const std::string& eventName, SocketIOClient::EventHandler callback,

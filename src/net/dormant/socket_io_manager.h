@@ -34,7 +34,7 @@ class SocketIOManager : public engine::Behaviour {
   void InitSocketIO(GameServerConnectInfo info);
   /// A new client for the server. The first call's socket and its handlers stay in place.
   void InitSocket();
-  /// A new client, and the socket and its handlers move to it.
+  /// A new client, and the socket and its handlers, with their connect action, move to it.
   void ReConnectServer();
   /// Emits the event, then takes the next incoming event of the same name as the reply.
   void SendMsg(const std::string& eventName, SocketIOClient::EventHandler callback, SocketIOClient::Args args = {});

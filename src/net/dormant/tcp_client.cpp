@@ -4,10 +4,13 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 
+#include <fmt/core.h>
+
 #include <asio.hpp>
 #include <thread>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "net/dormant/base_packer.h"
 #include "net/dormant/buffer_manager.h"
 #include "net/dormant/tcp_session.h"
@@ -86,8 +89,9 @@ void TcpClient::Connect(const IpEndPoint& endPoint) {
         target, [this, socket, fail, ipv6 = target.protocol() == asio::ip::tcp::v6()](const asio::error_code& result) {
           std::erase(impl->connecting, socket);
           if (result) {
-            asio::error_code ignored;
-            socket->close(ignored);
+            asio::error_code closing;
+            socket->close(closing);
+            if (closing) engine::LogWarning(fmt::format("{} error {}", "ReleaseAcceptSocket", closing.message()));
             return fail();
           }
           auto session = TcpSession::Create({.io = impl->context,

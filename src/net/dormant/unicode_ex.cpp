@@ -10,6 +10,14 @@ namespace {
 
 constexpr std::size_t kEscapeLength = 6;
 constexpr std::size_t kDigits = 4;
+// An escape holds one UTF-16 unit: a character past the first 65536 is a high and a low surrogate escaped apart.
+constexpr char32_t kHighSurrogate = 0xD800;
+constexpr char32_t kLowSurrogate = 0xDC00;
+constexpr char32_t kSurrogateEnd = 0xE000;
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsHigh(char32_t unit) { return unit >= kHighSurrogate && unit < kLowSurrogate; }
+bool IsLow(char32_t unit) { return unit >= kLowSurrogate && unit < kSurrogateEnd; }
 
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
@@ -17,8 +25,13 @@ void AppendUtf8(std::string& out, char32_t code) {
   } else if (code < 0x800) {
     out.push_back(static_cast<char>(0xC0 | (code >> 6)));
     out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-  } else {
+  } else if (code < 0x10000) {
     out.push_back(static_cast<char>(0xE0 | (code >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (code >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
     out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
   }
@@ -40,8 +53,16 @@ std::optional<std::string> UnicodeEx::UnEscape(const std::optional<std::string>&
   out.reserve(text->size());
   for (std::size_t i = 0; i < text->size();) {
     if (IsEscapeAt(*text, i)) {
-      AppendUtf8(out, UnEscapeToChar(*text, i + 2));
+      char32_t code = UnEscapeToChar(*text, i + 2);
       i += kEscapeLength;
+      if (IsHigh(code) && IsEscapeAt(*text, i) && IsLow(UnEscapeToChar(*text, i + 2))) {
+        code = 0x10000 + ((code - kHighSurrogate) << 10) + (UnEscapeToChar(*text, i + 2) - kLowSurrogate);
+        i += kEscapeLength;
+      } else if (IsHigh(code) || IsLow(code)) {
+        // Half a pair is no character that UTF-8 can hold.
+        code = kReplacement;
+      }
+      AppendUtf8(out, code);
     } else {
       out.push_back((*text)[i++]);
     }

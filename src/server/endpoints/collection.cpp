@@ -145,8 +145,12 @@ const tpl::static_combine_formula* Formula(int quality) {
   return nullptr;
 }
 
+/// The quality of a merge's materials: the target's own for a whole tier, the whole tier for a sub-grade (40 for a
+/// 41 or a 42).
+int MaterialQuality(int quality) { return quality / 10 * 10; }
+
 /// Merges `materials` into `target`: kind 1 of the merge table needs copies of the same item, kind 2 any item of
-/// the same kind and quality. Materials in use are refused.
+/// the same slot; both of the material quality. Materials in use are refused.
 void Merge(Ledger& ledger, Backpack& target, const std::vector<int>& materials, std::vector<int>& consumed) {
   const auto* formula = Formula(target.quality);
   const int next = NextQuality(target.quality);
@@ -156,9 +160,9 @@ void Merge(Ledger& ledger, Backpack& target, const std::vector<int>& materials, 
   for (const int id : materials) {
     const Backpack& material = ledger.Owned(id);
     const bool sameItem = material.itemId == target.itemId;
-    if (id == target.id || material.type != target.type || material.quality != target.quality ||
-        (formula->CostType == 1 && !sameItem) || material.status == kBackpackInUse ||
-        std::ranges::find(consumed, id) != consumed.end()) {
+    if (id == target.id || material.type != target.type || material.subtype != target.subtype ||
+        material.quality != MaterialQuality(target.quality) || (formula->CostType == 1 && !sameItem) ||
+        material.status == kBackpackInUse || std::ranges::find(consumed, id) != consumed.end()) {
       Refuse(kForeign, "the item {} cannot be merged into {}", id, target.id);
     }
     consumed.push_back(id);
@@ -197,7 +201,8 @@ std::string Complex(Ledger& ledger) {
         std::vector<int> materials;
         for (const Backpack& other : state.backpack) {
           if (static_cast<int>(materials.size()) < formula->CostNum && other.id != target.id &&
-              other.type == itemType && other.itemId == target.itemId && other.quality == target.quality &&
+              other.type == itemType && other.itemId == target.itemId &&
+              other.quality == MaterialQuality(target.quality) && other.subtype == target.subtype &&
               other.status != kBackpackInUse && std::ranges::find(consumed, other.id) == consumed.end()) {
             materials.push_back(other.id);
           }

@@ -99,9 +99,13 @@ std::string PurchaseGold(Ledger& ledger) {
   if (!pack) Refuse(kForeign, "there is no coin pack {}", id);
   PayFor(ledger, ledger.State().daily, "gold", id, payType, pack->FreeTimes, pack->FreeAdsTimes, 1'000'000,
          Currency::diamond, pack->Cost);
-  // Hours of the patrol's coins: item 23 counts minutes of them.
+  // Hours of coins at the rate the shop shows for the chapter reached: the first sector's, not the patrol's.
+  const tpl::static_award_level* rate = nullptr;
+  for (const auto& row : Tables().awardLevel) {
+    if (row.Level == ledger.State().level && !rate) rate = &row;
+  }
   Reward reward;
-  ledger.GrantItem(1, "23", 20, pack->RewardHours * kMinutesPerHour, reward, "coin pack");
+  if (rate) ledger.Grant(Currency::gold, pack->RewardHours * kMinutesPerHour * rate->GoldPerMin, reward, "coin pack");
   Progress(ledger, kTargetCoinPacks, 1);
   Progress(ledger, kTargetShopBuys, 1);
   return RewardAnswer(reward);

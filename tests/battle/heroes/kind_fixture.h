@@ -2,6 +2,7 @@
 // place and read.
 #pragma once
 
+#include <set>
 #include <vector>
 
 #include "battle/entities/components/tags.h"
@@ -34,6 +35,26 @@ class KindTest : public HeroTest {
       if (weapon.weaponId == weaponId) found.push_back(weapon);
     });
     return found;
+  }
+  /// Every entity of that weapon number seen over that many frames, even the ones gone again: how many a weapon
+  /// put out, whatever their lifetimes.
+  static std::set<engine::ecs::Entity> SeenOver(int weaponId, int frames) {
+    std::set<engine::ecs::Entity> seen;
+    for (int frame = 0; frame < frames; ++frame) {
+      Frames(1);
+      World().Each<WeaponComponent>([&](engine::ecs::Entity entity, WeaponComponent& weapon) {
+        if (weapon.weaponId == weaponId) seen.insert(entity);
+      });
+    }
+    return seen;
+  }
+  /// Where an entity of that weapon number stands now.
+  static engine::Vec2 PlaceOf(int weaponId) {
+    engine::Vec2 place{999.f, 999.f};
+    World().Each<WeaponComponent>([&](engine::ecs::Entity entity, WeaponComponent& weapon) {
+      if (weapon.weaponId == weaponId) place = engine::XY(World().Get<engine::ecs::Translation>(entity).value);
+    });
+    return place;
   }
 };
 

@@ -6,15 +6,10 @@
 #include "battle/ui/card_item.h"
 #include "battle/ui/card_look.h"
 #include "battle/ui/card_pool_data.h"
+#include "lvup_ids.h"
 
 namespace game::testing {
 namespace {
-
-std::vector<std::string> Ids(const std::vector<LvupItem>& items) {
-  std::vector<std::string> ids;
-  for (const LvupItem& item : items) ids.push_back(item.WeaponID + ":" + std::to_string(item.Lv));
-  return ids;
-}
 
 class CardPoolTest : public HeroTest {
  protected:

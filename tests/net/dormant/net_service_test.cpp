@@ -67,9 +67,13 @@ TEST(NetServiceTest, APacketSplitsIntoItsIdAndBody) {
 
 TEST(UnicodeExTest, CompleteEscapesBecomeCharactersAndTheRestIsCopied) {
   const std::vector<std::pair<std::string, std::string>> cases{
-      {"\\u0041b", "Ab"},       {"x\\u4e2D!", "x\xe4\xb8\xad!"}, {"ab\\u004", "ab\\u004"},  // cut short at the end
-      {"\\u00g1z", "\\u00g1z"},  // a digit that is no hexadecimal one
-      {"\\u0", "\\u0"},          // three characters or fewer stay
+      {"\\u0041b", "Ab"},
+      {"x\\u4e2D!", "x\xe4\xb8\xad!"},
+      {"ab\\u004", "ab\\u004"},                          // cut short at the end
+      {"\\u00g1z", "\\u00g1z"},                          // a digit that is no hexadecimal one
+      {"\\u0", "\\u0"},                                  // three characters or fewer stay
+      {"\\ud83d\\ude00.", "\xf0\x9f\x98\x80."},          // a surrogate pair is one character
+      {"\\ud83dx\\ude00", "\xef\xbf\xbdx\xef\xbf\xbd"},  // halves apart are no character
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(UnicodeEx::UnEscape(text), expected) << text;
   EXPECT_FALSE(UnicodeEx::UnEscape(std::nullopt));

@@ -106,12 +106,22 @@ TEST_F(ProtobufPacketTest, AnswersEventsAndErrorsReachTheirCallbacksAndGzipBodie
   helper.HandlerPacketMessage(ServerPacket(0, "bag.open", 3, 0, "why"));
   helper.HandlerPacketMessage(ServerPacket(0, "bag.open", 4, 0, ""));
   helper.HandlerPacketMessage(ServerPacket(0, "unknown", 0, 0, body));
+  // A route known without a parser cannot decode what comes for it.
+  helper.CreatePacketMessage("no.parser", Sample());
+  helper.HandlerPacketMessage(ServerPacket(0, "no.parser", 0, 0, body));
+  // An error with a message of its own goes to the default handler even where a handler of its code waits.
+  helper.HandlerException("bag.open", 3, "body", "timed out");
+  helper.RegisterEventHandler("faulty", &Probe::default_instance(),
+                              [](const auto&) { throw std::runtime_error("no such bag"); });
+  helper.HandlerPacketMessage(ServerPacket(0, "faulty", 0, 0, body));
 
   EXPECT_EQ(seen, (std::vector<std::string>{"answer:héros", "event:héros", "event:héros"}));
   EXPECT_EQ(Logged("忽略消息回包：bag.open"), 1) << "the answer was taken once";
   EXPECT_EQ(errors, (std::vector<std::pair<std::int16_t, std::string>>{{3, "why"}}));
-  EXPECT_EQ(fallbacks, std::vector<std::int16_t>{4});
+  EXPECT_EQ(fallbacks, (std::vector<std::int16_t>{4, 3}));
   EXPECT_EQ(Logged("未注册包类型: unknown"), 1);
+  EXPECT_EQ(Logged("消息解析错误： no.parser"), 1);
+  EXPECT_EQ(Logged("业务回调有问题: faulty, no such bag"), 1);
 }
 
 TEST_F(ProtobufPacketTest, MutatedPacketsAreLoggedAndNeverReachACallback) {

@@ -1,7 +1,9 @@
-// The socket.io client against the real server from npm: events, replies, acknowledgements and binary data, and
-// the packet layer against mutated packets.
+// The socket.io client against the real server from npm: events, replies, acknowledgements both ways, binary data,
+// goodbyes and the heartbeat, and the packet layer against mutated packets.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <map>
 #include <mutex>
 
 #include "engine/core/log.h"
@@ -11,6 +13,7 @@
 #include "net/dormant/socket_io_client.h"
 #include "net/dormant/socket_io_manager.h"
 #include "net/dormant/socket_io_peer.h"
+#include "net/dormant/socket_io_test.h"
 
 namespace net::dormant {
 namespace {
@@ -70,14 +73,27 @@ TEST_F(SocketIOClientTest, BinaryDataTravelsBothWaysInEventsAndAcknowledgements)
   EXPECT_EQ(acknowledged->at(1), SocketIOValue::Array({SocketIOValue::Binary(bytes), SocketIOValue::Binary("")}));
 }
 
-TEST_F(SocketIOClientTest, TheServersGoodbyeIsADisconnectAndAnUnreachableServerAClosedStream) {
-  SocketIOClient client(peer.Url(), {});
-  std::optional<Args> gone;
-  client.Once("disconnect", [&](const Args& args) { gone = args; });
-  client.Once("connect", [&](const Args&) { client.Emit("leave"); });
-  client.Connect();
-  ASSERT_TRUE(PollUntil(client, [&] { return gone.has_value(); }));
-  EXPECT_EQ(gone->at(0).text, "io server disconnect");
+TEST_F(SocketIOClientTest, EitherSidesGoodbyeIsOneDisconnectAndAnUnreachableServerAClosedStream) {
+  struct Case {
+    bool serverLeaves;
+    const char* reason;
+  };
+  for (const Case& test : {Case{true, "io server disconnect"}, Case{false, "io client disconnect"}}) {
+    SocketIOClient client(peer.Url(), {});
+    std::vector<std::string> reasons;
+    int packets = 0;
+    client.On("disconnect", [&](const Args& args) { reasons.push_back(args.at(0).text); });
+    client.OnPacket(SocketIOPacketType::Disconnect, [&](const SocketIOPacket&) { ++packets; });
+    client.Once("connect", [&](const Args&) { test.serverLeaves ? client.Emit("leave") : client.Disconnect(); });
+    client.Connect();
+    ASSERT_TRUE(PollUntil(client, [&] { return !reasons.empty(); })) << test.reason;
+    // Whatever else the link says as it goes down arrives within the patience.
+    client.WaitForWork(std::chrono::milliseconds(100));
+    client.Poll();
+    EXPECT_EQ(reasons, std::vector<std::string>{test.reason});
+    EXPECT_EQ(packets, 1) << test.reason << ": the packet type's handlers hear it too";
+    EXPECT_FALSE(client.Connected());
+  }
 
   const std::uint16_t closedPort = testing::ClosedPort();
   SocketIOClient lost("http://127.0.0.1:" + std::to_string(closedPort) + "/socket.io/", {});
@@ -86,6 +102,83 @@ TEST_F(SocketIOClientTest, TheServersGoodbyeIsADisconnectAndAnUnreachableServerA
   lost.Connect();
   ASSERT_TRUE(PollUntil(lost, [&] { return error.has_value(); }));
   EXPECT_NE(error->find("TCP Stream closed"), std::string::npos) << *error;
+}
+
+TEST_F(SocketIOClientTest, AnEventThatAsksIsAnsweredByItsHandlerOrWithNothing) {
+  SocketIOClient client(peer.Url(), {});
+  client.Answer("question", [](const Args& args) { return Args{args.at(0).text + "!", 2}; });
+  client.Answer("blob", [](const Args&) { return Args{SocketIOValue::Binary(std::string("\0\xfe", 2))}; });
+  std::map<std::string, Args> answered;
+  client.On("answered", [&](const Args& args) { answered[args.at(0).text] = Args(args.begin() + 1, args.end()); });
+  client.Connect();
+  client.Emit("ask", {"question", "why"});
+  client.Emit("ask", {"blob"});
+  client.Emit("ask", {"nobody", 1});
+  ASSERT_TRUE(PollUntil(client, [&] { return answered.size() == 3; }));
+  EXPECT_EQ(answered["question"], (Args{"why!", 2}));
+  EXPECT_EQ(answered["blob"], Args{SocketIOValue::Binary(std::string("\0\xfe", 2))});
+  EXPECT_EQ(answered["nobody"], Args{}) << "an asking event with no answer is acknowledged all the same";
+}
+
+TEST_F(SocketIOClientTest, AnotherNamespacesPacketIsIgnoredAndABadOneIsAnErrorTheLinkOutlives) {
+  SocketIOClient client(peer.Url(), {});
+  std::vector<std::string> heard;
+  std::vector<std::string> errors;
+  client.On("stray", [&](const Args&) { heard.push_back("stray"); });
+  client.On("after", [&](const Args&) { heard.push_back("after"); });
+  client.On("error", [&](const Args& args) { errors.push_back(args.at(0).text); });
+  client.Connect();
+  client.Emit("raw", {"2/elsewhere,[\"stray\"]", "2[1,2]", "2[\"after\"]"});
+  ASSERT_TRUE(PollUntil(client, [&] { return !heard.empty(); }));
+  EXPECT_EQ(heard, std::vector<std::string>{"after"});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("bad packet"), std::string::npos) << errors[0];
+  EXPECT_TRUE(client.Connected());
+}
+
+TEST(SocketIOHeartbeatTest, AServerSilentPastItsPingIntervalAndTimeOutIsGone) {
+  std::atomic<std::int64_t> now = 0;
+  const auto clock = [&] { return now.load(); };
+  const auto connected = [](SocketIOClient& client) {
+    bool up = false;
+    client.Once("connect", [&](const Args&) { up = true; });
+    client.Connect();
+    return PollUntil(client, [&] { return up; });
+  };
+
+  // Pinged every 50 ms: each ping moves the deadline on from when it came.
+  SocketIOPeer chatty(50, 20000);
+  ASSERT_EQ(chatty.Problem(), "");
+  SocketIOClient heard(chatty.Url(), {.clock = clock});
+  ASSERT_TRUE(connected(heard));
+  now = 1000;
+  bool pinged = false;
+  heard.On("ping", [&](const Args&) { pinged = true; });
+  ASSERT_TRUE(PollUntil(heard, [&] { return pinged; }));
+  now = 50 + 20000 + 1;
+  heard.Poll();
+  EXPECT_TRUE(heard.Connected()) << "past the handshake's deadline, but not past the ping's";
+
+  // Pinged every minute: the test is long over before the first, so the server is silent.
+  SocketIOPeer silent(60000, 1000);
+  ASSERT_EQ(silent.Problem(), "");
+  now = 0;
+  SocketIOClient client(silent.Url(), {.clock = clock});
+  std::vector<std::string> said;
+  client.On("error", [&](const Args& args) { said.push_back(args.at(0).text); });
+  client.On("disconnect", [&](const Args& args) { said.push_back(args.at(0).text); });
+  ASSERT_TRUE(connected(client));
+  now = 60000 + 1000;
+  client.Poll();
+  EXPECT_TRUE(client.Connected()) << "the deadline itself still counts";
+  now = 60000 + 1000 + 1;
+  client.Poll();
+  EXPECT_FALSE(client.Connected());
+  EXPECT_EQ(said, (std::vector<std::string>{"TCP Stream closed: the server went silent", "ping timeout"}));
+  now = 1000000;
+  client.WaitForWork(std::chrono::milliseconds(100));
+  client.Poll();
+  EXPECT_EQ(said.size(), 2u) << "a dropped link says nothing more";
 }
 
 class SocketIOManagerTest : public engine::testing::SceneTest {
@@ -117,17 +210,23 @@ class SocketIOManagerTest : public engine::testing::SceneTest {
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; });
   }
 
+  /// A manager that connects to `port`, counting its connects.
+  SocketIOManager& Connect(std::uint16_t port, const std::string& token) {
+    SocketIOManager& manager = engine::Object::Create("Socket").Add<SocketIOManager>();
+    manager.port = port;
+    manager.InitSocketIO({.token = token, .gameKind = "duel"});
+    manager.GetSocketIOEvents()->ConnectAction = [this] { ++connects; };
+    return manager;
+  }
+
   SocketIOPeer peer;
   std::mutex mutex;
   std::vector<std::string> lines;
+  int connects = 0;
 };
 
 TEST_F(SocketIOManagerTest, AReplyIsTakenOnceAndASecondInitKeepsTheSocketAndItsHandlers) {
-  SocketIOManager& manager = engine::Object::Create("Socket").Add<SocketIOManager>();
-  manager.port = peer.Port();
-  int connects = 0;
-  manager.InitSocketIO({.token = "secret-token", .gameKind = "duel"});
-  manager.GetSocketIOEvents()->ConnectAction = [&] { ++connects; };
+  SocketIOManager& manager = Connect(peer.Port(), "secret-token");
   const auto first = manager.Socket();
   manager.InitSocket();
   EXPECT_EQ(manager.Socket(), first);
@@ -144,6 +243,34 @@ TEST_F(SocketIOManagerTest, AReplyIsTakenOnceAndASecondInitKeepsTheSocketAndItsH
   EXPECT_EQ(connects, 1) << "the handlers are bound once";
   EXPECT_TRUE(Logged("OnSystemEvent_Connect"));
   EXPECT_FALSE(Logged("secret-token")) << "the token never reaches the log";
+}
+
+TEST_F(SocketIOManagerTest, AReconnectMovesTheSocketAndItsHandlersToTheNewClient) {
+  SocketIOManager& manager = Connect(peer.Port(), "t");
+  ASSERT_TRUE(FramesUntil(*manager.Socket(), [&] { return connects == 1; }));
+  manager.ReConnectServer();
+  EXPECT_EQ(manager.Socket(), manager.SocketManager());
+  std::optional<std::string> reply;
+  manager.SendMsg("chat", [&](const Args& args) { reply = args.at(0).text; }, {"again"});
+  ASSERT_TRUE(FramesUntil(*manager.Socket(), [&] { return connects == 2 && reply; }));
+  EXPECT_EQ(*reply, "again");
+}
+
+TEST_F(SocketIOManagerTest, AnUnreachableServerTellsThePlayersLogItCannotConnect) {
+  SocketIOManager& manager = Connect(testing::ClosedPort(), "secret-token");
+  ASSERT_TRUE(FramesUntil(*manager.Socket(), [&] { return Logged("OnSystemEvent_Error："); }));
+  EXPECT_TRUE(Logged("无法连接服务器"));
+  EXPECT_TRUE(Logged("OnSystemEvent_Error：TCP Stream closed"));
+  EXPECT_FALSE(Logged("secret-token"));
+}
+
+TEST_F(SocketIOManagerTest, TheTestComponentSaysItsLineBeforeTheConnectAndLogsTheAnswer) {
+  SocketIOTest& probe = engine::Object::Create("Probe").Add<SocketIOTest>();
+  probe.host = peer.Url();
+  Frames(1);
+  ASSERT_TRUE(probe.Socket());
+  ASSERT_TRUE(FramesUntil(*probe.Socket(), [&] { return Logged("heard hello from the client"); }));
+  EXPECT_TRUE(Logged("连接上"));
 }
 
 TEST(SocketIOPacketTest, PacketsSurviveTheirOwnEncodingWithAttachmentsNamespacesAndIds) {

@@ -16,7 +16,8 @@ namespace net::dormant::testing {
 
 class SocketIOPeer {
  public:
-  SocketIOPeer() {
+  /// The server's heartbeat, in milliseconds: it pings every `pingInterval` and waits `pingTimeout` for the pong.
+  explicit SocketIOPeer(int pingInterval = 25000, int pingTimeout = 20000) {
     const std::filesystem::path folder = DORMANT_PEER_DIR;
     if (!std::filesystem::exists(folder / "node_modules" / "socket.io")) {
       problem = "the socket.io peer is not installed: ./check installs it";
@@ -35,7 +36,9 @@ class SocketIOPeer {
       ::close(input[1]);
       ::close(output[0]);
       const std::string script = (folder / "server.js").string();
-      ::execlp("node", "node", script.c_str(), static_cast<char*>(nullptr));
+      const std::string interval = std::to_string(pingInterval);
+      const std::string timeout = std::to_string(pingTimeout);
+      ::execlp("node", "node", script.c_str(), interval.c_str(), timeout.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(input[0]);

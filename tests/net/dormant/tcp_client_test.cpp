@@ -1,6 +1,7 @@
 // The TCP client library against a plain socket peer on loopback: framing, the send chain and the one close.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <netinet/tcp.h>
 
 #include <thread>
@@ -182,14 +183,20 @@ TEST_F(TcpClientTest, AnEmptyUnframedMessageAndASendAfterTheCloseAreDropped) {
 
 TEST_F(TcpClientTest, ConcurrentClosesAndAFailedShutdownCloseOnce) {
   Connect(false);
-  // The descriptor shut under the client: the peer sees the end, and the client's own shutdown then fails.
-  ::shutdown(session->NativeHandle(), SHUT_RDWR);
+  // The connection's descriptor now names a file: the socket is gone under the client, and the client's own
+  // shutdown of it fails.
+  const int file = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(file, 0);
+  ASSERT_GE(::dup2(file, session->NativeHandle()), 0);
+  ::close(file);
+  ASSERT_NE(::shutdown(session->NativeHandle(), SHUT_RDWR), 0);
+  EXPECT_TRUE(peer.SeesClose());
   std::thread a([&] { session->Close(); });
   std::thread b([&] { session->Close(); });
   a.join();
   b.join();
-  peer.Drop();
   ASSERT_TRUE(events.Until([&] { return disconnects >= 1; }));
+  EXPECT_EQ(client->FreeSlots(), 1) << "the slot came back despite the failed shutdown";
   client.reset();  // joins the I/O thread: no event can come later
   EXPECT_EQ(disconnects, 1);
 }
@@ -216,16 +223,19 @@ TEST_F(TcpClientTest, KeepAliveProbesAfterFiveIdleSecondsAndThenEverySecond) {
   EXPECT_EQ(interval, 1);
 }
 
-TEST(TcpClientFailureTest, AConnectToAClosedPortFailsAndGivesItsSlotBack) {
+TEST(TcpClientFailureTest, AConnectToAClosedPortOrNoAddressFailsAndGivesItsSlotBack) {
   const std::uint16_t closedPort = testing::ClosedPort();
   TcpClient client;
   Waiter events;
   int failures = 0;
   client.OnConnectFailed.Add([&] { events.Update([&] { ++failures; }); });
   const int slots = client.FreeSlots();
-  client.Connect("127.0.0.1", closedPort);
-  ASSERT_TRUE(events.Until([&] { return failures == 1; }));
-  EXPECT_EQ(client.FreeSlots(), slots);
+  for (const std::string address : {"127.0.0.1", "not an address", "::1"}) {
+    const int before = failures;
+    client.Connect(address, closedPort);
+    ASSERT_TRUE(events.Until([&] { return failures == before + 1; })) << address;
+    EXPECT_EQ(client.FreeSlots(), slots) << address;
+  }
 }
 
 }  // namespace

@@ -30,8 +30,6 @@ constexpr int kBigSheet = 8;
 /// Hundredths of a second per frame; the sheet advances one frame a game frame at most.
 constexpr float kBlastFrameTime = 0.7f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 float Hero1::LevelCooldown(int level) {

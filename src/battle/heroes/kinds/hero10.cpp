@@ -25,8 +25,6 @@ constexpr int kReleaseFactor = 5;
 /// Chances in 101 that a blow taken when evolved answers with a blast.
 constexpr int kCounterOdds = 30;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 void Hero10::OnStart() {

@@ -25,8 +25,6 @@ constexpr float kCardStepCharge = 1.f;
 constexpr float kDrift = 0.7f;
 constexpr float kBurstShown = 0.5f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 void Hero11::OnStart() {

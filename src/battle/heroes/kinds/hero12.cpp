@@ -26,8 +26,6 @@ constexpr float kLaunchGap = 0.05f;
 constexpr float kFieldSeconds = 8.f;
 constexpr float kFieldShelter = 2.3f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 int Hero12::SwordsCount(int weaponLv) { return weaponLv >= kEvolvedLevel ? kRingSize : 2 * weaponLv + 2; }

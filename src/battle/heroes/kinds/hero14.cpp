@@ -27,8 +27,6 @@ constexpr float kScatterSpeed = 6.f;
 /// Seconds a trail outlives its shot.
 constexpr float kTrailLife = 2.f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 void Hero14::OnStart() {

@@ -36,8 +36,6 @@ constexpr float kFlashSeconds = 0.25f;
 /// The gun's art points right; the stick's angle reads -90 there.
 constexpr float kGunTurn = 90.f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 void Hero2::OnStart() {

@@ -4,6 +4,7 @@
 #include "battle/heroes/shared/aim.h"
 #include "battle/heroes/shared/hero_sounds.h"
 #include "battle/heroes/shared/weapon_spawn.h"
+#include "engine/render/drawable.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
@@ -33,10 +34,11 @@ constexpr float kStrikeGap = 0.1f;
 constexpr float kCrosshairTurn = -180.f;
 /// The swing's art is centred on the upper right diagonal.
 constexpr float kSwingTurn = 45.f;
+/// Degrees a swing's look follows through past the aim, against the clock, over the seconds its copy shows.
+constexpr float kFollowThrough = -35.f;
+constexpr float kSwingShown = 0.3f;
 /// Seconds a turn of the whirl's gusts.
 constexpr float kWhirlTurnSeconds = 0.4f;
-
-HeroManager& Manager() { return *HeroManager::Instance; }
 
 float Grown(int level) { return kGrowth * static_cast<float>(level - 1); }
 
@@ -78,8 +80,23 @@ void Hero4::WeaponAttack() {
     const float stick = finger() ? StickAngle(finger()->LastStick()) : StickAngle({});
     swing.transform().SetLocalRotation(stick + kSwingTurn);
     swing.transform().SetLocalScale(engine::Vec3(1.f + Grown(weaponLv), 1.f + Grown(weaponLv), 1.f + Grown(weaponLv)));
+    Sweep(swing);
   }
   CallAfter("Atk", kSweepDelay, &Hero4::Atk);
+}
+
+void Hero4::Sweep(engine::Object& swing) {
+  // The blade's arc is seen to pass: it follows through past the aim, spreads a little and fades as its copy's life
+  // runs out, rather than vanishing whole.
+  engine::Transform& place = swing.transform();
+  const float size = place.LocalScale().x;
+  engine::tween::RotateBy(place, kFollowThrough, kSwingShown).Ease(engine::Ease::OutCubic);
+  engine::tween::Scale(place, size * 1.12f, kSwingShown).From(size * 0.85f).Ease(engine::Ease::OutCubic);
+  if (auto* blade = swing.Get<engine::render::SpriteRenderer>()) {
+    engine::Color clear = blade->color;
+    clear.a = 0.f;
+    engine::tween::To(blade, &engine::render::SpriteRenderer::color, clear, kSwingShown).Ease(engine::Ease::InQuad);
+  }
 }
 
 void Hero4::Atk() {

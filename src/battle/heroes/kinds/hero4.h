@@ -29,6 +29,8 @@ class Hero4 : public HeroBase {
 
  private:
   void rotWeapon();
+  /// A swing's copy follows through and fades.
+  void Sweep(engine::Object& swing);
   void Atk();
   void SkillAtk();
   void hideFx();

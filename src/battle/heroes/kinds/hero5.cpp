@@ -44,8 +44,6 @@ constexpr float kBottleFlight = 0.5f;
 constexpr float kTrailSpeed = 12.f;
 constexpr float kTrailPatchEvery = 0.025f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 void Hero5::OnStart() { FindParts(); }

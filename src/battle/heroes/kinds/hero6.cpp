@@ -24,8 +24,6 @@ constexpr float kSkillStrikeGap = 0.5f;
 /// A bolt's area outlives no more than one hit: the enemies' immunity after a hit is 0.2 s.
 constexpr float kStrikeLife = 0.15f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 void Hero6::Strike(engine::Vec3 at, WeaponComponent weapon) {
@@ -72,6 +70,8 @@ void Hero6::ChangeWeaponLv(int lv) {
 void Hero6::LaunchSkill() {
   engine::Object* canvas = engine::scenes::Find("Canvas");
   skillGO = &SpawnFx("Fx/UI_J006_atkend_1", {.parent = canvas, .scale = 100.f, .life = 9.f});
+  // Its storm darkens the field under the battle's bars, not the bars.
+  skillGO->SetAsFirstSibling();
   for (int i = 1; i <= kSkillStrikes; ++i) {
     CallAfter("delayInsElec", kSkillStrikeGap * static_cast<float>(i), &Hero6::delayInsElec);
   }

@@ -34,8 +34,6 @@ constexpr float kBeamUnit = 6.f;
 constexpr float kPointedDegrees = 15.f;
 constexpr float kCardCrit = 20.f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 bool IsNone(engine::Vec2 v) {
   const engine::Vec2 off = v - engine::Vec2{999.f, 999.f};
   return engine::Dot(off, off) < 1e-10f;
@@ -172,7 +170,9 @@ engine::Routine Hero7::IESkill(float keepTime, engine::Ref<engine::Object> fx) {
     const float length = BeamLength();
     setLength(length);
     engine::Vec3 end = fx->transform().LocalPosition() + engine::WithZ(direction, 0.f) * length * kBeamUnit;
-    if (transform().LocalScale().x == -1.f) end.x = std::fabs(end.x);
+    // In the hero's own space, which a hero facing left mirrors: the end lies along the stick whichever way the
+    // hero faces, as the beam does.
+    if (transform().LocalScale().x == -1.f) end.x = -end.x;
     skillFxHit->transform().SetLocalPosition(end);
     engine::Tween reach = engine::tween::MoveLocal(skillHit->transform(), engine::XY(end), kBeamStep);
     co_await engine::WaitSeconds(kBeamStep);

@@ -25,7 +25,8 @@ class Hero7 : public HeroBase {
   void SkillFinish() override;
   void WeaponAttack() override;
 
-  /// The beam's turn along `v`, in degrees: negated when the hero is mirrored.
+  /// The beam's turn along `v`, in degrees, as the hero's child: the heading of `v`, negated when the hero is
+  /// mirrored.
   float Angle(engine::Vec2 v) const;
   /// How far the beam reaches, as a share of its 6-unit length: 2, or 0.13 of the distance to the enemy pointed at.
   float BeamLength() const;

@@ -27,8 +27,6 @@ constexpr float kCheckArea = 2.f;
 constexpr float kEvolvedCooldownCut = 1.f;
 constexpr float kPulseSeconds = 1.f;
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 void Hero8::initHeroMore() {

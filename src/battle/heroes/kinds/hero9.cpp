@@ -29,8 +29,6 @@ constexpr const char* kBai1 = "FX_S_Boss_Bai1";
 constexpr const char* kBai3 = "FX_S_Boss_Bai3";
 constexpr const char* kBai4 = "FX_S_Boss_Bai4_1";
 
-HeroManager& Manager() { return *HeroManager::Instance; }
-
 }  // namespace
 
 void Hero9::initHeroMore() {

@@ -18,7 +18,10 @@ float Heading(engine::Vec2 v, HeadingSide side, bool mirrored) {
   switch (side) {
     case HeadingSide::ByVector: return v.x < 0.f ? s : 360.f - s;
     case HeadingSide::ByMirror: return mirrored ? s : 360.f - s;
-    case HeadingSide::NegatedByMirror: return mirrored ? -s : 360.f - s;
+    case HeadingSide::NegatedByMirror: {
+      const float heading = v.x < 0.f ? s : 360.f - s;
+      return mirrored ? -heading : heading;
+    }
   }
   return 0.f;
 }

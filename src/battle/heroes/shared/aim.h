@@ -16,10 +16,11 @@ namespace game {
 engine::Vec2 Aim(const engine::ui::Joystick* stick);
 
 /// Which side of +y a heading lies on, for the turn that points a shot's +y along its way: by the vector's own x
-/// (left of +y when x < 0), by the hero's mirroring, or, for the laser hero, negated when mirrored.
+/// (left of +y when x < 0), or by the hero's mirroring. A laser beam held as the hero's child, which mirrors itself
+/// back, takes the vector's heading negated under a mirrored hero, so that it points along the vector either way.
 enum class HeadingSide { ByVector, ByMirror, NegatedByMirror };
 
-/// Degrees anticlockwise: s on the left side (or -s), 360 - s on the right, with s the unsigned angle from +y.
+/// Degrees anticlockwise: s on the left side, 360 - s on the right, with s the unsigned angle from +y.
 float Heading(engine::Vec2 v, HeadingSide side, bool mirrored = false);
 
 /// The stick's angle as the aiming heroes read it: degrees, -90 at rest or pointing right, about 0 up, 180 down;

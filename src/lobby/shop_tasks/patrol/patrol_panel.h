@@ -1,21 +1,58 @@
-// The patrol pop-up: the idle income of the highest chapter reached, claimed from the server. It shows that chapter
-// now; the time patrolled, the rates and what has gathered come with the patrol's claim.
+// The patrol pop-up: the idle income of the highest chapter reached, at the rates of its chest tier, what has
+// gathered so far and the time patrolled (shown up to 16 hours), claimed from the server. The patrol tutorial's
+// first claim is paid on the client, once. The quick patrol opens from here.
 #pragma once
 
 #include "lobby/shell/lobby_popup.h"
+#include "lobby/shell/lobby_request.h"
 
+namespace engine {
+class Object;
+}
 namespace engine::ui {
 class Text;
 }
 
 namespace game {
 
+namespace Template {
+struct static_award_level;
+}
+
+class QuickPatrolPanel;
+
 class PatrolPanel : public LobbyPopup {
  public:
-  engine::Ref<engine::ui::Text> text_level, text_levelName;
-  FIELDS_FROM(LobbyPopup, text_level, text_levelName)
+  engine::Ref<engine::ui::Text> text_level, text_levelName, text_patrolTime, text_coinTimeSpeed, text_xpTimeSpeed;
+  engine::Ref<engine::Object> trans_content;
+  engine::Ref<engine::ui::Button> btn_quickPatrol, btn_get;
+  engine::Ref<game::QuickPatrolPanel> QuickPatrolPanel;
+  FIELDS_FROM(LobbyPopup, text_level, text_levelName, text_patrolTime, text_coinTimeSpeed, text_xpTimeSpeed,
+              trans_content, btn_quickPatrol, btn_get, QuickPatrolPanel)
+
+  /// The shown patrol time stops here.
+  static constexpr int kMostSeconds = 57600;
+  /// What the tutorial's first claim pays.
+  static constexpr int kGuideGold = 2500, kGuideExp = 1000;
 
   void OpenPanel();
+  /// The chest tier (1 to 3) of the highest chapter reached, and its rate row.
+  static int Tier();
+  static const Template::static_award_level* Rates();
+
+ protected:
+  void OnCreate() override;
+  /// The gathered icons go with the panel.
+  void Closed() override;
+
+ private:
+  void ShowPatrol();
+  void ClaimPatrol();
+  void OpenQuick();
+
+  LobbyRequest getRequest, quickRequest;
+  /// Set once the tutorial's claim has been paid: a report that failed and is pressed again pays nothing more.
+  static inline bool guidePaid = false;
 };
 
 }  // namespace game

@@ -1,0 +1,126 @@
+#include "lobby/shop_tasks/missions/task_go_buttons.h"
+
+#include <algorithm>
+
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "foundation/services/sound/sfx.h"
+#include "foundation/services/sound/sound_manager.h"
+#include "foundation/state/game_data.h"
+#include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_mission_data.h"
+#include "lobby/shell/down_btns.h"
+#include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/lobby_view.h"
+#include "lobby/shop_tasks/achievement_item.h"
+#include "lobby/shop_tasks/mission_item.h"
+#include "lobby/shop_tasks/missions/mission_panel.h"
+#include "lobby/shop_tasks/missions/novice_task_panel.h"
+#include "net/account/account_manager.h"
+
+namespace game {
+
+namespace {
+
+LobbyUIController* Lobby() { return LobbyUIController::Instance.Get(); }
+
+/// Sound, press feedback, the panel hidden, then `go`.
+void OnPress(const engine::Ref<engine::ui::Button>& button, engine::Ref<engine::Object> hide,
+             std::function<void()> go) {
+  button->onClick.Add(button.Get(), [button, hide, go] {
+    if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonPress);
+    LobbyUIController::ClickAni(button->transform(), engine::Action(button.Get(), [hide, go] {
+                                  if (hide) {
+                                    hide->SetActive(false);
+                                  } else if (Lobby() && Lobby()->MissionPanel) {
+                                    Lobby()->MissionPanel->SetActive(false);
+                                  }
+                                  go();
+                                }));
+  });
+}
+
+void PressTab(ClickBtnType tab) {
+  if (!Lobby() || !Lobby()->DownBtns) return;
+  Lobby()->DownBtns->SetActive(true);
+  Lobby()->DownBtns->Press(tab);
+}
+
+/// The tab a row of that kind goes to, if any.
+std::optional<ClickBtnType> TabTarget(const Template::static_mission_data& row, bool achievement) {
+  if (row.Goto == "4") return ClickBtnType::Equip;
+  if (row.Goto == "6") return ClickBtnType::Talent;
+  if (row.Goto != "3") return std::nullopt;
+  const int shopTypes[] = {4, 6, 10};
+  const int achShopTypes[] = {19, 24};
+  const bool shop = achievement ? std::ranges::find(achShopTypes, row.TargetType) != std::end(achShopTypes)
+                                : std::ranges::find(shopTypes, row.TargetType) != std::end(shopTypes);
+  return shop ? std::optional(ClickBtnType::Shop) : std::nullopt;
+}
+
+template <class Row>
+void BindRows(std::vector<engine::Ref<Row>>& rows, bool achievement) {
+  std::erase_if(rows, [](const engine::Ref<Row>& row) { return !row; });
+  for (const auto& row : rows) {
+    const auto* table = Template::static_mission_data::Tables.Find(row->OrderId);
+    if (!table || !row->buttonGo) continue;
+    if (const auto tab = TabTarget(*table, achievement)) OnPress(row->buttonGo, nullptr, [tab] { PressTab(*tab); });
+  }
+}
+
+}  // namespace
+
+void TaskGoButtons::Bind(const std::string& id, engine::Ref<engine::ui::Button> button,
+                         engine::Ref<engine::Object> obj) {
+  if (!button) return;
+  AccountManager& account = AccountManager::Instance();
+  if (id == "1") {
+    OnPress(button, obj, [] {});
+  } else if (id == "2") {
+    OnPress(button, obj, [&account] {
+      account.GetChallengeData(engine::Action::Unowned([] {
+        if (!Lobby()) return;
+        if (Lobby()->DownBtns) Lobby()->DownBtns->SetActive(false);
+        Lobby()->OpenView(ViewType::Challenge);
+      }));
+    });
+  } else if (id == "5") {
+    OnPress(button, obj, [] {
+      if (!Lobby()) return;
+      if (Lobby()->DownBtns) Lobby()->DownBtns->SetActive(false);
+      Lobby()->OpenView(ViewType::Role);
+    });
+  } else if (id == "7") {
+    OnPress(button, obj, [&account] { account.GetPurchaseEnergyData(engine::Action::Unowned([] {})); });
+  } else if (id == "8") {
+    OnPress(button, obj, [&account] {
+      account.GetTaskData(engine::Action::Unowned([] {
+        if (Lobby() && Lobby()->MissionPanel) Lobby()->MissionPanel->OpenPanel();
+      }));
+    });
+  }
+}
+
+void TaskGoButtons::InitTaskBtn() {
+  if (!GameData::PlayerData) return;
+  BindRows(GameData::PlayerData->AllTask, false);
+  BindRows(GameData::PlayerData->AllAch, true);
+}
+
+void TaskGoButtons::InitNoviceTaskBtn(engine::Ref<engine::ui::Button> temp, int orderId) {
+  const auto* table = Template::static_mission_data::Tables.Find(orderId);
+  if (!table || !temp) return;
+  std::optional<ClickBtnType> tab;
+  if (table->Goto == "3") tab = ClickBtnType::Shop;
+  if (table->Goto == "4") tab = ClickBtnType::Equip;
+  if (table->Goto == "6") tab = ClickBtnType::Talent;
+  if (!tab) return;
+  temp->onClick.Clear();
+  engine::Ref<engine::Object> panel;
+  if (Lobby() && Lobby()->NoviceTaskPanel) panel = &Lobby()->NoviceTaskPanel->object();
+  OnPress(temp, panel, [tab] { PressTab(*tab); });
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "lobby/shop_tasks/task_row.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/strings.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "foundation/services/language/multilingual_manager.h"
+#include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_reward_data.h"
+#include "foundation/tables/tab_get.h"
+#include "lobby/shell/rward_item.h"
+
+namespace game {
+
+std::string TaskRow::TaskText(const std::string& languageKey, int target) {
+  const int row = TabGet::Get_static_language_list_ORDERID(languageKey);
+  const std::string text = row ? MultilingualManager::GetValue(row).value_or("") : languageKey;
+  const std::size_t at = text.find("%s");
+  if (at == std::string::npos) return text + std::to_string(target);
+  return text.substr(0, at) + std::to_string(target) + text.substr(at + 2);
+}
+
+float TaskRow::Fraction(int now, int target) {
+  return target > 0 ? static_cast<float>(now) / static_cast<float>(target) : 0.f;
+}
+
+void TaskRow::Draw(bool shortNumbers, int points) {
+  const auto show = [](auto& ref, bool on) {
+    if (ref) ref->object().SetActive(on);
+  };
+  show(buttonGo, status == 0);
+  show(buttonClaim, status == 1);
+  if (obj_Bar) obj_Bar->SetActive(status != 1);
+  if (obj_Finish) obj_Finish->SetActive(status == 2);
+  if (BG) BG->SetSprite(status == 1 ? spriteDone : spriteNormal);
+  if (bar) bar->SetFill(Fraction(nowValue, targetValue));
+  if (value) {
+    value->SetText(shortNumbers
+                       ? PlayerData::GetValueShowText(nowValue) + "/" + PlayerData::GetValueShowText(targetValue)
+                       : fmt::format("{}/{}", nowValue, targetValue));
+  }
+  if (medalValue) {
+    medalValue->object().SetActive(points > 0);
+    medalValue->SetText(fmt::format("+{}", points));
+  }
+}
+
+void TaskRow::MakeRewardIcon(int reward, float scale) {
+  if (!isFirst || !rewardTrans) return;
+  isFirst = false;
+  const std::vector<int> rows = TabGet::Get_static_reward_data_ORDERIDs(reward);
+  if (rows.empty()) return;
+  const auto& row = Template::static_reward_data::Tables[rows.front()];
+  auto& icon = engine::Instantiate("UI/RwardItem", rewardTrans.Get()).Require<RwardItem>();
+  icon.initData(engine::ParseInt(row.ItemId), row.ItemMinNum, false);
+  icon.CloseChackInPut();
+  icon.transform().SetLocalScale(scale);
+}
+
+}  // namespace game

@@ -1,0 +1,214 @@
+// The shop tab in the real lobby scene against a scripted server: a double tap buys once; a button comes back
+// after a closed failure notice or an unpaid video; a coin pack shows its coins only on the answer, and never on a
+// failure; a draw moves only its own box's guarantee count, in the cell and in the cached record, so that the lobby
+// built again after a battle shows the same.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../shell/lobby_scene_fixture.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "foundation/services/ads/desktop_ads.h"
+#include "foundation/state/player_data.h"
+#include "foundation/state/props_data.h"
+#include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/open_box_panel.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shop_tasks/shop/draw_card_item.h"
+#include "lobby/shop_tasks/shop/shop_item1.h"
+#include "lobby/shop_tasks/shop/shop_item3.h"
+#include "lobby/shop_tasks/shop/shop_view.h"
+#include "net/http/http_server_manager.h"
+
+namespace game {
+namespace {
+
+using testing::Envelope;
+
+constexpr const char* kGoods = "/game/purchaseDailyGoods";
+constexpr const char* kGold = "/game/purchaseGold";
+constexpr const char* kDraw = "/game/purchaseSupplyCrate";
+
+/// Today's shop: each box, pack and good with one free and one video claim, and the guarantee counts given.
+account::StoreData Store(int white, int black, int hero) {
+  account::StoreData data;
+  account::Store& store = data.body.emplace().store.emplace();
+  store.whiteSheepGuarantee = white;
+  store.blackSheepGuarantee = black;
+  store.supplyBoxGuarantee = hero;
+  store.whiteSheepKey = store.blackSheepKey = 1;
+  store.supplyCrate = std::vector<account::SupplyCrate>(3, {.totallyFree = 1, .watchAds = 1, .currencyPay = 999});
+  store.goldPurchase = std::vector<account::GoldPurchase>(3, {.totallyFree = 1, .watchAds = 1});
+  store.dailyGoods.emplace();
+  for (int id = 101; id <= 106; ++id) {
+    store.dailyGoods->push_back({.productId = id, .totallyFree = id == 101, .watchAds = id == 101, .currencyPay = 1});
+  }
+  return data;
+}
+
+class ShopViewTest : public testing::LobbySceneTest {
+ protected:
+  void TearDown() override {
+    DesktopAds::Settings::failLoad = false;
+    PlayerData::MonthCardPro = 0;
+    LobbySceneTest::TearDown();
+  }
+  /// The lobby with this shop record, the shop tab shown and the keys and gems held.
+  void OpenShop(account::StoreData store) {
+    if (!PlayerData::PropsData) PlayerData::PropsData = std::make_unique<PropsData>();
+    PlayerData::PropsData->AriesChestKey = PlayerData::PropsData->BlackChestKey = 1;
+    PlayerData::Gem = 1000;
+    Account().StoreData = std::move(store);
+    Load({});
+    Lobby().OpenView(ViewType::Shop);
+    Run(1.f);
+    ASSERT_TRUE(ShopView::Instance);
+    ASSERT_EQ(Shop().AllDraw().size(), 3u);
+  }
+  static ShopView& Shop() { return *ShopView::Instance; }
+  static RewardOnLobbyPanel& RewardPanel() { return *Lobby().RewardOnLobbyPanel; }
+  static account::Store& Cached() { return *Account().StoreData->body->store; }
+  static ShopItem3& Pack(int index) { return *Shop().AllGoldItem()[static_cast<std::size_t>(index)]; }
+  static void ShowTab(int tab) {
+    Shop().ShowTab(tab);
+    Run(0.5f);
+  }
+  /// Closes the reward pop-up: one press skips its pop-in, the next closes it.
+  static void CloseReward() {
+    Run(2.f);
+    RewardPanel().ClosePanel();
+    Run(0.5f);
+  }
+};
+
+TEST_F(ShopViewTest, ADoubleTapTakesTheGemGoodOnceAndItsButtonComesBackForTheVideoClaim) {
+  OpenShop(Store(0, 0, 0));
+  ShowTab(ShopView::kSales);
+  ShopItem1& gems = *Shop().AllRandomItem().front();
+  ASSERT_EQ(gems.free, 1);
+  gems.button_select->Click();
+  gems.button_select->Click();
+  EXPECT_FALSE(gems.button_select->interactable);
+  Run(1.f);
+  EXPECT_EQ(SentTo(kGoods), 1u);
+  EXPECT_TRUE(RewardPanel().IsActive());
+  EXPECT_EQ(Cached().dailyGoods->front().totallyFree, 0) << "the cached record counts the claim";
+  EXPECT_EQ(gems.free, 0);
+  CloseReward();
+  EXPECT_TRUE(gems.button_select->interactable) << "a video claim is left";
+}
+
+TEST_F(ShopViewTest, ACoinPackShowsItsCoinsOnlyOnTheAnswerAndItsButtonComesBackAfterAFailure) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> answer;
+    bool shown;
+  };
+  const std::vector<Case> cases = {
+      {"an answer", testing_http::Answer(200, Envelope(R"({"reward":{"gold":1234}})")), true},
+      {"a failure", testing_http::Answer(500, "down"), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script(kGold, c.answer);
+    OpenShop(Store(0, 0, 0));
+    ShowTab(ShopView::kPrimary);
+    ShopItem3& pack = Pack(0);
+    const int coins = PlayerData::Coin;
+    pack.button_select->Click();
+    // Frames until the request has left, after the press feedback; its answer is handled a frame later at least.
+    for (int frame = 0; frame < 60 && net::http::HttpServerManager::Instance().Pending() == 0; ++frame) Frames(1);
+    ASSERT_GT(net::http::HttpServerManager::Instance().Pending(), 0);
+    EXPECT_FALSE(RewardPanel().IsActive()) << "nothing is shown before the answer";
+    Settle();
+    Run(0.5f);
+    EXPECT_EQ(RewardPanel().IsActive(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(PlayerData::Coin, coins + 1234);
+      EXPECT_EQ(Cached().goldPurchase->front().totallyFree, 0);
+      CloseReward();
+    } else {
+      ASSERT_NE(Notice(), nullptr);
+      EXPECT_FALSE(pack.button_select->interactable) << "the notice's retry still belongs to the press";
+      Press(*Notice(), "btn_Exit");
+      EXPECT_EQ(PlayerData::Coin, coins);
+      EXPECT_EQ(pack.Free, 1) << "nothing was claimed";
+    }
+    EXPECT_TRUE(pack.button_select->interactable);
+  }
+}
+
+TEST_F(ShopViewTest, AnUnpaidVideoGivesTheCoinPackBackAndSendsNothing) {
+  account::StoreData store = Store(0, 0, 0);
+  store.body->store->goldPurchase->front().totallyFree = 0;
+  OpenShop(std::move(store));
+  ShowTab(ShopView::kPrimary);
+  DesktopAds::Settings::failLoad = true;
+  Pack(0).button_select->Click();
+  Run(1.f);
+  EXPECT_EQ(SentTo(kGold), 0u);
+  EXPECT_TRUE(Pack(0).button_select->interactable);
+  EXPECT_EQ(Pack(0).Ads, 1);
+}
+
+TEST_F(ShopViewTest, ADrawMovesOnlyItsOwnBoxsGuaranteeHereInTheRecordAndAfterTheLobbyIsBuiltAgain) {
+  Script(kDraw, testing_http::Answer(
+                    200, Envelope(R"({"reward":{"backpack":[{"id":900,"itemId":"G201","type":2,"subtype":2,"quality":20,
+    "lv":1,"amount":1}]},"supplyCrateGuarantee":9})")));
+  struct Case {
+    int box;
+    std::function<void(DrawCardItem&)> press;
+  };
+  const std::vector<Case> cases = {
+      {1, [](DrawCardItem& cell) { cell.button_Key->Click(); }},
+      {2, [](DrawCardItem& cell) { cell.button_Key->Click(); }},
+      {3, [](DrawCardItem& cell) { cell.button_Ten->Click(); }},
+  };
+  const auto counts = [](const DrawCardItem& white, const DrawCardItem& black, const DrawCardItem& hero) {
+    return std::vector<int>{white.whiteGuarantee, black.blackGuarantee, hero.roleGuarantee};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    OpenShop(Store(2, 3, 4));
+    std::vector<int> expected = {2, 3, 4};
+    expected[static_cast<std::size_t>(c.box - 1)] = 9;
+    const auto& cells = Shop().AllDraw();
+    const std::size_t sent = SentTo(kDraw);
+    c.press(*cells[static_cast<std::size_t>(c.box - 1)]);
+    c.press(*cells[static_cast<std::size_t>(c.box - 1)]);
+    Run(1.f);
+    EXPECT_EQ(SentTo(kDraw), sent + 1) << "a double tap draws once";
+    EXPECT_TRUE(Lobby().OpenBoxPanel->IsActive()) << "the draw opens the box";
+    EXPECT_EQ(counts(*cells[0], *cells[1], *cells[2]), expected);
+    EXPECT_EQ(
+        (std::vector<int>{Cached().whiteSheepGuarantee, Cached().blackSheepGuarantee, Cached().supplyBoxGuarantee}),
+        expected);
+    if (c.box == 3) {
+      EXPECT_EQ(PlayerData::Gem, 1000 - 900) << "the ten draws' price";
+    } else {
+      EXPECT_EQ(c.box == 1 ? PlayerData::PropsData->AriesChestKey : PlayerData::PropsData->BlackChestKey, 0);
+      EXPECT_EQ(c.box == 1 ? PlayerData::PropsData->BlackChestKey : PlayerData::PropsData->AriesChestKey, 1);
+    }
+
+    // The lobby of the next battle's return builds the shop from the same record.
+    Load({});
+    Lobby().OpenView(ViewType::Shop);
+    Run(1.f);
+    const auto& rebuilt = Shop().AllDraw();
+    ASSERT_EQ(rebuilt.size(), 3u);
+    EXPECT_EQ(counts(*rebuilt[0], *rebuilt[1], *rebuilt[2]), expected);
+  }
+}
+
+TEST(ShopItem1Test, TheDiscountIsTheRebatesShareOffAndEmptyForNoNumber) {
+  const std::vector<std::pair<std::string, std::string>> cases = {{"0.8", "-20%"}, {"0.75", "-25%"}, {"0.5", "-50%"},
+                                                                  {"", ""},        {"cheap", ""},    {"0.8x", ""}};
+  for (const auto& [rebate, text] : cases) EXPECT_EQ(ShopItem1::DiscountText(rebate), text) << rebate;
+}
+
+}  // namespace
+}  // namespace game
