@@ -88,6 +88,8 @@ void LobbyUIController::OnStart() {
     if (auto* roleView = views[roles]->Get<RoleView>()) roleView->AddRoleItem();
   }
   if (EquipView) EquipView->AddEquipItem();
+  // The fund's tracks follow the cached record from the start, for the home tab's marker.
+  if (GrowthFundView) GrowthFundView->RefreshReward(false);
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();
