@@ -1,4 +1,5 @@
 #include "lobby/shop_tasks/offers/daily_deal_item.h"
+#include "lobby/shop_tasks/offers/claim_reward.h"
 
 #include "engine/core/strings.h"
 #include "engine/render/material.h"
@@ -11,7 +12,6 @@
 #include "foundation/tables/Template/static_reward_data.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/shell/lobby_ui_controller.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/offers/daily_deal_view.h"
 #include "net/account/account_manager.h"
@@ -97,11 +97,11 @@ void DailyDealItem::OnClickBtnSelect() {
           RefreshView();
           LobbyUIController* shown = LobbyUIController::Instance.Get();
           if (shown && shown->DailyDealView) shown->DailyDealView->RefreshView();
-          const auto& answer = AccountManager::Instance().DailyDealRewardData;
-          if (!shown || !shown->RewardOnLobbyPanel || !answer || !answer->body || !answer->body->reward) return;
           // The cell comes back when the pop-up closes.
-          take.Hold();
-          shown->RewardOnLobbyPanel->OpenPanel(*answer->body->reward, {this, [this] { take.End(); }});
+          if (claim_reward::Show(claim_reward::Of(AccountManager::Instance().DailyDealRewardData),
+                                 {this, [this] { take.End(); }})) {
+            take.Hold();
+          }
         });
   });
 }

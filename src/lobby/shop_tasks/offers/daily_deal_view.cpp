@@ -1,4 +1,5 @@
 #include "lobby/shop_tasks/offers/daily_deal_view.h"
+#include "lobby/shop_tasks/offers/claim_reward.h"
 
 #include <array>
 
@@ -17,7 +18,6 @@
 #include "lobby/shell/cached_record.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/offers/daily_deal_item.h"
 #include "net/account/account_manager.h"
@@ -196,11 +196,7 @@ void DailyDealView::OnClickBtnReward(int index) {
         if (std::vector<int>* kept = BoxStates(); kept && index < static_cast<int>(kept->size())) {
           (*kept)[index] = kBoxClaimed;
         }
-        const auto& answer = AccountManager::Instance().GetActiveAwardData;
-        LobbyUIController* lobby = LobbyUIController::Instance.Get();
-        if (lobby && lobby->RewardOnLobbyPanel && answer && answer->body && answer->body->reward) {
-          lobby->RewardOnLobbyPanel->OpenPanel(*answer->body->reward);
-        }
+        claim_reward::Show(claim_reward::Of(AccountManager::Instance().GetActiveAwardData));
         RefreshView();
       });
 }

@@ -1,4 +1,5 @@
 #include "lobby/shop_tasks/offers/growth_fund_item.h"
+#include "lobby/shop_tasks/offers/claim_reward.h"
 
 #include "engine/core/strings.h"
 #include "engine/scene/behaviour_type.h"
@@ -14,7 +15,6 @@
 #include "foundation/tables/tab_get.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/offers/growth_fund_view.h"
 #include "net/account/account_manager.h"
@@ -90,15 +90,12 @@ void GrowthFundItem::Claim() {
       [this] {
         status = kClaimed;
         GrowthFundView::SetCachedState(payType, orderId, kClaimed);
-        const auto& answer = AccountManager::Instance().GrowthFundAwardData;
-        if (answer && answer->body && answer->body->reward)
-          PlayerData::AnalysisGet(*answer->body->reward, kReasonGrowthFund);
+        const account::Reward* reward = claim_reward::Of(AccountManager::Instance().GrowthFundAwardData);
+        if (reward) PlayerData::AnalysisGet(*reward, kReasonGrowthFund);
         RefreshView(kClaimed, false);
         LobbyUIController* lobby = LobbyUIController::Instance.Get();
         if (lobby && lobby->LobbyView) lobby->LobbyView->RefreshGrowthFundBtnShown();
-        if (lobby && lobby->RewardOnLobbyPanel && answer && answer->body && answer->body->reward) {
-          lobby->RewardOnLobbyPanel->OpenPanel(*answer->body->reward);
-        }
+        claim_reward::Show(reward);
       });
 }
 

@@ -11,8 +11,8 @@
 #include "lobby/shell/cached_record.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
+#include "lobby/shop_tasks/offers/claim_reward.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -126,13 +126,11 @@ void MonthlyCardsView::OnClickBtn(int cardType, int awardType) {
           SetClaimButtons(true);
           claim.End();
         };
-        LobbyUIController* lobby = LobbyUIController::Instance.Get();
-        if (!lobby || !lobby->RewardOnLobbyPanel || !answer || !answer->body || !answer->body->reward) {
+        if (claim_reward::Show(claim_reward::Of(answer), {this, close})) {
+          claim.Hold();
+        } else {
           close();
-          return;
         }
-        claim.Hold();
-        lobby->RewardOnLobbyPanel->OpenPanel(*answer->body->reward, {this, close});
       });
 }
 

@@ -1,4 +1,5 @@
 #include "lobby/shop_tasks/sign_in/daily_box_item.h"
+#include "lobby/shop_tasks/offers/claim_reward.h"
 
 #include "engine/core/strings.h"
 #include "engine/scene/behaviour_type.h"
@@ -9,7 +10,6 @@
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -65,12 +65,10 @@ void DailyBoxItem::btnClickEvent() {
       net::http::HttpApi::receiveCumulativeReward,
       [this](engine::Action done) { AccountManager::Instance().ReceiveCumulativeReward(day, done); },
       [this] {
-        const auto& answer = AccountManager::Instance().ReceiveCumulativeSignInData;
-        if (!answer || !answer->body || !answer->body->reward) return;
-        PlayerData::AnalysisGet(*answer->body->reward, kReasonSignIn);
-        if (LobbyUIController* shown = LobbyUIController::Instance.Get(); shown && shown->RewardOnLobbyPanel) {
-          shown->RewardOnLobbyPanel->OpenPanel(*answer->body->reward, 0, {});
-        }
+        const account::Reward* reward = claim_reward::Of(AccountManager::Instance().ReceiveCumulativeSignInData);
+        if (!reward) return;
+        PlayerData::AnalysisGet(*reward, kReasonSignIn);
+        claim_reward::Show(reward);
         status = kClaimed;
         refreshShown();
       });

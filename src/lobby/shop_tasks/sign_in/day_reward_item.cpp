@@ -1,4 +1,5 @@
 #include "lobby/shop_tasks/sign_in/day_reward_item.h"
+#include "lobby/shop_tasks/offers/claim_reward.h"
 
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
@@ -8,7 +9,6 @@
 #include "foundation/tables/Template/static_checkin_dailyreward.h"
 #include "lobby/shell/cached_record.h"
 #include "lobby/shell/lobby_ui_controller.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/sign_in/calendar_reward.h"
 #include "lobby/shop_tasks/sign_in/daily_reward_panel.h"
@@ -76,13 +76,11 @@ void DayRewardItem::btnClickEvent() {
   claim.Send(
       net::http::HttpApi::signIn, [](engine::Action done) { AccountManager::Instance().ReceiveOfSignInData(done); },
       [this] {
-        const auto& answer = AccountManager::Instance().ReceiveSignInData;
-        if (!answer || !answer->body || !answer->body->reward) return;
-        PlayerData::AnalysisGet(*answer->body->reward, kReasonSignIn);
+        const account::Reward* reward = claim_reward::Of(AccountManager::Instance().ReceiveSignInData);
+        if (!reward) return;
+        PlayerData::AnalysisGet(*reward, kReasonSignIn);
         if (account::GetSignInBody* body = Calendar()) body->signInToday = true;
-        if (LobbyUIController* lobby = LobbyUIController::Instance.Get(); lobby && lobby->RewardOnLobbyPanel) {
-          lobby->RewardOnLobbyPanel->OpenPanel(*answer->body->reward, 0, {});
-        }
+        claim_reward::Show(reward);
         refreshShown();
         if (LobbyUIController* lobby = LobbyUIController::Instance.Get(); lobby && lobby->DailyRewardPanel) {
           lobby->DailyRewardPanel->RefreshTopSignInDay();

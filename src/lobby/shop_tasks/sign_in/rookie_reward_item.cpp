@@ -1,4 +1,5 @@
 #include "lobby/shop_tasks/sign_in/rookie_reward_item.h"
+#include "lobby/shop_tasks/offers/claim_reward.h"
 
 #include <fmt/core.h>
 
@@ -14,7 +15,6 @@
 #include "foundation/tables/Template/static_reward_data.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
-#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/sign_in/calendar_reward.h"
 #include "lobby/shop_tasks/sign_in/rookie_panel.h"
@@ -85,13 +85,10 @@ void RookieRewardItem::btnClickEvent() {
       net::http::HttpApi::noviceSignIn,
       [this](engine::Action done) { AccountManager::Instance().GetNoviceSignInRewardData(DayIndex, done); },
       [this] {
-        const auto& answer = AccountManager::Instance().NoviceSignInRewardData;
-        LobbyUIController* lobby = LobbyUIController::Instance.Get();
-        if (lobby && lobby->RewardOnLobbyPanel && answer && answer->body && answer->body->reward) {
-          lobby->RewardOnLobbyPanel->OpenPanel(*answer->body->reward, 0, {});
-        }
+        claim_reward::Show(claim_reward::Of(AccountManager::Instance().NoviceSignInRewardData));
         State = kClaimed;
         refreshItem();
+        LobbyUIController* lobby = LobbyUIController::Instance.Get();
         if (lobby && lobby->RookiePanel) lobby->RookiePanel->RefreshRedDot();
       });
 }
