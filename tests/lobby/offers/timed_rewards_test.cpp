@@ -2,6 +2,7 @@
 // a scripted server: what each shows from the cached records, that their claims reach those records (so that a
 // lobby load shows the claim and a level-up's entries), that the open mailbox is rebuilt from the list fetched after
 // a claim, that a double tap claims once, and that a button comes back after a closed notice or an unpaid video.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "../shell/lobby_scene_fixture.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 #include "foundation/services/ads/desktop_ads.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
@@ -20,13 +22,18 @@
 #include "lobby/shop_tasks/offers/growth_fund_item.h"
 #include "lobby/shop_tasks/offers/growth_fund_view.h"
 #include "lobby/shop_tasks/offers/monthly_cards_view.h"
+#include "lobby/shop_tasks/sign_in/daily_box_item.h"
 #include "lobby/shop_tasks/sign_in/daily_reward_panel.h"
 #include "lobby/shop_tasks/sign_in/day_reward_item.h"
+#include "lobby/shop_tasks/sign_in/game_score_panel.h"
+#include "lobby/shop_tasks/sign_in/rookie_panel.h"
+#include "lobby/shop_tasks/sign_in/rookie_reward_item.h"
 #include "net/records/daily_deal.h"
 #include "net/records/growth_fund.h"
 #include "net/records/mail.h"
 #include "net/records/month_card.h"
 #include "net/records/sign_in.h"
+#include "platform/preferences/preferences.h"
 
 namespace game {
 namespace {
@@ -124,6 +131,57 @@ TEST_F(TimedRewardsTest, AClaimClosedByItsNoticeGivesTheDayBackAndADoubleTapSend
   EXPECT_FALSE(today.IsCanGet);
   EXPECT_TRUE(today.trans_tipGet->ActiveSelf());
   EXPECT_FALSE(DailyRewardPanel::RedDot());
+}
+
+TEST_F(TimedRewardsTest, NoviceDaysShowTheirStateAndTheTimeLeftAndTheFirstClosingAsksForARating) {
+  namespace clock = engine::wall_clock;
+  platform::preferences::SetInt(RookiePanel::kScorePreference, 0);
+  Load({});
+  // Midnight, local: the next day's text reads 23h60m. The event began 7 days and 23 hours ago, give or take the
+  // frames of the fetch.
+  const std::int64_t now = clock::FromLocal({.year = 2026, .month = 3, .day = 9});
+  clock::Simulate(now);
+  const std::int64_t start = now - (7 * 24 + 23) * clock::kHourMs + 5 * clock::kSecondMs;
+  Script("/game/getNoviceSignInData",
+         testing_http::Answer(
+             200,
+             Envelope(fmt::format(R"({{"noviceSignIn":{{"signInStatus":[2,2,1,0,0,0,0],"startTime":{}}}}})", start))));
+  RookiePanel& panel = *Lobby().RookiePanel;
+  panel.OpenPanel();
+  Settle();
+  Run(0.5f);
+  EXPECT_EQ(panel.Time->GetText(), "Ends in 1 h 0 m");
+  const std::string next = "Tomorrow\n23h60m";
+  struct Case {
+    int state;
+    bool button, mark, time;
+    std::string text;
+  };
+  const Case cases[] = {{2, false, true, false, ""},
+                        {2, false, true, false, ""},
+                        {1, true, false, false, ""},
+                        {0, false, false, true, next},
+                        {0, false, false, true, "Tomorrow"}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const RookieRewardItem& day = *panel.RookieRewardItems[i];
+    SCOPED_TRACE(day.DayIndex);
+    EXPECT_EQ(day.State, cases[i].state);
+    EXPECT_EQ(day.Btn_Get->object().ActiveSelf(), cases[i].button);
+    EXPECT_EQ(day.Img_Get->ActiveSelf(), cases[i].mark);
+    EXPECT_EQ(day.Time->object().ActiveSelf(), cases[i].time);
+    if (cases[i].time) {
+      EXPECT_EQ(day.Time->GetText(), cases[i].text);
+    }
+  }
+
+  engine::Object& prompt = *Lobby().object().FindChild("GameScorePanel");
+  panel.ClosePanel();
+  EXPECT_TRUE(prompt.ActiveSelf()) << "the first closing on a device asks";
+  prompt.Require<GameScorePanel>().No();
+  panel.OpenPanel();
+  Settle();
+  panel.ClosePanel();
+  EXPECT_FALSE(prompt.ActiveSelf()) << "only once, whatever the answer was";
 }
 
 TEST_F(TimedRewardsTest, AMailClaimPaysItsAttachmentAndRebuildsTheOpenMailboxFromTheNewList) {
@@ -278,6 +336,42 @@ TEST_F(TimedRewardsTest, AnUnpaidVideoGivesTheDealBackAndAPaidOneSellsItOut) {
   EXPECT_FALSE(view.btn_Daily->object().FindChild("RedPoint")->ActiveSelf());
   CloseReward();
   EXPECT_TRUE(pack.btn_Select->interactable);
+}
+
+TEST_F(TimedRewardsTest, OnlyAReachedBoxClaimsAndOnlyOnce) {
+  // The sign-in's cumulative boxes: not earned, earned, claimed.
+  account::GetSignInBody body;
+  body.signIn = account::SignIn{.cumulativeNum = 7,
+                                .cumulativeReward = std::vector<account::CumulativeReward>{
+                                    {.day = 3, .status = 2}, {.day = 7, .status = 1}, {.day = 14, .status = 0}}};
+  Account().SignInData.emplace().body = body;
+  Script("/game/receiveCumulativeReward",
+         testing_http::Answer(200, Envelope(R"({"reward":{"gold":100},"signIn":{"cumulativeNum":7}})")));
+  // The deals' days bar: two days counted open the first two boxes.
+  account::DiscountsGiftPackage deals;
+  deals.totalRechargeDay =
+      account::TotalRechargeDay{.active = 2, .activeReward = std::vector<int>{2, 0, 0, 0, 0, 0, 0}};
+  Account().DailyDealData.emplace().body.emplace().DiscountsGiftPackage = deals;
+  Script("/game/receiveActiveAward", testing_http::Answer(200, Envelope(R"({"reward":{"gold":10}})")));
+  Load({});
+  Lobby().DailyRewardPanel->OpenPanel();
+  for (const auto& box : Lobby().DailyRewardPanel->dailyBoxItems) {
+    if (box->IsActive()) Tap(*box->btn_click);
+  }
+  Tap(*Lobby().DailyRewardPanel->dailyBoxItems[1]->btn_click);
+  EXPECT_EQ(SentTo("/game/receiveCumulativeReward"), 1u);
+  EXPECT_EQ(Lobby().DailyRewardPanel->dailyBoxItems[1]->status, 2);
+  EXPECT_FALSE(Lobby().DailyRewardPanel->dailyBoxItems[3]->IsActive()) << "a box the server does not list";
+
+  CloseReward();
+  Lobby().OpenView(ViewType::DailyDeal);
+  Run(0.5f);
+  for (const auto& box : Lobby().DailyDealView->btn_Reward) Tap(*box);
+  Tap(*Lobby().DailyDealView->btn_Reward[1]);
+  EXPECT_EQ(SentTo("/game/receiveActiveAward"), 1u);
+  EXPECT_EQ(*Account().DailyDealData->body->DiscountsGiftPackage->totalRechargeDay->activeReward,
+            (std::vector<int>{2, 2, 0, 0, 0, 0, 0}));
+  EXPECT_TRUE(Lobby().DailyDealView->btn_Reward[1]->object().FindChild("Mask")->ActiveSelf());
 }
 
 TEST(DailyDealBarTest, TheBarStandsOnTheMarksAndFillsBetweenThem) {
