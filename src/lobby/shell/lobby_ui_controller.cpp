@@ -98,6 +98,8 @@ void LobbyUIController::OnStart() {
     }
   }
   // --- end of the hero atlas.
+  // The fund's tracks follow the cached record from the start, for the home tab's marker.
+  if (GrowthFundView) GrowthFundView->RefreshReward(false);
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();
