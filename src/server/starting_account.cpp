@@ -1,6 +1,8 @@
 #include "server/starting_account.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 #include "engine/core/wall_clock.h"
 #include "server/server_tables.h"
@@ -77,6 +79,31 @@ void GiveArtifacts(AccountState& state) {
   }
 }
 
+/// An artifact an account starts with raised: its level and whether the goal of its next level is met.
+struct RaisedArtifact {
+  std::string_view id;
+  int level;
+  bool goalMet;
+};
+
+/// A new account can unlock one weapon artifact at once: the artifact tutorial walks through that unlock.
+constexpr RaisedArtifact kNewArtifacts[] = {{"W003", 0, true}};
+/// The veteran has raised a spread of artifacts, with some ready to unlock or raise.
+constexpr RaisedArtifact kVeteranArtifacts[] = {{"W003", 0, true}, {"W004", 4, true},  {"W007", 6, false},
+                                                {"W010", 3, true}, {"W011", 1, false}, {"F005", 2, false},
+                                                {"F006", 0, true}, {"F008", 1, true}};
+
+void RaiseArtifacts(AccountState& state, std::span<const RaisedArtifact> raised) {
+  for (const RaisedArtifact& wanted : raised) {
+    for (Artifact& artifact : state.artifacts) {
+      if (artifact.id != wanted.id) continue;
+      artifact.level = std::max(artifact.level, wanted.level);
+      SetArtifactGoal(artifact);
+      artifact.progress = wanted.goalMet ? artifact.target : artifact.target / 2;
+    }
+  }
+}
+
 }  // namespace
 
 LevelData BlankLevel(int level) { return {.level = level, .gameResult = 0, .survivalTime = 0, .box = "[0,0,0]"}; }
@@ -104,6 +131,7 @@ void MakeStartingAccount(Ledger& ledger, const PaidPerks& perks) {
   GiveFunds(ledger, kStartingFunds);
   ledger.AddOwned(kBackpackHero, kFirstHero, 10, nullptr).status = kBackpackInUse;
   GiveArtifacts(state);
+  RaiseArtifacts(state, kNewArtifacts);
   GivePerks(state, perks, ledger.Now());
 }
 
@@ -146,6 +174,7 @@ void MakeVeteranAccount(Ledger& ledger) {
   for (const auto& row : Tables().systemUnlock) state.systemUnlock.push_back(row.SystemId);
   for (const char* guide : kGuides) state.noviceGuide.emplace_back(guide);
   GiveArtifacts(state);
+  RaiseArtifacts(state, kVeteranArtifacts);
   state.noviceSignIn = 1;
   state.novice7Task = 1;
   state.noviceSignInStart = ledger.Now();

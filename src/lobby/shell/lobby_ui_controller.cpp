@@ -24,6 +24,7 @@
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/equip_view.h"
+#include "lobby/collection/role_map_view.h"
 #include "lobby/collection/role_view.h"
 #include "lobby/shell/char_show_panel.h"
 #include "lobby/shell/down_btns.h"
@@ -88,6 +89,17 @@ void LobbyUIController::OnStart() {
     if (auto* roleView = views[roles]->Get<RoleView>()) roleView->AddRoleItem();
   }
   if (EquipView) EquipView->AddEquipItem();
+  // --- The hero atlas: its entries are built with the lobby, and a waiting collection reward lights the Equip tab.
+  const auto atlasIndex = static_cast<std::size_t>(ViewType::RoleMap);
+  if (atlasIndex < views.size() && views[atlasIndex]) {
+    if (auto* atlas = views[atlasIndex]->Get<RoleMapView>()) {
+      atlas->InitMapRoleData();
+      if (DownBtns && atlas->IsHaveLockGet()) DownBtns->SetRedDotActive(ClickBtnType::Equip, true);
+    }
+  }
+  // --- end of the hero atlas.
+  // The fund's tracks follow the cached record from the start, for the home tab's marker.
+  if (GrowthFundView) GrowthFundView->RefreshReward(false);
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();

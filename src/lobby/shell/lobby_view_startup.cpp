@@ -30,6 +30,7 @@
 #include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
+#include "lobby/shop_tasks/offers/growth_fund_view.h"
 #include "lobby/shop_tasks/patrol/patrol_panel.h"
 #include "net/account/account_manager.h"
 #include "platform/preferences/preferences.h"
@@ -272,6 +273,7 @@ void LobbyView::refreLevelXPBar() {
         if (const auto* row = Template::static_account_level::Tables.Find(PlayerData::PlayerLevel)) {
           PlayerData::totalExp = row->AccountExp;
         }
+        if (Lobby() && Lobby()->GrowthFundView) Lobby()->GrowthFundView->RefreshReward(true);
         if (Lobby() && Lobby()->TopInfos) {
           Lobby()->TopInfos->RefreshTextInfo();
         } else {

@@ -18,6 +18,13 @@ using nlohmann::json;
 
 enum UpgradeType : int { kUpgradeOnce = 1, kUpgradeMost = 2, kDemote = 3 };
 constexpr int kHeroCode = 1;
+/// The atlas pays gems once per collected hero, more for the top tier; the rows of `static_config_value` and what
+/// is paid when they are missing.
+constexpr int kTopTier = 3;
+constexpr int kConfigAtlasGems = 22;
+constexpr int kConfigAtlasGemsTopTier = 23;
+constexpr int kDefaultAtlasGems = 50;
+constexpr int kDefaultAtlasGemsTopTier = 100;
 
 int LevelCap(const Backpack& item) {
   const int code = item.type == kBackpackHero ? kHeroCode : item.subtype;
@@ -244,7 +251,11 @@ std::string CharacterMapAward(Ledger& ledger) {
   state.lifetime.Set("atlas" + heroId, 1);
   Reward reward;
   for (const auto& hero : Tables().characterAttribute) {
-    if (hero.CharacterId == heroId) ledger.Grant(Currency::diamond, 50, reward, "hero atlas");
+    if (hero.CharacterId != heroId) continue;
+    const bool topTier = hero.Tier == kTopTier;
+    const int gems = topTier ? Tables().Config(kConfigAtlasGemsTopTier, kDefaultAtlasGemsTopTier)
+                             : Tables().Config(kConfigAtlasGems, kDefaultAtlasGems);
+    ledger.Grant(Currency::diamond, gems, reward, "hero atlas");
   }
   return RewardAnswer(reward);
 }
