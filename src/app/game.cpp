@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -14,7 +15,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
+#include "engine/render/texture.h"
 #include "engine/render/window.h"
+#include "engine/scene/game_time.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/loop.h"
 #include "engine/scene/scene.h"
@@ -68,6 +71,9 @@ bool Game::Open(const Settings& given, std::string& error) {
     error = fmt::format("the game's content is missing from {}: build it with ./play", content);
     return false;
   }
+  // A shown window has its first picture sooner with the atlases decoded while it opens; the offscreen game of the
+  // tests and the driver decodes each when first drawn, as it always has.
+  if (!settings.hidden) engine::render::PrefetchAtlases();
   engine::rng::Seed(settings.seed ? settings.seed : std::random_device{}());
   platform::preferences::Open(settings.dataFolder);
   // The preference the account gateway logs in with.
@@ -85,8 +91,9 @@ bool Game::Open(const Settings& given, std::string& error) {
   window = engine::render::Window::Open(options, error);
   if (!window) return false;
 
-  // Without a sound device the game plays on in silence.
-  engine::audio::Open();
+  // Without a sound device the game plays on in silence. The logo is silent, so a shown window opens the device
+  // after its first picture (`RunWindowed`): opening it can take a tenth of a second.
+  if (settings.hidden) engine::audio::Open();
   engine::ui::Canvas::SetFrameSize(window->CanvasSize());
   engine::input::EnableDevKeys(settings.devKeys);
   InstallSteps();
@@ -134,17 +141,25 @@ void Game::InstallSteps() {
   }));
   steps.push_back(engine::loop::AddStep(Phase::Draw, "draw", [this] {
     const engine::render::SceneCamera* camera = engine::render::MainCamera();
-    window->BeginFrame(camera ? camera->background : kBars);
     const float orthographicSize = camera ? camera->orthographicSize : 5.f;
     engine::ui::WorldText::SetCanvasUnitsPerWorldUnit(window->CanvasSize().y / (2.f * orthographicSize));
     DrawList world;
     engine::ui::DrawWorld(world);
     const engine::Vec3 eye = camera ? camera->transform().Position() : engine::Vec3{};
-    window->Draw(world, Camera::World({eye.x, eye.y}, orthographicSize, window->CanvasSize()));
+    const Camera worldCamera = Camera::World({eye.x, eye.y}, orthographicSize, window->CanvasSize());
     engine::ui::SetTextPixelScale(window->Layout().Scale());
     DrawList interface;
     engine::ui::DrawInterface(interface);
-    window->Draw(interface, Camera::Interface(window->CanvasSize()));
+    const Camera interfaceCamera = Camera::Interface(window->CanvasSize());
+    // The lists are made first, so that a frame that repeats the picture on the screen need not be drawn.
+    engine::render::FrameFingerprint picture;
+    picture.Add(world);
+    picture.Add(worldCamera);
+    picture.Add(interface);
+    picture.Add(interfaceCamera);
+    if (!window->BeginFrame(camera ? camera->background : kBars, picture)) return;
+    window->Draw(world, worldCamera);
+    window->Draw(interface, interfaceCamera);
   }));
 }
 
@@ -158,16 +173,24 @@ bool Game::PressKey(const std::string& name) { return engine::input::InjectKey(n
 void Game::RunWindowed() {
   using Clock = std::chrono::steady_clock;
   Clock::time_point last = Clock::now();
+  // The first frame runs at once, for the logo's sake.
+  double seconds = engine::game_time::kFrameSeconds;
+  bool soundTried = settings.hidden;
   while (!quitRequested) {
-    const Clock::time_point now = Clock::now();
-    const double seconds = std::chrono::duration<double>(now - last).count();
-    last = now;
     if (engine::loop::CatchUp(seconds) > 0) {
       platform::preferences::Tick();
+      // Nothing is shown for a frame that repeats the picture on the screen, and the loop sleeps till the next.
       window->Present();
+      if (!soundTried) {
+        soundTried = true;
+        engine::audio::Open();
+      }
     } else {
-      SDL_Delay(1);
+      SDL_Delay(std::max(1, static_cast<int>(engine::loop::UntilNextStep() * 1000.)));
     }
+    const Clock::time_point now = Clock::now();
+    seconds = std::chrono::duration<double>(now - last).count();
+    last = now;
   }
 }
 

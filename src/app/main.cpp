@@ -1,5 +1,6 @@
 // hordefall: the game. `hordefall --help` lists the options.
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -8,7 +9,17 @@
 
 #include "app/game.h"
 
+namespace {
+
+/// Blocks from this size up are mapped for themselves, and go back to the system when freed.
+constexpr int kOwnMappingBytes = 1 << 20;
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // By default that size rises to the largest block freed so far, so that after the first atlas the pixels decoded
+  // on the worker threads stay in their pools when freed: a hundred megabytes resident that nobody uses.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   app::Settings settings;
   std::string size;
   CLI::App command("Hordefall: one hero against the horde.", "hordefall");

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "engine/core/error.h"
@@ -26,6 +27,12 @@ std::vector<std::uint8_t> Premultiplied(const Image& image, int firstRow, int en
   return pixels;
 }
 
+std::vector<std::uint8_t> DecodeAtlas(const std::string& name, const std::string& bytes, glm::ivec2 size) {
+  const Image image = DecodePng(bytes);
+  if (image.size != size) Fail("atlas \"{}\" changed its size from {}x{}", name, size.x, size.y);
+  return Premultiplied(image, 0, size.y);
+}
+
 }  // namespace
 
 Texture::Texture(Image image) : size(image.size), kept(std::move(image)) {}
@@ -46,7 +53,15 @@ void Texture::Forget() const {
 void Texture::ReadAgain() {
   if (name.empty()) return;
   size = PngSize(resources::Read(kAtlasKind, name));
+  // A prefetch of the old picture is waited for and dropped.
+  decoding = {};
   Forget();
+}
+
+void Texture::Prefetch() {
+  if (name.empty() || decoding.valid() || (handle != 0 && generation == gpu::Generation())) return;
+  // The bytes are read here: the resources are not for other threads.
+  decoding = std::async(std::launch::async, DecodeAtlas, name, resources::Read(kAtlasKind, name), size);
 }
 
 void Texture::Write(glm::ivec2 at, const Image& patch) {
@@ -70,24 +85,24 @@ unsigned Texture::Handle() const {
   if (generation != gpu::Generation() || handle == 0) {
     if (!gpu::HasContext()) Fail("texture \"{}\" is drawn with no window open", name);
     if (kept) {
-      Upload(*kept);
+      Upload(Premultiplied(*kept, 0, size.y));
+    } else if (decoding.valid()) {
+      Upload(decoding.get());
     } else {
       // Atlases are large and read once a context, so their pixels are not kept.
-      Upload(DecodePng(resources::Read(kAtlasKind, name)));
+      Upload(DecodeAtlas(name, resources::Read(kAtlasKind, name), size));
     }
   }
   return handle;
 }
 
-void Texture::Upload(const Image& image) const {
-  if (image.size != size) Fail("atlas \"{}\" changed its size from {}x{}", name, size.x, size.y);
+void Texture::Upload(const std::vector<std::uint8_t>& premultiplied) const {
   handle = 0;
   glGenTextures(1, &handle);
   generation = gpu::Generation();
   glBindTexture(GL_TEXTURE_2D, handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               Premultiplied(image, 0, size.y).data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, premultiplied.data());
   dirtyFirst = dirtyEnd = 0;
   // The art is rasterised at the size it is drawn, so there are no mipmaps. Repeating on both axes lets a negative u
   // mirror and a sheet's v count down from the top.
@@ -124,6 +139,10 @@ Ref<Texture> GetAtlas(std::string_view name) {
     known->second.mount = mount;
   }
   return known->second.texture.get();
+}
+
+void PrefetchAtlases() {
+  for (const std::string& name : resources::Names(kAtlasKind)) GetAtlas(name)->Prefetch();
 }
 
 }  // namespace engine::render

@@ -2,6 +2,8 @@
 // up (for their sizes and borders) with no window open, and again once a new window has replaced the old one's context.
 #pragma once
 
+#include <cstdint>
+#include <future>
 #include <glm/ext/vector_int2.hpp>
 #include <memory>
 #include <optional>
@@ -42,13 +44,18 @@ class Texture : public Tracked {
   /// The GL name, uploading first if the current context has none. Only with a window open.
   unsigned Handle() const;
 
+  /// For an atlas: starts decoding its pixels on a worker thread, so that its first draw only uploads them. Nothing for
+  /// an atlas already decoding or on the GPU of the current context.
+  void Prefetch();
+
   /// For an atlas of content mounted anew: reads its size again at once, and its pixels at the next draw.
   void ReadAgain();
 
  private:
   /// Lets go of the GL name.
   void Forget() const;
-  void Upload(const Image& image) const;
+  /// Pixels already premultiplied, `size` of them.
+  void Upload(const std::vector<std::uint8_t>& premultiplied) const;
   void UploadRows(int first, int end) const;
 
   std::string name;
@@ -56,6 +63,8 @@ class Texture : public Tracked {
   std::optional<Image> kept;
   mutable unsigned handle = 0;
   mutable int generation = -1;
+  /// The premultiplied pixels of a prefetch, taken by the next upload.
+  mutable std::future<std::vector<std::uint8_t>> decoding;
   /// Rows written since the last upload: `dirtyFirst` up to `dirtyEnd`, from the top.
   mutable int dirtyFirst = 0;
   mutable int dirtyEnd = 0;
@@ -63,5 +72,9 @@ class Texture : public Tracked {
 
 /// The atlas of that name, loaded once and kept for the program's life. Throws when the content has none.
 Ref<Texture> GetAtlas(std::string_view name);
+
+/// Prefetches every atlas of the mounted content: decoding a large picture takes longer than the first frame may, and
+/// the worker threads do it while the window opens.
+void PrefetchAtlases();
 
 }  // namespace engine::render

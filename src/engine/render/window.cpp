@@ -134,6 +134,7 @@ std::string Window::Create(const WindowOptions& options) {
   } else if (SDL_GL_SetSwapInterval(-1) != 0) {
     SDL_GL_SetSwapInterval(1);
   }
+  SDL_AddEventWatch(&Window::WatchEvents, this);
   try {
     renderer = std::make_unique<Renderer>();
   } catch (const std::exception& failure) {
@@ -144,6 +145,7 @@ std::string Window::Create(const WindowOptions& options) {
 
 Window::~Window() {
   if (openWindow == this) openWindow = nullptr;
+  if (window) SDL_DelEventWatch(&Window::WatchEvents, this);
   renderer.reset();
   if (context) {
     gpu::ContextClosing();
@@ -162,12 +164,39 @@ Letterbox Window::Layout() const {
   return Letterbox::Fit({static_cast<float>(width), static_cast<float>(height)}, canvasSize);
 }
 
-void Window::BeginFrame(const Color& clear) { renderer->Begin(Layout(), clear); }
+void Window::BeginFrame(const Color& clear) {
+  drawing = true;
+  shown.reset();
+  renderer->Begin(Layout(), clear);
+}
+
+bool Window::BeginFrame(const Color& clear, FrameFingerprint picture) {
+  const Letterbox layout = Layout();
+  picture.Add(clear);
+  picture.Add(layout);
+  begun = picture.Value();
+  drawing = hidden || shown != begun;
+  if (drawing) renderer->Begin(layout, clear);
+  return drawing;
+}
 
 DrawStats Window::Draw(const DrawList& list, const Camera& camera) { return renderer->Draw(list, camera); }
 
 Image Window::ReadPixels() const { return renderer->ReadPixels(); }
 
-void Window::Present() { SDL_GL_SwapWindow(window); }
+bool Window::Present() {
+  if (!drawing) return false;
+  SDL_GL_SwapWindow(window);
+  // After a swap the drawing buffer holds nothing that can be counted on, so every frame draws in full.
+  shown = begun;
+  return true;
+}
+
+int Window::WatchEvents(void* opened, SDL_Event* event) {
+  auto* self = static_cast<Window*>(opened);
+  // Uncovered, resized, shown again: any change to the window may have cost the screen its picture.
+  if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self->window)) self->shown.reset();
+  return 0;
+}
 
 }  // namespace engine::render

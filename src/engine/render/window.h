@@ -10,11 +10,13 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/image.h"
 #include "engine/render/letterbox.h"
 #include "engine/render/renderer.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace engine::render {
 
@@ -58,15 +60,23 @@ class Window : public Tracked {
   // A frame: begin, draw the world's list with the world's camera and the interface's with the interface's camera,
   // then present. Read the pixels before presenting: after it the frame is gone.
   void BeginFrame(const Color& clear);
+  /// Begins a frame whose picture has this fingerprint, the lists and cameras it will draw (`FrameFingerprint`); the
+  /// clear colour and the layout are added here. A shown window answers false when its screen holds that picture
+  /// already and nothing has uncovered or resized it since: the frame then draws nothing, and `Present` leaves the
+  /// screen as it is. A hidden window, whose pixels are read back, draws every frame.
+  bool BeginFrame(const Color& clear, FrameFingerprint picture);
   DrawStats Draw(const DrawList& list, const Camera& camera);
   /// The picture at the window's resolution, rows from the top.
   Image ReadPixels() const;
-  void Present();
+  /// Shows the frame; false when the frame drew nothing, because the screen holds its picture already.
+  bool Present();
   const DrawStats& FrameStats() const { return renderer->FrameStats(); }
 
  private:
   /// Empty, or what went wrong.
   std::string Create(const WindowOptions& options);
+  /// SDL's event watch: forgets the picture on the screen when the window changes.
+  static int WatchEvents(void* opened, SDL_Event* event);
 
   bool videoStarted = false;
   SDL_Window* window = nullptr;
@@ -74,6 +84,11 @@ class Window : public Tracked {
   std::unique_ptr<Renderer> renderer;
   Vec2 canvasSize{};
   bool hidden = false;
+  /// The fingerprint of the picture on the screen; none when the screen may hold anything else.
+  std::optional<std::uint64_t> shown;
+  /// The frame begun: its fingerprint, and whether it is drawn.
+  std::uint64_t begun = 0;
+  bool drawing = true;
 };
 
 }  // namespace engine::render

@@ -12,6 +12,9 @@
 namespace engine::loop {
 namespace {
 
+/// The share of a frame's time that counts as a whole frame, so that rounding in the real clock skips no frame.
+constexpr double kWholeFrame = 0.999;
+
 struct StepEntry {
   int id;
   std::string name;
@@ -84,13 +87,15 @@ int CatchUp(double realSeconds, int maxSteps) {
   Steps& steps = TheSteps();
   steps.owed = std::min(steps.owed + realSeconds, maxSteps * double{game_time::kFrameSeconds});
   int ran = 0;
-  while (steps.owed >= game_time::kFrameSeconds * 0.999) {
+  while (steps.owed >= game_time::kFrameSeconds * kWholeFrame) {
     steps.owed -= game_time::kFrameSeconds;
     ++ran;
-    Step(steps.owed < game_time::kFrameSeconds * 0.999);
+    Step(steps.owed < game_time::kFrameSeconds * kWholeFrame);
   }
   return ran;
 }
+
+double UntilNextStep() { return std::max(0., game_time::kFrameSeconds * kWholeFrame - TheSteps().owed); }
 
 void Quit() { SceneTree::Get().Quit(); }
 

@@ -36,6 +36,9 @@ void Step(bool draw = true);
 /// machine falls behind instead of spiralling. Returns how many frames ran; the last one draws.
 int CatchUp(double realSeconds, int maxSteps = 4);
 
+/// Real seconds until `CatchUp` has a frame to run, for a loop that sleeps in between.
+double UntilNextStep();
+
 /// Runs `OnQuit` on every shown behaviour.
 void Quit();
 

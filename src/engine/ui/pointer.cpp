@@ -153,6 +153,8 @@ PointerHandler* HandlerAbove(Object& object) {
 PointerHandler* HandlerFor(Graphic& graphic) { return HandlerAbove(graphic.object()); }
 
 void ProcessPointer(const Input& input) {
+  // With no touch going on there is nothing to do, and the switches, a search of the whole tree, need not be sought.
+  if (!touch.held && !input.PointerDown() && input.Wheel() == 0.f) return;
   const Vec2 position = input.PointerPosition();
   if (!InputEnabled()) {
     // A touch that began before the switch went off ends without a click, so that no stick or button stays held.

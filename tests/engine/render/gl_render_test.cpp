@@ -14,6 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
@@ -306,6 +307,39 @@ TEST_F(GlTest, ATextureUploadsAgainIntoANewWindowsContext) {
   window = Window::Open({.size = {540, 960}, .hidden = true}, openError);
   ASSERT_NE(window, nullptr) << openError;
   ExpectColour(Frame(list, Canvas()).At(270, 480), kBlue, "the next window");
+}
+
+TEST_F(GlTest, AnAtlasPrefetchedDrawsAsOneDecodedOnItsFirstDraw) {
+  MountTestContent();
+  DrawList list;
+  Quad quad = Quad::Of(render::GetSprite("Test/Dot"));
+  quad.placement = Affine::Of({-200.f, 0.f}, 0.f, {4.f, 4.f});
+  list.Add(quad);
+  const Image decodedOnDraw = Frame(list, Canvas());
+  // A new context, so that the atlas is on no GPU and the prefetch decodes it.
+  window.reset();
+  window = Window::Open({.size = {540, 960}, .hidden = true}, openError);
+  ASSERT_NE(window, nullptr) << openError;
+  render::PrefetchAtlases();
+  const Image prefetched = Frame(list, Canvas());
+  ExpectColour(prefetched.At(170, 480), kDotRed, "the dot");
+  EXPECT_TRUE(prefetched.pixels == decodedOnDraw.pixels);
+}
+
+TEST_F(GlTest, AHiddenWindowDrawsEveryFrameEvenOneThatRepeatsThePicture) {
+  const Texture blue(Image::Filled({1, 1}, kBlue));
+  DrawList list;
+  list.Add(Box({{-100.f, -100.f}, {100.f, 100.f}}, &blue));
+  render::FrameFingerprint picture;
+  picture.Add(list);
+  picture.Add(Canvas());
+  // Its pixels are read back after each frame, by the driver's shots, so a frame left undrawn would show the last.
+  for (const char* frame : {"the first frame", "the frame that repeats it"}) {
+    EXPECT_TRUE(window->BeginFrame(engine::kBlack, picture)) << frame;
+    window->Draw(list, Canvas());
+    ExpectColour(window->ReadPixels().At(270, 480), kBlue, frame);
+    EXPECT_TRUE(window->Present()) << frame;
+  }
 }
 
 TEST(WindowOpenTest, NoDisplayIsOneLineThatSaysWhatToDo) {
