@@ -84,11 +84,12 @@ void LobbyUIController::OnStart() {
   }
   // The cards are built while their views are still hidden: the hero in use and the worn gear give the totals that
   // the home tab shows and the next battle fights with.
+  // A lobby loaded with no login behind it has no player to build them from.
   const auto roles = static_cast<std::size_t>(ViewType::Role);
-  if (roles < views.size() && views[roles]) {
+  if (GameData::PlayerData && roles < views.size() && views[roles]) {
     if (auto* roleView = views[roles]->Get<RoleView>()) roleView->AddRoleItem();
   }
-  if (EquipView) EquipView->AddEquipItem();
+  if (GameData::PlayerData && EquipView) EquipView->AddEquipItem();
   // --- The hero atlas: its entries are built with the lobby, and a waiting collection reward lights the Equip tab.
   const auto atlasIndex = static_cast<std::size_t>(ViewType::RoleMap);
   if (atlasIndex < views.size() && views[atlasIndex]) {
