@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/services/sound/sound_manager.h"
+#include "foundation/state/backpack_item_data.h"
 #include "foundation/state/player_data.h"
 #include "lobby/collection/equip_info_panel.h"
 #include "lobby/collection/equip_view.h"
@@ -121,6 +122,15 @@ void CollectionLinks::SetTabDot(std::string_view tab, bool on) {
   if (!lobby || !lobby->DownBtns) return;
   if (tab == "Talent") lobby->DownBtns->SetRedDotActive(ClickBtnType::Talent, on);
   if (tab == "Equip") lobby->DownBtns->SetRedDotActive(ClickBtnType::Equip, on);
+}
+
+void CollectionLinks::CreateItem(const BackpackItemData& data) {
+  if (data.EquipType == EquipType::Weapon) {
+    if (auto* heroes = Find<RoleView>()) heroes->RefreshRoleItems(heroes->sortIndex, nullptr);
+    return;
+  }
+  LobbyUIController* lobby = LobbyUIController::Instance.Get();
+  if (lobby && lobby->EquipView) lobby->EquipView->RefreshEquipItems(lobby->EquipView->sortIndex, nullptr);
 }
 
 void CollectionLinks::AnnounceSystem(int systemRow) {

@@ -14,6 +14,7 @@
 
 namespace game {
 
+class BackpackItemData;
 class EquipItem;
 class RoleItem;
 
@@ -35,6 +36,8 @@ struct CollectionLinks {
   static void SetTabDot(std::string_view tab, bool on);
   /// Announces a newly opened system by its row of `static_system_unlock`.
   static void AnnounceSystem(int systemRow);
+  /// A hero or equipment piece the server has just given: its list is rebuilt in its present order.
+  static void CreateItem(const BackpackItemData& data);
 
   // The detail panels and merge screens reach one another and the lobby through these.
   /// The lobby's root object, or null outside a lobby.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/scene/object.h"
@@ -21,6 +22,7 @@
 #include "lobby/collection/collection_links.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -37,8 +39,6 @@ constexpr const char* kPayWithCurrency = "4";
 constexpr const char* kShort = "<color=#FF0000>";
 constexpr const char* kPlain = "<color=#FFFFFF>";
 constexpr int kGemCost = 2;
-/// "Not enough gems".
-constexpr int kNotEnoughGems = 921;
 
 AccountManager& Account() { return AccountManager::Instance(); }
 
@@ -247,7 +247,10 @@ void ItemInfoPanel::Buy() {
   if (product.CostId != kGemCost || PlayerData::Gem < product.CostNum) {
     buyRequest.End();
     object().SetActive(false);
-    CollectionLinks::Toast(kNotEnoughGems);
+    // The shortage tip names the gems missing and leads to the gem packs.
+    if (auto* tip = CollectionLinks::Find<BuyTipPanel>()) {
+      tip->OpenPanel(BuyTipPanel::kShortage, BuyTipPanel::kGems, std::max(0, product.CostNum - PlayerData::Gem));
+    }
     return;
   }
   const int productId = product.ProductId;

@@ -23,6 +23,7 @@
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "foundation/tables/tab_get.h"
+#include "lobby/collection/collection_links.h"
 #include "lobby/collection/equip_view.h"
 #include "lobby/collection/role_map_view.h"
 #include "lobby/collection/role_view.h"
@@ -48,6 +49,7 @@
 #include "lobby/shop_tasks/patrol/patrol_panel.h"
 #include "lobby/shop_tasks/sign_in/daily_reward_panel.h"
 #include "lobby/shop_tasks/sign_in/rookie_panel.h"
+#include "net/account/account_manager.h"
 
 namespace game {
 
@@ -99,6 +101,11 @@ void LobbyUIController::OnStart() {
     }
   }
   // --- end of the hero atlas.
+  // --- New heroes and pieces from the server rebuild their list.
+  AccountManager::Instance().ItemCreated.Add(this, [](const std::shared_ptr<BackpackItemData>& data) {
+    if (data) CollectionLinks::CreateItem(*data);
+  });
+  // --- end of new items.
   // The fund's tracks follow the cached record from the start, for the home tab's marker.
   if (GrowthFundView) GrowthFundView->RefreshReward(false);
   OpenView(ViewType::Battle);

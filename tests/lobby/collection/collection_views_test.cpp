@@ -1,7 +1,9 @@
 // The collection's views from their templates on a new account of the real local server: the hero list writes the
-// totals of the card it has just refilled, a talent bought through the gateway costs its coins on both sides, and
-// the talent tutorial never strands the player behind its mask.
+// totals of the card it has just refilled, a hero or piece the server gives joins its list at once, a talent bought
+// through the gateway costs its coins on both sides, and the talent tutorial never strands the player behind its mask.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
@@ -87,6 +89,24 @@ TEST_F(CollectionViewsTest, TheHeroListWritesTheTotalsOfTheCardItHasJustRefilled
     if (slot->BindEquip && slot->BindEquip->ValueType == EquipItem::kAttack) worn += slot->BindEquip->Value;
   }
   EXPECT_EQ(PlayerData::ATK, hero.Dph + worn + PlayerData::AttackAdd) << "the totals start from the refilled card";
+}
+
+TEST_F(CollectionViewsTest, AHeroAndAPieceTheServerGivesJoinTheirListsAtOnce) {
+  heroList->object().SetParent(&lobby->object());
+  Frames(1);
+  const auto listed = [](const auto& items, int id) {
+    return std::ranges::any_of(items, [id](const auto& item) { return item->ItemId == id; });
+  };
+  constexpr int kHero = 900001, kPiece = 900002;
+  Account().UpdataBackpack(
+      std::vector<account::Backpack>{
+          {.id = kHero, .itemId = "C002", .type = 1, .subtype = 1, .quality = 10, .lv = 1, .status = 1},
+          {.id = kPiece, .itemId = "G201", .type = 2, .subtype = 2, .quality = 10, .lv = 1, .status = 1}},
+      false);
+  EXPECT_TRUE(listed(heroList->InBackRoles, kHero));
+  EXPECT_TRUE(listed(GameData::PlayerData->AllRoleItemDatas, kHero));
+  EXPECT_TRUE(listed(equipTab->InBackEquips, kPiece));
+  EXPECT_TRUE(listed(GameData::PlayerData->AllEquipItemDatas, kPiece)) << "the merge screens count it too";
 }
 
 TEST_F(CollectionViewsTest, ATalentBoughtThroughTheServerCostsItsCoinsOnBothSides) {
