@@ -62,7 +62,7 @@ const Kind kKinds[] = {
     {.boss = 14, .chapter = 8, .cycle = 24.f, .wound = 0.f},  // three rushes and their eggs, two volleys
     {.boss = 15, .chapter = 10, .cycle = 4.f, .wound = 0.f},  // stands and takes hits
 };
-constexpr std::uint64_t kSeeds[] = {11, 29};
+constexpr std::uint64_t kSeeds[] = {11, 29, 47, 83};
 /// The boss intro takes this long from the row's start to the boss on the field.
 constexpr float kIntroSeconds = 8.f;
 /// Boss bullets live at most eight seconds, beams five, a boss's death takes under three.

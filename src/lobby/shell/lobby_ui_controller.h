@@ -47,6 +47,12 @@ class LobbyUIController : public engine::Behaviour {
  public:
   /// Set when the lobby is created; reads as absent once it has gone.
   static inline engine::Ref<LobbyUIController> Instance;
+  /// The part of the lobby that `member` holds, or nothing outside a lobby:
+  /// `LobbyUIController::Part(&LobbyUIController::MailPanel)`.
+  template <class T>
+  static T* Part(engine::Ref<T> LobbyUIController::*member) {
+    return Instance ? (Instance.Get()->*member).Get() : nullptr;
+  }
 
   engine::Ref<engine::Object> canvas;
   /// The lobby's input switch: off, no tap reaches the lobby.

@@ -30,10 +30,7 @@ constexpr int kAchievementReason = 9;
 constexpr float kIconScale = 0.6f;
 constexpr int kAchievementTab = 3;
 
-MissionPanel* Panel() {
-  LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  return lobby ? lobby->MissionPanel.Get() : nullptr;
-}
+MissionPanel* Panel() { return LobbyUIController::Part(&LobbyUIController::MissionPanel); }
 
 }  // namespace
 

@@ -24,10 +24,7 @@ REGISTER_BEHAVIOUR(MissionItem);
 
 namespace {
 
-MissionPanel* Panel() {
-  LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  return lobby ? lobby->MissionPanel.Get() : nullptr;
-}
+MissionPanel* Panel() { return LobbyUIController::Part(&LobbyUIController::MissionPanel); }
 
 }  // namespace
 

@@ -24,10 +24,7 @@ constexpr int kTeamMail = 2;
 constexpr int kTextTeamTitle = 356;
 constexpr float kBoxScale = 0.3f;
 
-MailPanel* Mailbox() {
-  LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  return lobby ? lobby->MailPanel.Get() : nullptr;
-}
+MailPanel* Mailbox() { return LobbyUIController::Part(&LobbyUIController::MailPanel); }
 
 }  // namespace
 

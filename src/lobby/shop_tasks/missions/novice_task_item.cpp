@@ -29,10 +29,7 @@ constexpr float kRewardScale = 0.75f;
 /// The reason row that reports a task's reward.
 constexpr int kTaskReason = 15;
 
-NoviceTaskPanel* Panel() {
-  LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  return lobby ? lobby->NoviceTaskPanel.Get() : nullptr;
-}
+NoviceTaskPanel* Panel() { return LobbyUIController::Part(&LobbyUIController::NoviceTaskPanel); }
 
 void PlaySound(int id) {
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(id);

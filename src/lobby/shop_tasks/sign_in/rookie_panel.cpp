@@ -24,10 +24,7 @@ constexpr const char* kScorePanel = "GameScorePanel";
 /// "Ends in ".
 constexpr int kTextEndsIn = 801;
 
-LobbyView* Home() {
-  LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  return lobby ? lobby->LobbyView.Get() : nullptr;
-}
+LobbyView* Home() { return LobbyUIController::Part(&LobbyUIController::LobbyView); }
 
 engine::Object* RookieDot(LobbyView& home) {
   return home.Btn_Rookie && home.Btn_Rookie->object().ChildCount() > 0 ? &home.Btn_Rookie->object().Child(0) : nullptr;
