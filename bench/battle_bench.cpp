@@ -21,6 +21,7 @@
 #include "engine/core/strings.h"
 #include "engine/ecs/world.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/window.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_tree.h"
@@ -134,6 +135,32 @@ void BattleFrame(benchmark::State& state) {
   battle_world::Reset();
 }
 BENCHMARK(BattleFrame)->Arg(375)->Arg(1500)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// The same battle frame drawn through GL at 540x960 and waited for, as a shown window presents it: the whole frame a
+/// player sees with that many monsters on the screen, against the 16.7 ms of 60 frames a second.
+void BattleFrameDrawn(benchmark::State& state) {
+  std::string error;
+  std::unique_ptr<drive::Driver> driver = OpenBattle(error);
+  if (!driver) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Arm();
+  const int crowd = static_cast<int>(state.range(0));
+  engine::Random random(7);
+  SendCrowd(crowd, random);
+  driver->Seconds(12.f);
+  for (auto _ : state) {
+    SendCrowd(crowd, random);
+    driver->Game().Step(true);
+    // Reading the picture back waits for GL's work, as a shown window's present does.
+    benchmark::DoNotOptimize(driver->Game().Window().ReadPixels().pixels.data());
+  }
+  state.counters["monsters"] = Spawner::Instance->CurMonsterNumber;
+  if (engine::ErrorCount() > 0) state.SkipWithError("the battle logged an engine error");
+  battle_world::Reset();
+}
+BENCHMARK(BattleFrameDrawn)->Arg(500)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +42,26 @@ using engine::render::Camera;
 using engine::render::DrawList;
 
 constexpr engine::Color kBars = engine::Color::FromHex(0x14112a);
+
+/// The frames shown in each second of real time and the slowest loop turn among them, printed as each second ends.
+class FrameStats {
+ public:
+  void Add(bool shown, double milliseconds) {
+    shownFrames += shown;
+    worst = std::max(worst, milliseconds);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - since < std::chrono::seconds(1)) return;
+    fmt::print(stderr, "frames shown {}, slowest {:.1f} ms\n", shownFrames, worst);
+    since = now;
+    shownFrames = 0;
+    worst = 0.;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point since = std::chrono::steady_clock::now();
+  int shownFrames = 0;
+  double worst = 0.;
+};
 
 }  // namespace
 
@@ -176,11 +197,15 @@ void Game::RunWindowed() {
   // The first frame runs at once, for the logo's sake.
   double seconds = engine::game_time::kFrameSeconds;
   bool soundTried = settings.hidden;
+  FrameStats stats;
   while (!quitRequested) {
+    const Clock::time_point begun = Clock::now();
     if (engine::loop::CatchUp(seconds) > 0) {
       platform::preferences::Tick();
       // Nothing is shown for a frame that repeats the picture on the screen, and the loop sleeps till the next.
-      window->Present();
+      const bool shown = window->Present();
+      if (settings.frameStats)
+        stats.Add(shown, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
       if (!soundTried) {
         soundTried = true;
         engine::audio::Open();

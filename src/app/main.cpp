@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
   command.add_option("--size", size, "The window's first size, as WIDTHxHEIGHT");
   command.add_flag("--dev-keys", settings.devKeys, "Let the game read a hardware keyboard");
   command.add_option("--seed", settings.seed, "The random seed, for a repeatable run");
+  command.add_flag("--frame-stats", settings.frameStats,
+                   "Print each second the frames shown and the slowest frame's milliseconds");
   try {
     command.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

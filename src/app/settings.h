@@ -17,6 +17,8 @@ struct Settings {
   int height = 0;
   /// Lets game code see a hardware keyboard.
   bool devKeys = false;
+  /// Prints, once a second, how many frames the window showed and the slowest of them.
+  bool frameStats = false;
   /// The random seed; 0 takes one from the system.
   std::uint64_t seed = 0;
   /// No window on the screen: the driver's offscreen frame.
