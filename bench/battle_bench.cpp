@@ -99,19 +99,27 @@ void SendCrowd(int crowd, engine::Random& random) {
   }
 }
 
-void BattleFrame(benchmark::State& state) {
+/// The armed battle with the benchmark's crowd closed in on the hero; null, with the benchmark skipped, when the
+/// battle cannot be opened.
+std::unique_ptr<drive::Driver> CrowdedBattle(benchmark::State& state, int crowd, engine::Random& random) {
   std::string error;
   std::unique_ptr<drive::Driver> driver = OpenBattle(error);
   if (!driver) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
   Arm();
-  const int crowd = static_cast<int>(state.range(0));
-  engine::Random random(7);
   SendCrowd(crowd, random);
   // Long enough for the crowd to close in and for every timed weapon to have fired.
   driver->Seconds(12.f);
+  return driver;
+}
+
+void BattleFrame(benchmark::State& state) {
+  const int crowd = static_cast<int>(state.range(0));
+  engine::Random random(7);
+  std::unique_ptr<drive::Driver> driver = CrowdedBattle(state, crowd, random);
+  if (!driver) return;
   engine::render::DrawList field;
   engine::render::DrawList screen;
   for (auto _ : state) {
@@ -139,17 +147,10 @@ BENCHMARK(BattleFrame)->Arg(375)->Arg(1500)->Iterations(600)->Unit(benchmark::kM
 /// The same battle frame drawn through GL at 540x960 and waited for, as a shown window presents it: the whole frame a
 /// player sees with that many monsters on the screen, against the 16.7 ms of 60 frames a second.
 void BattleFrameDrawn(benchmark::State& state) {
-  std::string error;
-  std::unique_ptr<drive::Driver> driver = OpenBattle(error);
-  if (!driver) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  Arm();
   const int crowd = static_cast<int>(state.range(0));
   engine::Random random(7);
-  SendCrowd(crowd, random);
-  driver->Seconds(12.f);
+  std::unique_ptr<drive::Driver> driver = CrowdedBattle(state, crowd, random);
+  if (!driver) return;
   for (auto _ : state) {
     SendCrowd(crowd, random);
     driver->Game().Step(true);
