@@ -34,3 +34,14 @@ file(GLOB_RECURSE bench_sources CONFIGURE_DEPENDS bench/*.cpp)
 if(bench_sources)
   add_program(hordefall-bench SOURCES ${bench_sources} USES driver LIBRARIES benchmark::benchmark_main)
 endif()
+
+# A sample of the balance measurements: the first chapter for a new player who moves and one who stands still, and a
+# few chapters and heroes; about half a minute. The sanitizer build is too slow for it.
+# It stays disabled while the first chapter is lost by a new player at its second boss line.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND AND NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+  add_test(NAME balance-sample
+           COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/balance/balance.py --quick --check
+                   --drive $<TARGET_FILE:hordefall-drive>)
+  set_tests_properties(balance-sample PROPERTIES LABELS balance TIMEOUT 300 DISABLED ON)
+endif()

@@ -9,8 +9,10 @@
 #include "battle/director/battle_sandbox.h"
 #include "battle/director/game_manager.h"
 #include "battle/entities/battle_world.h"
+#include "battle/entities/components/boss_components.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/pickup_components.h"
+#include "battle/entities/components/tags.h"
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
@@ -32,6 +34,12 @@ constexpr float kDangerRadius = 3.2f;
 /// Gems nearer than this draw the hero to them.
 constexpr float kGemRadius = 6.f;
 constexpr float kGemPull = 0.35f;
+/// A boss is kept this far beyond its own hit radius, and weighs as much as a crowd: its touch hurts the most.
+constexpr float kBossMargin = 3.f;
+constexpr float kBossWeight = 8.f;
+/// Projectiles are side-stepped only when close.
+constexpr float kBulletRadius = 1.6f;
+constexpr float kBulletWeight = 2.f;
 
 bool Shown(const engine::Ref<engine::Object>& screen) { return screen && screen->ActiveInHierarchy(); }
 
@@ -101,13 +109,23 @@ engine::Vec2 Steer() {
   const engine::Vec3 hero = game::HeroManager::POS();
   engine::ecs::World& world = game::battle_world::Get();
   engine::Vec2 away{};
+  // Away from a threat at `place`, the nearer the harder, when it is within `radius`.
+  const auto flee = [&](const engine::Vec3& place, float radius, float weight) {
+    const engine::Vec2 d{hero.x - place.x, hero.y - place.y};
+    const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+    if (distance < 1e-3f || distance > radius) return;
+    away += d * (weight / (distance * distance));
+  };
   world.Each<engine::ecs::Translation, engine::ecs::With<game::EnemyComponent>>(
-      [&](const engine::ecs::Translation& place) {
-        const engine::Vec2 d{hero.x - place.value.x, hero.y - place.value.y};
-        const float distance = std::sqrt(d.x * d.x + d.y * d.y);
-        if (distance < 1e-3f || distance > kDangerRadius) return;
-        away += d / (distance * distance);
+      [&](const engine::ecs::Translation& place) { flee(place.value, kDangerRadius, 1.f); });
+  world.Each<engine::ecs::Translation, game::BossComponent>(
+      [&](const engine::ecs::Translation& place, const game::BossComponent& boss) {
+        flee(place.value, boss.CollisionRange + kBossMargin, kBossWeight);
       });
+  world.Each<engine::ecs::Translation, engine::ecs::With<game::BossBulletTag>>(
+      [&](const engine::ecs::Translation& place) { flee(place.value, kBulletRadius, kBulletWeight); });
+  world.Each<engine::ecs::Translation, engine::ecs::With<game::BulletEnemyTag>>(
+      [&](const engine::ecs::Translation& place) { flee(place.value, kBulletRadius, kBulletWeight); });
   engine::Vec2 gem{};
   float nearest = kGemRadius;
   world.Each<engine::ecs::Translation, engine::ecs::With<game::ExpTag>>([&](const engine::ecs::Translation& place) {

@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include "drive/battle_driving.h"
+#include "drive/progressed_account.h"
 
 #include <fmt/core.h>
 #include <stdlib.h>
@@ -120,6 +121,13 @@ std::optional<engine::Vec2> GuideHole() {
 
 }  // namespace
 
+std::optional<int> ProgressedChapter(std::string_view account) {
+  constexpr std::string_view kPrefix = "progressed:";
+  if (!account.starts_with(kPrefix)) return std::nullopt;
+  const std::optional<int> chapter = engine::TryParseInt(std::string(account.substr(kPrefix.size())));
+  return chapter && *chapter >= 1 ? chapter : std::nullopt;
+}
+
 std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error) {
   auto driver = std::make_unique<Driver>(OpenKey{});
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -132,10 +140,13 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
                          .devKeys = true,
                          .seed = options.seed,
                          .hidden = true};
+  const std::optional<int> progressed = ProgressedChapter(options.account);
   if (options.account == "veteran") {
     settings.openId = settings.veteranOpenId = kVeteranOpenId;
+  } else if (progressed) {
+    settings.openId = kProgressedOpenId;
   } else if (options.account != "new") {
-    error = fmt::format("there is no account \"{}\": choose new or veteran", options.account);
+    error = fmt::format("there is no account \"{}\": choose new, veteran or progressed:CHAPTER", options.account);
     return nullptr;
   }
   if (settings.dataFolder.empty()) {
@@ -147,6 +158,12 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     driver->temporaryFolder = settings.dataFolder = pattern;
   }
   engine::wall_clock::Simulate(kStartMs);
+  if (progressed) {
+    if (const std::optional<std::string> problem = MakeProgressedAccount(settings.dataFolder, *progressed)) {
+      error = "the progressed account: " + *problem;
+      return nullptr;
+    }
+  }
   driver->monkeyRandom = engine::Random(options.seed);
   driver->game = app::Game::Start(settings, error);
   if (!driver->game) return nullptr;
@@ -417,7 +434,8 @@ std::optional<engine::Vec2> Driver::SelfOpenedClose() {
   // A box opening, a notice or a pop-up that opens by itself, new heroes first.
   for (const char* name : {"Canvas/Lobby/CharShowPanel/btn_Close", "Canvas/Lobby/OpenBoxPanel/button_close",
                            "Canvas/Lobby/LevelUpPanel/Body/btn_Close", "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",
-                           "Canvas/Lobby/PatrolPanel/Body/Button_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close"}) {
+                           "Canvas/Lobby/PatrolPanel/Body/Button_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close",
+                           "Canvas/Lobby/FirstPurchasePanel/Body/btn_close"}) {
     if (std::optional<engine::Vec2> at = PressablePoint(name)) return at;
   }
   return std::nullopt;
@@ -503,8 +521,9 @@ std::optional<std::string> Driver::PromptButton() {
 }
 
 Outcome Driver::Play(const std::vector<std::string>& words) {
-  const std::optional<float> seconds = words.size() == 2 ? drive::Seconds(words[1]) : std::nullopt;
-  if (!seconds) return Failed("usage: play SECONDS");
+  const bool still = words.size() == 3 && words[2] == "still";
+  const std::optional<float> seconds = words.size() == 2 || still ? drive::Seconds(words[1]) : std::nullopt;
+  if (!seconds) return Failed("usage: play SECONDS [still]");
   constexpr int kThinkFrames = 6;
   constexpr int kPromptFrames = 30;
   constexpr float kReach = 0.8f;
@@ -527,6 +546,11 @@ Outcome Driver::Play(const std::vector<std::string>& words) {
           continue;
         }
       }
+      Step();
+      continue;
+    }
+    // Standing still, the autoplayer still answers the cards and prompts, but never touches the stick.
+    if (still) {
       Step();
       continue;
     }

@@ -23,7 +23,8 @@ struct Options {
   std::string server;
   int width = 540;
   int height = 960;
-  /// "new" or "veteran".
+  /// "new", "veteran", or "progressed:N": chapters 1 to N-1 won and what they paid spent (see
+  /// `MakeProgressedAccount`).
   std::string account = "new";
 };
 
@@ -92,6 +93,9 @@ class Driver {
   engine::Random monkeyRandom;
   std::string temporaryFolder;
 };
+
+/// The chapter of a "progressed:N" account name; none for another name.
+std::optional<int> ProgressedChapter(std::string_view account);
 
 /// The open id of the prepared veteran account; a server named with `--server` must be started with it
 /// (`hordefall-server --veteran-open-id`).

@@ -21,8 +21,16 @@ int main(int argc, char** argv) {
   command.add_option("--data-dir", options.dataFolder, "The player's data folder; a temporary one by default");
   command.add_option("--server", options.server, "The game server; the local one by default");
   command.add_option("--size", size, "The frame, as WIDTHxHEIGHT")->capture_default_str();
-  command.add_option("--account", options.account, "A new account, or a prepared veteran one")
-      ->check(CLI::IsMember({"new", "veteran"}))
+  command
+      .add_option("--account", options.account,
+                  "A new account, a prepared veteran one, or progressed:N, which has won the chapters before N and "
+                  "spent what they paid")
+      ->check(CLI::Validator(
+          [](const std::string& name) {
+            const bool known = name == "new" || name == "veteran" || drive::ProgressedChapter(name).has_value();
+            return known ? std::string() : "choose new, veteran or progressed:N";
+          },
+          "new|veteran|progressed:N"))
       ->capture_default_str();
   command.add_option("script", script, "The script; standard input when none is named");
   try {
