@@ -1,9 +1,8 @@
-// A new account's whole road through the real game and its server, by touch alone: each tutorial as its mask
-// points the way, each notice closed as a player closes it, and each chapter won to open the next. The battles are
-// cut short: a few seconds of the autoplayer, then the battle ends as at its last boss, with the time it lasted set
-// (the shop waits for three minutes of chapter 1). At every step the mask's hole must lie over a button that takes
-// the tap, and no other button may take one; the game is restarted in the middle of tutorials and must never leave
-// the player behind a mask.
+// A new account's road through the real game and its server, by touch alone: each tutorial as its mask points the
+// way, each notice closed as a player closes it. The battles are cut short: a few seconds of the autoplayer, then
+// the battle ends with the time it lasted set (the shop waits for three minutes of chapter 1). At every step the
+// mask's hole must lie over a button that takes the tap, and no other button may take one; a restart must never
+// leave the player behind a mask.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -12,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +29,7 @@
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
+#include "lobby/challenges/char_ads_free_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
 #include "lobby/shop_tasks/shop/shop_view.h"
@@ -46,6 +45,9 @@ constexpr const char* kSelfOpened[] = {
     "Canvas/Lobby/RewardOnLobbyPanel/Btn_close", "Canvas/Lobby/FirstPurchasePanel/Body/btn_close",
     "Canvas/Lobby/NoviceTaskPanel/Body/Close",   "Canvas/Lobby/DailyRewardPanel/Body/Close",
     "Canvas/Lobby/RookiePanel/Body/Close"};
+
+/// The first chapter with a trial hero.
+constexpr int kTrialChapter = 4;
 
 class NewPlayerRoadTest : public ::testing::Test {
  protected:
@@ -179,26 +181,24 @@ class NewPlayerRoadTest : public ::testing::Test {
     for (const auto& [guide, done] : PlayerData::NoviceGuide) shown += platform::preferences::GetInt(guide, 0);
     return shown;
   }
+  /// That step of the guide has been shown (it is the guide's next one no more).
+  static bool StepDue(const char* guide, int step) { return platform::preferences::GetInt(guide, 0) > step; }
+  /// A restart: the process's state starts again from the login, the device keeps its preferences.
+  void Restart() {
+    ShopView::GuideDrawType = ShopView::SecondDrawType = 0;
+    ShopView::isFirstDraw = false;
+    Launch();
+    Run("until Lobby 60");
+    for (const char* guide : {"guide_shop", "guide_equipment", "guide_character", "guide_artifact"}) {
+      lastSeen[guide] = platform::preferences::GetInt(guide, 0);
+    }
+    stepsFollowed = StepsShown();
+  }
   static bool Done(const char* guide) { return PlayerData::NoviceGuide[guide] == 1; }
   static bool LobbyIdle() {
     const LobbyUIController* lobby = LobbyUIController::Instance.Get();
     return engine::scenes::Current().Name() == "Lobby" && lobby && lobby->LobbyView &&
            lobby->LobbyView->StartUpDone() && !lobby->HasPanelActive() && !MaskUp();
-  }
-
-  /// A story battle from the lobby, cut short: it ends as won or lost after `seconds` of the battle's clock.
-  void Battle(int chapter, bool won, int seconds) {
-    Run(fmt::format("battle 1 {} 1", chapter));
-    Run("play 3");
-    UIManager::Instance->SetPassTime(seconds);
-    if (won) {
-      UIManager::Instance->CallGameWinWindow();
-    } else {
-      HeroManager::Instance->HeroBaseProxy->HpChange(1'000'000);
-      Run("wait 12");
-    }
-    Run("leave");
-    ASSERT_EQ(engine::scenes::Current().Name(), "Lobby");
   }
 
   static constexpr float kPoll = 0.1f;
@@ -209,7 +209,7 @@ class NewPlayerRoadTest : public ::testing::Test {
   mutable std::map<std::string, int, std::less<>> lastSeen;
 };
 
-TEST_F(NewPlayerRoadTest, ANewPlayerIsLedThroughEveryTutorialToChapterSeven) {
+TEST_F(NewPlayerRoadTest, ANewPlayerIsLedByTouchThroughTheTalentShopAndGearTutorials) {
   Launch();
   // The first launch goes straight into chapter 1; it is lost after three minutes.
   Run("until Game");
@@ -227,12 +227,23 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedThroughEveryTutorialToChapterSeven) {
   // The chests, the talents, then the shop: its key draw brings equipment, whose tutorial ends on the Battle tab.
   ASSERT_NO_FATAL_FAILURE(Advance([] { return Done("guide_talent"); }, "the talent tutorial"));
   ASSERT_NO_FATAL_FAILURE(Advance([] { return Done("guide_shop"); }, "the shop tutorial"));
+  ASSERT_NO_FATAL_FAILURE(Advance([] { return StepDue("guide_equipment", 4); }, "the equipment tutorial's wear"));
+  // A later draw or a restart forgets what the guided draw brought; the last step still ends the tutorial.
+  ShopView::GuideDrawType = 0;
   ASSERT_NO_FATAL_FAILURE(Advance([] { return Done("guide_equipment"); }, "the equipment tutorial"));
   ASSERT_NO_FATAL_FAILURE(Advance(LobbyIdle, "the lobby after the equipment"));
+  // Restarted on the home screen with the gear tutorial behind: the lobby comes up with no mask to follow.
+  ASSERT_NO_FATAL_FAILURE(Restart());
+  ASSERT_NO_FATAL_FAILURE(Advance(LobbyIdle, "the lobby after a restart"));
   for (const char* guide : {"guide_talent", "guide_shop", "guide_equipment"}) {
     EXPECT_EQ(PlayerData::NoviceGuide[guide], 1) << guide;
   }
-  for (const std::string& step : followed) std::cerr << step << "\n";
+  EXPECT_EQ(followed, (std::vector<std::string>{"guide_talent-0", "guide_talent-1", "guide_talent-2", "guide_shop-0",
+                                                "guide_shop-1", "guide_equipment-0", "guide_equipment-1",
+                                                "guide_equipment-2", "guide_equipment-3", "guide_equipment-4"}));
+  // The trial offer holds the lobby's notices back until a touch closes it.
+  ASSERT_TRUE(CharAdsFreePanel::OfferTrialHero(kTrialChapter, {}));
+  EXPECT_TRUE(LobbyUIController::Instance->HasPanelActive());
 }
 
 }  // namespace
