@@ -15,6 +15,7 @@
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "lobby/shell/cached_record.h"
+#include "lobby/shell/first_purchase_panel.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/system_unlocks.h"
@@ -29,6 +30,8 @@ REGISTER_BEHAVIOUR(DownBtns);
 namespace {
 
 constexpr const char* kHeroesGuide = "guide_character";
+constexpr const char* kEquipGuide = "guide_equipment";
+constexpr const char* kGiftPreference = "IsFirstOpenFirstPurchase";
 /// The first chapter must have been survived this long for the shop.
 constexpr int kShopSeconds = 180;
 constexpr engine::Vec2 kSelectedFrame{283.f, 231.47f};
@@ -45,6 +48,14 @@ constexpr TabInfo kTabs[] = {{ViewType::Battle, "5"},
                              {ViewType::Function, "7"}};
 
 const TabInfo& Info(ClickBtnType tab) { return kTabs[static_cast<int>(tab)]; }
+
+/// The one-time gift, the first time ever the equipment tutorial has ended.
+void OpenGiftOnce() {
+  if (PlayerData::IsFirstOpenFirstPurchase() != 0) return;
+  PlayerData::IsFirstOpenFirstPurchase() = 1;
+  platform::preferences::SetInt(kGiftPreference, 1);
+  if (FirstPurchasePanel* gift = LobbyUIController::Part(&LobbyUIController::FirstPurchasePanel)) gift->OpenPanel();
+}
 
 engine::Object* Icon(const engine::ui::Button& button) {
   return button.object().ChildCount() > 0 ? &button.object().Child(0) : nullptr;
@@ -147,6 +158,16 @@ void DownBtns::Open(ClickBtnType tab) {
 }
 
 void DownBtns::OpenHome(LobbyRequest& request, const std::function<void()>& show) {
+  // The equipment tutorial ends on the Battle tab it points at last. Its end hangs on that step having shown, not
+  // on the guided draw's kind, which a restart or a later draw forgets: the mask must never outlive its guide.
+  if (PlayerData::NoviceGuide[kEquipGuide] == 0 && GuideManager::Self &&
+      GuideManager::Self->ShownLastStep(kEquipGuide)) {
+    GuideManager::Self->CompleteGuide(kEquipGuide, {this, [show] {
+                                                      show();
+                                                      OpenGiftOnce();
+                                                    }});
+    return;
+  }
   // The home tab's red dots need the task data, and the seven-day tasks' while that event runs, first.
   const account::LoginBody* login = Cached(AccountManager::Instance().LoginData);
   const bool sevenDays = login && login->user && login->user->novice7Task == 1;

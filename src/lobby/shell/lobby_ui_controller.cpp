@@ -169,7 +169,11 @@ void LobbyUIController::CloseUnLockTip() {
 }
 
 bool LobbyUIController::HasPanelActive() const {
-  // The start-up's notices also wait behind the reward pop-up and the patrol.
+  // The start-up's notices also wait behind the reward pop-up and the patrol, and a tutorial must not open over
+  // the hero choice or the trial offer, which only a touch closes.
+  for (const char* offer : {"OpenOneOfFivePanel", "CharAdsFreePanel"}) {
+    if (const engine::Object* panel = object().FindChild(offer); panel && panel->ActiveSelf()) return true;
+  }
   return (LevelUpPanel && LevelUpPanel->object().ActiveSelf()) ||
          (UnLockTipPanel && UnLockTipPanel->object().ActiveSelf()) ||
          (RewardOnLobbyPanel && RewardOnLobbyPanel->object().ActiveSelf()) ||

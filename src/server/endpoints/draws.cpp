@@ -2,6 +2,8 @@
 // once only with gems). Each box counts its draws toward a guaranteed prize, which takes the place of a draw.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "server/account_call.h"
 #include "server/account_rules.h"
 #include "server/answer_codes.h"
@@ -50,8 +52,13 @@ std::string PurchaseSupplyCrate(Ledger& ledger) {
   }
   Reward reward;
   const std::string guarantee = "guarantee" + std::to_string(id);
+  // The shop tutorial's key draw brings a piece of gear, which the gear tutorial then walks through.
+  const bool guided =
+      payType == kPayKey && std::ranges::find(state.noviceGuide, "guide_shop") == state.noviceGuide.end();
   for (int draw = 0; draw < draws; ++draw) {
-    if (box->GuaranteesTimes > 0 && state.lifetime.Add(guarantee, 1) >= box->GuaranteesTimes) {
+    if (guided) {
+      ledger.GrantGroup(box->GuaranteesReward, reward, "guided draw");
+    } else if (box->GuaranteesTimes > 0 && state.lifetime.Add(guarantee, 1) >= box->GuaranteesTimes) {
       state.lifetime.Set(guarantee, 0);
       ledger.GrantGroup(box->GuaranteesReward, reward, "guaranteed draw");
     } else {

@@ -161,6 +161,11 @@ TEST_F(GuideTest, TheHoleClosesInOnItsTargetAndOnlyThereLetsTouchesThrough) {
 TEST_F(GuideTest, AMissingTargetClosesTheMaskAndGivesTheInputBack) {
   preferences::SetInt("guide_shop", 2);
   manager->GuideStepAction("guide_shop", 2);
+  // A list's cells come a frame or two after its view: the step waits a while for its control.
+  Frames(GuideMask::kTargetWaitFrames / 2);
+  EXPECT_TRUE(engine::TakeErrors().empty());
+  EXPECT_TRUE(Shown());
+  Frames(GuideMask::kTargetWaitFrames);
   EXPECT_EQ(engine::TakeErrors().size(), 1u);
   EXPECT_FALSE(Shown());
   EXPECT_TRUE(input->ActiveSelf());

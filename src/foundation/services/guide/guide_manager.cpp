@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
 #include "foundation/analytics/analysis_manager.h"
@@ -44,6 +46,14 @@ void GuideManager::GuideStepAction(const std::string& guideName, int step) {
   VoskSingleton<AnalysisManager>::Instance().Analysis("gt_guide", &parameters);
   GuideMask::Self->Play(shown);
   if (shown.CanSave) preferences::SetInt(guideName, stored + 1);
+}
+
+bool GuideManager::ShownLastStep(const std::string& guideName) const {
+  const auto guide = DicGuides.find(guideName);
+  if (guide == DicGuides.end() || guide->second.GuideDatas.empty()) return false;
+  int last = 0;
+  for (const GuideData& data : guide->second.GuideDatas) last = std::max(last, data.index);
+  return preferences::GetInt(guideName, 0) > last;
 }
 
 void GuideManager::CompleteGuide(const std::string& guideName, engine::Action action) {

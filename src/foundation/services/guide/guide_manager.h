@@ -27,6 +27,9 @@ class GuideManager : public engine::Behaviour {
   void GuideStepAction(const std::string& guideName, int step);
   /// Marks the guide finished on the server and here, then runs `action`; at once when it already is.
   void CompleteGuide(const std::string& guideName, engine::Action action);
+  /// The guide has shown its last step: whatever that step's control does next finishes it, whatever else the
+  /// lobby has forgotten since (a restart, a later draw).
+  bool ShownLastStep(const std::string& guideName) const;
 
  private:
   void OnCreate() override;

@@ -58,6 +58,7 @@ void GuideMask::Init() {
 
 void GuideMask::Close() {
   if (!Self) return;
+  waiting.reset();
   tipClick->object().SetActive(false);
   tipRoot->object().SetActive(false);
   object().SetActive(false);
@@ -86,17 +87,33 @@ void GuideMask::Play(const GuideData& guideData) {
   text_Tip->SetText(MultilingualManager::GetValue(guideData.TipLanguageID).value_or(""));
   GameDebug::LogShowy("targetTraPath : " + guideData.targetTraPath, LogKind::MainThread);
 
+  waiting = guideData;
+  waitedFrames = 0;
+  PointAtTarget();
+}
+
+engine::Object* GuideMask::FindTarget(const GuideData& guideData) {
   engine::Object* target = engine::scenes::Find(guideData.targetTraPath);
   if (target && guideData.IsGetChlid) {
     target = guideData.ChlidIndex < target->ChildCount() ? &target->Child(guideData.ChlidIndex) : nullptr;
   }
+  return target;
+}
+
+void GuideMask::PointAtTarget() {
+  const GuideData guideData = *waiting;
+  engine::Object* target = FindTarget(guideData);
   if (!target) {
-    // A step whose control is not there shows nothing, and the lobby must not stay deaf.
+    // A list fills its cells a frame or two after its view opens: the click blocker holds the touches meanwhile.
+    if (++waitedFrames <= kTargetWaitFrames) return;
+    // A step whose control never came shows nothing, and the lobby must not stay deaf.
+    waiting.reset();
     engine::ReportError("the guide step's target " + guideData.targetTraPath + " is not there");
     Close();
     SetInput(true);
     return;
   }
+  waiting.reset();
 
   // The target's middle, not its pivot: a control that stands on its lower edge still gets the hole over itself.
   const engine::Vec2 local = transform().InverseTransformPoint(WorldRect(*target).Center());
@@ -119,7 +136,10 @@ void GuideMask::Play(const GuideData& guideData) {
   TrackHole();
 }
 
-void GuideMask::LateUpdate() { TrackHole(); }
+void GuideMask::LateUpdate() {
+  if (waiting) PointAtTarget();
+  TrackHole();
+}
 
 void GuideMask::TrackHole() {
   engine::Vec2 min{}, max{};

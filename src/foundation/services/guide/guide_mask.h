@@ -3,10 +3,13 @@
 // every frame, so the hole's size tween animates it.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/fields.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/mesh_graphic.h"
+#include "foundation/services/guide/guide_data.h"
 
 namespace engine {
 class Object;
@@ -18,13 +21,13 @@ class Text;
 
 namespace game {
 
-struct GuideData;
-
 class GuideMask : public engine::ui::MeshGraphic {
  public:
   static inline engine::Ref<GuideMask> Self;
   /// Seconds the hole takes to close in on its target.
   static constexpr float kHoleSeconds = 0.25f;
+  /// Frames a step waits for its control to appear before it gives up.
+  static constexpr int kTargetWaitFrames = 30;
 
   /// Finds its parts, registers itself and closes.
   void Init();
@@ -46,6 +49,9 @@ class GuideMask : public engine::ui::MeshGraphic {
   void LateUpdate() override;
   /// Follows the hole's rectangle; marks the shape dirty only when a corner moved.
   void TrackHole();
+  static engine::Object* FindTarget(const GuideData& guideData);
+  /// Points the hole, hand and tip at the waiting step's control once it is there.
+  void PointAtTarget();
   /// Switches the scene's input on or off; off remembers the switch so that it can be found hidden.
   void SetInput(bool on);
 
@@ -58,6 +64,9 @@ class GuideMask : public engine::ui::MeshGraphic {
   engine::Ref<engine::Object> inputSwitch;
   engine::Vec2 _targetMin{};
   engine::Vec2 _targetMax{};
+  /// The step shown while its control is still to appear.
+  std::optional<GuideData> waiting;
+  int waitedFrames = 0;
 };
 
 }  // namespace game

@@ -14,10 +14,14 @@
 #include "engine/ui/text.h"
 #include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
+#include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_drawbox_data.h"
 #include "foundation/tables/Template/static_gold_purchase.h"
 #include "lobby/shell/down_btns.h"
+#include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/system_unlocks.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "lobby/shop_tasks/shop/card_pool_show_panel.h"
 #include "lobby/shop_tasks/shop/draw_card_item.h"
@@ -25,6 +29,7 @@
 #include "lobby/shop_tasks/shop/shop_item3.h"
 #include "lobby/shop_tasks/shop/shop_title.h"
 #include "net/account/account_manager.h"
+#include "platform/preferences/preferences.h"
 
 namespace game {
 
@@ -38,6 +43,13 @@ constexpr int kGoodsTitle = 701, kChestTitle = 702, kCoinTitle = 704;
 constexpr float kSectionMargin = 100.f;
 constexpr float kRefreshDelay = 1.7f;
 constexpr float kGuideScrollWait = 0.2f;
+constexpr const char* kShopGuide = "guide_shop";
+/// Where the tutorial holds the list: the first chest's key button in view.
+constexpr float kGuideScroll = 0.21f;
+/// The tutorial's steps: the shop's tab and the first chest's key.
+constexpr int kShopGuideSteps = 2;
+/// Seconds of chapter 1 that open the shop.
+constexpr int kShopSeconds = 180;
 // The hero box is listed first.
 constexpr int kHeroBox = 3;
 
@@ -54,6 +66,13 @@ void ShopView::OnCreate() {
 
 void ShopView::OnShow() {
   if (scrollRect) scrollRect->vertical = true;
+  // The shop's tutorial holds the list still on the first chest, once a lobby, and ends when its draw's box closes.
+  if (PlayerData::NoviceGuide[kShopGuide] == 0) {
+    if (scrollRect) scrollRect->locked = true;
+    OpenShopToSpecificPos(kChest, kGuideScroll, isFirstGuide);
+    isFirstGuide = false;
+  }
+  FinishGuide();
   // In the language chosen since.
   for (const auto& [text, languageId] : titles) {
     if (text) text->SetText(MultilingualManager::GetValue(languageId).value_or(""));
@@ -65,6 +84,25 @@ void ShopView::OnShow() {
                     static_cast<float>(engine::wall_clock::kSecondMs);
   if (countdown) countdown->SetText(AccountManager::ToTimeFormat(left, true).value_or(""));
   if (!outside && !isFirst) ShowTab(kChest);
+}
+
+void ShopView::FinishGuide() {
+  const bool due = PlayerData::NoviceGuide["guide_talent"] == 1 && PlayerData::NoviceGuide[kShopGuide] == 0 &&
+                   !PlayerData::AllLevelMap.empty() && PlayerData::AllLevelMap.front().Record >= kShopSeconds &&
+                   platform::preferences::GetInt(kShopGuide, 0) == kShopGuideSteps;
+  if (!due || !GuideManager::Self) return;
+  GuideManager::Self->CompleteGuide(
+      kShopGuide, {this, [this] {
+                     if (scrollRect) scrollRect->locked = false;
+                     // What the guided draw brought leads to its own tutorial.
+                     if (GuideDrawType == account::kBackpackEquipment) {
+                       if (auto* notice = LobbyUIController::Part(&LobbyUIController::UnLockTipPanel)) {
+                         notice->Announce(SystemRow::kEquip);
+                       }
+                     } else if (GuideDrawType == account::kBackpackHero && GuideManager::Self) {
+                       GuideManager::Self->GuideStepAction("guide_character", 0);
+                     }
+                   }});
 }
 
 void ShopView::OnStart() {

@@ -94,6 +94,8 @@ class ShopView : public engine::Behaviour {
   void LayOut(int tab, engine::Action action);
   engine::Ref<engine::ui::Button>& TabButton(int tab);
   void ScrollTo(float value);
+  /// Ends the shop's tutorial once both its steps have shown and its draw's box has closed.
+  void FinishGuide();
 
   std::vector<engine::Ref<DrawCardItem>> allDraw;
   std::vector<engine::Ref<ShopItem1>> allRandomItem;
@@ -101,6 +103,8 @@ class ShopView : public engine::Behaviour {
   /// The section titles' texts and their language ids.
   std::vector<std::pair<engine::Ref<engine::ui::Text>, int>> titles;
   bool isFirst = true;
+  /// The tutorial's scroll to the first chest happens once a lobby.
+  bool isFirstGuide = true;
   bool isFit = false;
   bool outside = false;
   int shownTab = kChest;
