@@ -146,7 +146,8 @@ void UIManager::AddExp(int curExp, int lvupExp, int curLv, int /*lastLvNeedExp*/
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kExpGain);
   ++expAddTimes;
   if (expBar) expBar->SetFill(static_cast<float>(curExp) / static_cast<float>(lvupExp));
-  if (lvText) lvText->SetText(std::to_string(curLv));
+  // The hero starts at level 1: the count of level-ups taken, plus one.
+  if (lvText) lvText->SetText(std::to_string(curLv + 1));
   if (!lvup) return;
   engine::game_time::SetScale(0.f);
   if (HeroManager::Instance && HeroManager::Instance->HeroBaseProxy) HeroManager::Instance->HeroBaseProxy->LvUp();
