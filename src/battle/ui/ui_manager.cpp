@@ -46,7 +46,7 @@ REGISTER_BEHAVIOUR(UIManager);
 namespace {
 
 /// The first battle's opening call, a row of the language table.
-constexpr int kFirstBattleCall = 1045;
+constexpr int kFirstBattleCall = 1089;
 constexpr int kGoldKind = 2;
 constexpr int kBossRushKind = 3;
 constexpr float kJoystickShown = 3.f;

@@ -35,7 +35,7 @@ class GameGuidePanel : public engine::Behaviour {
   int Index() const { return index; }
 
   /// The second tip's row in the language table.
-  static constexpr int kMoveTip = 1046;
+  static constexpr int kMoveTip = 1090;
 
  private:
   engine::Ref<engine::ui::Button> btnMask;
