@@ -17,6 +17,7 @@
 #include "foundation/services/ads/ad_manager.h"
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_character_attribute.h"
 #include "foundation/utility/vosk_algo.h"
 
 namespace game {
@@ -63,6 +64,14 @@ void LvupController::OnCreate() {
   SetActive(false);
 }
 
+void LvupController::ShowHeroFace() {
+  // The face that slides in beside the title is the fighting hero's own.
+  const HeroManager* heroes = HeroManager::Instance.Get();
+  if (!god || !heroes || !heroes->HeroBaseProxy) return;
+  const auto* hero = Template::static_character_attribute::Tables.Find(heroes->CurHeroID());
+  if (auto* face = god->Get<engine::ui::Image>(); face && hero) face->SetSprite("Icons/" + hero->CharacterId);
+}
+
 void LvupController::OpenLvUpPanel() {
   // A second level-up may open the panel while the first one's close still runs.
   closing.Kill();
@@ -75,6 +84,7 @@ void LvupController::OpenLvUpPanel() {
     if (card) card->transform().SetLocalScale(1.f);
   }
   if (god) god->SetActive(false);
+  ShowHeroFace();
   if (trans_reward) trans_reward->SetActive(false);
   if (HeroManager::Instance) {
     ShowHeldIcons(leftImages, HeroManager::Instance->HeroWeapons);

@@ -64,6 +64,7 @@ class LvupController : public engine::Behaviour {
 
  private:
   void PlayOpening();
+  void ShowHeroFace();
   void Reroll();
   void ApplyScript(int count);
   void FinishClose();

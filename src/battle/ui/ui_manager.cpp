@@ -28,6 +28,7 @@
 #include "engine/ui/text.h"
 #include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/guide/game_guide_panel.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "foundation/services/sound/sfx.h"
 #include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/game_data.h"
@@ -44,6 +45,8 @@ REGISTER_BEHAVIOUR(UIManager);
 
 namespace {
 
+/// The first battle's opening call, a row of the language table.
+constexpr int kFirstBattleCall = 1089;
 constexpr int kGoldKind = 2;
 constexpr int kBossRushKind = 3;
 constexpr float kJoystickShown = 3.f;
@@ -72,7 +75,7 @@ void UIManager::OnStart() {
     // The tip panel waits hidden until it is opened.
     for (const engine::Ref<GameGuidePanel>& guide : engine::scenes::FindAllBehaviours<GameGuidePanel>(true)) {
       guide->controlJoystickShow = {this, [this](bool show) { ControlJoystickShow(show); }};
-      guide->OpenPanel("Help us! Take control of the port, eliminate those alien invaders!", true, true, 6.f);
+      guide->OpenPanel(MultilingualManager::GetValue(kFirstBattleCall).value_or(""), true, true, 6.f);
       break;
     }
   }
@@ -146,7 +149,8 @@ void UIManager::AddExp(int curExp, int lvupExp, int curLv, int /*lastLvNeedExp*/
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kExpGain);
   ++expAddTimes;
   if (expBar) expBar->SetFill(static_cast<float>(curExp) / static_cast<float>(lvupExp));
-  if (lvText) lvText->SetText(std::to_string(curLv));
+  // The hero starts at level 1: the count of level-ups taken, plus one.
+  if (lvText) lvText->SetText(std::to_string(curLv + 1));
   if (!lvup) return;
   engine::game_time::SetScale(0.f);
   if (HeroManager::Instance && HeroManager::Instance->HeroBaseProxy) HeroManager::Instance->HeroBaseProxy->LvUp();

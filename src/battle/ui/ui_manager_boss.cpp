@@ -21,6 +21,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "foundation/logging/game_debug.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "foundation/services/sound/sfx.h"
 #include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/glabol_data.h"
@@ -88,7 +89,10 @@ void UIManager::ShowBossBar(int bossID) {
   FillOf(hpPreviewImage, 0.f);
   if (bossHpGO) bossHpGO->SetActive(true);
   ControlTopUI(false);
-  if (nameText) nameText->SetText(Template::static_boss_attribute::Tables[bossID].EnglishName);
+  if (nameText) {
+    const auto& boss = Template::static_boss_attribute::Tables[bossID];
+    nameText->SetText(MultilingualManager::LID == 1 ? boss.ChineseName : boss.EnglishName);
+  }
   if (!hpImage) return;
   engine::Ref<engine::ui::Image> bar = hpImage;
   engine::Ref<engine::ui::Image> preview = hpPreviewImage;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/wall_clock.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -13,6 +14,18 @@ namespace {
 constexpr int kDay = 86400;
 constexpr int kHour = 3600;
 constexpr int kMinute = 60;
+
+/// The countdown's units in the shown language: days, hours, minutes, seconds.
+struct Units {
+  const char* dayHour;
+  const char* hourMinute;
+  const char* second;
+  const char* minuteSecond;
+};
+constexpr Units kEnglishUnits{"{} d {} h", "{} h {} m", "{} s", "{} m {} s"};
+constexpr Units kChineseUnits{"{}天{}小时", "{}小时{}分", "{}秒", "{}分{}秒"};
+
+const Units& ShownUnits() { return MultilingualManager::LID == 1 ? kChineseUnits : kEnglishUnits; }
 
 }  // namespace
 
@@ -30,10 +43,11 @@ std::optional<std::string> AccountManager::ToTimeFormat(float time, bool isHaveE
   const int m = s3 / kMinute;
   const int s = s3 % kMinute;
   if (isHaveE) {
-    if (t >= kDay) return fmt::format("{} d {} h", d, h - 24 * d);
-    if (t >= kHour) return fmt::format("{} h {} m", h, m);
-    if (s3 < kMinute) return s < 0 ? std::nullopt : std::optional(fmt::format("{} s", s));
-    return fmt::format("{} m {} s", m, s);
+    const Units& units = ShownUnits();
+    if (t >= kDay) return fmt::format(fmt::runtime(units.dayHour), d, h - 24 * d);
+    if (t >= kHour) return fmt::format(fmt::runtime(units.hourMinute), h, m);
+    if (s3 < kMinute) return s < 0 ? std::nullopt : std::optional(fmt::format(fmt::runtime(units.second), s));
+    return fmt::format(fmt::runtime(units.minuteSecond), m, s);
   }
   if (t >= kDay) return fmt::format("{:02}:{:02}", d, h - 24 * d);
   if (t >= kHour) return fmt::format("{:02}:{:02}", h, m);

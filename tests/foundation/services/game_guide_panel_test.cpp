@@ -4,6 +4,8 @@
 #include "engine/scene/instantiate.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/services/language/multilingual_manager.h"
+#include "foundation/tables/Template/static_language_list.h"
 #include "services_fixture.h"
 
 namespace game {
@@ -13,11 +15,17 @@ class GameGuidePanelTest : public testing::ServicesTest {
  protected:
   void SetUp() override {
     ServicesTest::SetUp();
+    Template::static_language_list::Tables.Add(
+        GameGuidePanel::kMoveTip, {.OrderId = GameGuidePanel::kMoveTip, .Zh = "走动", .En = "Move around"});
     panel = &engine::Instantiate("UI/GameGuidePanel", &MakeCanvas()).Require<GameGuidePanel>();
     tapHint = &engine::Object::Create("TapToGuidePanel");
     tapHint->SetActive(false);
     panel->tapToGuidePanel = tapHint;
     panel->controlJoystickShow = {panel, [this](bool show) { joystickShown = show; }};
+  }
+  void TearDown() override {
+    Template::static_language_list::Tables.Clear();
+    ServicesTest::TearDown();
   }
   void TapMask() { panel->object().GetChild("btnMask").Require<engine::ui::Button>().Click(); }
   std::string Tip() const { return panel->object().GetChild("Board/textTip").Require<engine::ui::Text>().GetText(); }
@@ -37,7 +45,7 @@ TEST_F(GameGuidePanelTest, TheFirstTipClosesOnItsSecondTapAndOpensTheNextPaused)
   EXPECT_EQ(panel->Index(), 2);
   EXPECT_TRUE(joystickShown);
   EXPECT_FALSE(tapHint->ActiveSelf());
-  EXPECT_EQ(Tip(), "Move around and gather those gems，avoid contract with aliens！");
+  EXPECT_EQ(Tip(), "Move around") << "the second tip comes from the language table";
   EXPECT_EQ(engine::game_time::Scale(), 0.f);
   Seconds(10.f);
   EXPECT_EQ(panel->Index(), 2) << "the second tip has no timer";

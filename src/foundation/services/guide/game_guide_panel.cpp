@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 
 namespace game {
@@ -48,8 +49,6 @@ void GameGuidePanel::ClosePanel() {
   if (tapToGuidePanel && tapToGuidePanel->ActiveSelf()) tapToGuidePanel->SetActive(false);
 }
 
-void GameGuidePanel::DelayOpen() {
-  OpenPanel("Move around and gather those gems，avoid contract with aliens！", false, true, 0.f);
-}
+void GameGuidePanel::DelayOpen() { OpenPanel(MultilingualManager::GetValue(kMoveTip).value_or(""), false, true, 0.f); }
 
 }  // namespace game

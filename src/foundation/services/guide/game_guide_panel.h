@@ -34,6 +34,9 @@ class GameGuidePanel : public engine::Behaviour {
 
   int Index() const { return index; }
 
+  /// The second tip's row in the language table.
+  static constexpr int kMoveTip = 1090;
+
  private:
   engine::Ref<engine::ui::Button> btnMask;
   engine::Ref<engine::ui::Text> textTip;

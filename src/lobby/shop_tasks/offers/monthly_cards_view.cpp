@@ -89,7 +89,9 @@ void MonthlyCardsView::RefreshView() {
   tex_AdvTip->SetActive(Adv == 0);
   const auto badge = [](engine::ui::Text& text, bool held, int daysLeft) {
     if (engine::Object* parent = text.object().Parent()) parent->SetActive(held);
-    text.SetText(held ? std::to_string(daysLeft) + "D" : "");
+    // The badge counts the days left in the shown language's unit.
+    const char* unit = MultilingualManager::LID == 1 ? "天" : "D";
+    text.SetText(held ? std::to_string(daysLeft) + unit : "");
   };
   badge(*tex_NorTime, Nor == 1, card ? card->litterDaysLeft : 0);
   badge(*tex_AdvTime, Adv == 1, card ? card->proDaysLeft : 0);
