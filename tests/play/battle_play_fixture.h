@@ -27,6 +27,20 @@
 
 namespace game::testing {
 
+/// Leaves the process as a new player, for the next whole game run in it.
+inline void ForgetTheGame() {
+  // The battle's end leaves the game paused; the next game starts from the player's first second.
+  engine::game_time::SetScale(1.f);
+  battle_world::Reset();
+  // The battle's kind is class-wide: the next game's lobby starts from a story battle's.
+  GlabolData::CurMapKind = 1;
+  GlabolData::CurMapID = 1;
+  // The next game is a new player again: the first battle's tutorial is to come.
+  for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
+    PlayerData::NoviceGuide[guide] = 0;
+  }
+}
+
 class BattlePlayTest : public ::testing::Test {
  protected:
   void TearDown() override { Close(); }
@@ -41,16 +55,7 @@ class BattlePlayTest : public ::testing::Test {
   }
   void Close() {
     driver.reset();
-    // The battle's end leaves the game paused; the next game starts from the player's first second.
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    // The battle's kind is class-wide: the next game's lobby starts from a story battle's.
-    GlabolData::CurMapKind = 1;
-    GlabolData::CurMapID = 1;
-    // The next game is a new player again: the first battle's tutorial is to come.
-    for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
-      PlayerData::NoviceGuide[guide] = 0;
-    }
+    ForgetTheGame();
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
   void Run(const std::string& line) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/ui/ui_manager.h"
+#include "battle_play_fixture.h"
 #include "drive/driver.h"
 #include "engine/core/error.h"
 #include "engine/scene/game_time.h"
@@ -32,6 +34,7 @@
 #include "lobby/challenges/char_ads_free_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
+#include "lobby/shell/system_unlocks.h"
 #include "lobby/shop_tasks/shop/shop_view.h"
 #include "platform/preferences/preferences.h"
 
@@ -44,7 +47,7 @@ constexpr const char* kSelfOpened[] = {
     "Canvas/Lobby/LevelUpPanel/Body/btn_Close",  "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",
     "Canvas/Lobby/RewardOnLobbyPanel/Btn_close", "Canvas/Lobby/FirstPurchasePanel/Body/btn_close",
     "Canvas/Lobby/NoviceTaskPanel/Body/Close",   "Canvas/Lobby/DailyRewardPanel/Body/Close",
-    "Canvas/Lobby/RookiePanel/Body/Close"};
+    "Canvas/Lobby/RookiePanel/Body/Close",       "Canvas/Lobby/Views/DailyDealView/Top/btn_Exit"};
 
 /// The first chapter with a trial hero.
 constexpr int kTrialChapter = 4;
@@ -67,13 +70,7 @@ class NewPlayerRoadTest : public ::testing::Test {
     // The next whole-game run in this process starts from nothing, as a launch does.
     PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = 0;
     PlayerData::LockLevelCount = PlayerData::NowSelectLevel = 1;
-    engine::game_time::SetScale(1.f);
-    battle_world::Reset();
-    GlabolData::CurMapKind = 1;
-    GlabolData::CurMapID = 1;
-    for (const auto& [guide, done] : std::vector(PlayerData::NoviceGuide.begin(), PlayerData::NoviceGuide.end())) {
-      PlayerData::NoviceGuide[guide] = 0;
-    }
+    testing::ForgetTheGame();
     std::filesystem::remove_all(folder);
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
@@ -110,6 +107,12 @@ class NewPlayerRoadTest : public ::testing::Test {
 
   /// The step on screen: its hole lies over exactly the buttons that take a tap now. Taps the first of them.
   void FollowStep() {
+    const std::string button = CheckStep();
+    ASSERT_FALSE(button.empty());
+    Run("tap " + button);
+  }
+  /// The step on screen points at a live button and nothing outside its hole takes a tap; the first button in it.
+  std::string CheckStep() {
     const engine::Rect hole = *Hole();
     std::vector<std::string> inside;
     for (const std::string& path : drive::Driver::TappableButtons()) {
@@ -122,10 +125,11 @@ class NewPlayerRoadTest : public ::testing::Test {
     }
     const std::string step = CurrentStep();
     if (inside.empty()) Shot("no-button-" + step);
-    ASSERT_FALSE(inside.empty()) << "the hole of " << step << " is over no live button";
+    EXPECT_FALSE(inside.empty()) << "the hole of " << step << " is over no live button";
+    if (inside.empty()) return {};
     followed.push_back(step);
     Shot(step);
-    Run("tap " + inside.front());
+    return inside.front();
   }
   /// "guide_shop-1": the guide whose stored step has just moved.
   std::string CurrentStep() const {
@@ -149,7 +153,8 @@ class NewPlayerRoadTest : public ::testing::Test {
       if (waited >= seconds) Shot("never-reached");
       ASSERT_LT(waited, seconds) << "never reached: " << what << "; draw " << ShopView::GuideDrawType << " "
                                  << platform::preferences::GetInt("guide_shop") << " "
-                                 << platform::preferences::GetInt("guide_equipment") << "; " << driver->State();
+                                 << platform::preferences::GetInt("guide_equipment") << "; " << Guides()
+                                 << driver->State();
       if (Hole() && StepsShown() > stepsFollowed) {
         stepsFollowed = StepsShown();
         FollowStep();
@@ -163,6 +168,14 @@ class NewPlayerRoadTest : public ::testing::Test {
       }
       driver->Seconds(kPoll);
     }
+  }
+  /// Each guide's next step and whether it is done, for a failure's message.
+  static std::string Guides() {
+    std::string all;
+    for (const auto& [guide, done] : PlayerData::NoviceGuide) {
+      all += fmt::format("{} {}/{}; ", guide, platform::preferences::GetInt(guide, 0), done);
+    }
+    return all;
   }
   static const char* SelfOpenedClose() {
     const std::vector<std::string> live = drive::Driver::TappableButtons();
@@ -189,19 +202,45 @@ class NewPlayerRoadTest : public ::testing::Test {
     ShopView::isFirstDraw = false;
     Launch();
     Run("until Lobby 60");
-    for (const char* guide : {"guide_shop", "guide_equipment", "guide_character", "guide_artifact"}) {
-      lastSeen[guide] = platform::preferences::GetInt(guide, 0);
-    }
+    for (const auto& [guide, done] : PlayerData::NoviceGuide) lastSeen[guide] = platform::preferences::GetInt(guide, 0);
     stepsFollowed = StepsShown();
+  }
+  /// From an idle lobby, Start on the highest chapter by touch, then the battle won at once with the time it lasted.
+  void WinChapter() {
+    ASSERT_NO_FATAL_FAILURE(Settle("the lobby before a battle"));
+    const int chapter = PlayerData::LockLevelCount;
+    Run(fmt::format("battle 1 {} {}", chapter, platform::preferences::GetInt("HERO", 1)));
+    UIManager::Instance->SetPassTime(kWonSeconds);
+    UIManager::Instance->CallGameWinWindow();
+    Run("wait 3");
+    Run("leave");
+    ASSERT_EQ(PlayerData::LockLevelCount, chapter + 1) << "the win opens the next chapter";
+  }
+  /// Touches on until the lobby stays idle for a second: a notice may follow another after a short pause.
+  void Settle(const char* what) {
+    do {
+      ASSERT_NO_FATAL_FAILURE(Advance(LobbyIdle, what));
+      driver->Seconds(1.f);
+    } while (!LobbyIdle());
+  }
+  /// The step shown now is checked, not followed: a restart comes in the middle of its tutorial.
+  void CheckStepShown(const char* guide, int step) {
+    ASSERT_NO_FATAL_FAILURE(Advance([guide, step] { return StepDue(guide, step) && Hole(); }, guide));
+    EXPECT_FALSE(CheckStep().empty());
   }
   static bool Done(const char* guide) { return PlayerData::NoviceGuide[guide] == 1; }
   static bool LobbyIdle() {
     const LobbyUIController* lobby = LobbyUIController::Instance.Get();
     return engine::scenes::Current().Name() == "Lobby" && lobby && lobby->LobbyView &&
-           lobby->LobbyView->StartUpDone() && !lobby->HasPanelActive() && !MaskUp();
+           lobby->LobbyView->StartUpDone() && !lobby->HasPanelActive() && !MaskUp() &&
+           std::ranges::none_of(kSelfOpened, [](const char* close) {
+             const engine::Object* button = engine::scenes::Find(close);
+             return button && button->ActiveInHierarchy();
+           });
   }
 
   static constexpr float kPoll = 0.1f;
+  static constexpr int kWonSeconds = 600;
   std::filesystem::path folder;
   std::unique_ptr<drive::Driver> driver;
   std::vector<std::string> followed;
@@ -209,7 +248,7 @@ class NewPlayerRoadTest : public ::testing::Test {
   mutable std::map<std::string, int, std::less<>> lastSeen;
 };
 
-TEST_F(NewPlayerRoadTest, ANewPlayerIsLedByTouchThroughTheTalentShopAndGearTutorials) {
+TEST_F(NewPlayerRoadTest, ANewPlayerIsLedByTouchThroughEveryTutorialAndUnlockUpToChapterFive) {
   Launch();
   // The first launch goes straight into chapter 1; it is lost after three minutes.
   Run("until Game");
@@ -241,6 +280,29 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedByTouchThroughTheTalentShopAndGearTutor
   EXPECT_EQ(followed, (std::vector<std::string>{"guide_talent-0", "guide_talent-1", "guide_talent-2", "guide_shop-0",
                                                 "guide_shop-1", "guide_equipment-0", "guide_equipment-1",
                                                 "guide_equipment-2", "guide_equipment-3", "guide_equipment-4"}));
+
+  // Chapter 2: the heroes tutorial levels and fields the second hero, which the gear tutorial's end brought.
+  ASSERT_NO_FATAL_FAILURE(WinChapter());
+  ASSERT_NO_FATAL_FAILURE(Advance([] { return StepDue("guide_character", 4); }, "the heroes tutorial's use"));
+  ASSERT_NO_FATAL_FAILURE(CheckStepShown("guide_character", 5));
+  // Restarted before its last step: the heroes tutorial is left, and the lobby comes up with no mask.
+  ASSERT_NO_FATAL_FAILURE(Restart());
+  ASSERT_NO_FATAL_FAILURE(Advance(LobbyIdle, "the lobby after a restart in the heroes tutorial"));
+
+  // Chapters 3 to 5: missions, the patrol and its tutorial, the novice sign-in and rate prompt; the quick patrol,
+  // elite levels and seven-day tasks; the daily sign-in and the deals.
+  for (int chapter = 3; chapter <= 5; ++chapter) {
+    SCOPED_TRACE(fmt::format("chapter {}", chapter));
+    ASSERT_NO_FATAL_FAILURE(WinChapter());
+    ASSERT_NO_FATAL_FAILURE(Settle("the lobby after the chapter's notices"));
+  }
+  EXPECT_TRUE(Done("guide_patrol"));
+  for (const int row : {SystemRow::kMission, SystemRow::kPatrol, SystemRow::kQuickPatrol, SystemRow::kElite,
+                        SystemRow::kDaily, SystemRow::kDailyDeal}) {
+    EXPECT_TRUE(SystemUnlocked(row)) << "system " << row;
+  }
+  const nlohmann::json state = nlohmann::json::parse(driver->State());
+  EXPECT_EQ(state["wallet"], state["server_wallet"]) << "the patrol tutorial's coins are the server's";
   // The trial offer holds the lobby's notices back until a touch closes it.
   ASSERT_TRUE(CharAdsFreePanel::OfferTrialHero(kTrialChapter, {}));
   EXPECT_TRUE(LobbyUIController::Instance->HasPanelActive());

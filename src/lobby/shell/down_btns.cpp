@@ -18,6 +18,7 @@
 #include "lobby/shell/first_purchase_panel.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/lobby_view.h"
 #include "lobby/shell/system_unlocks.h"
 #include "lobby/shell/top_info.h"
 #include "net/account/account_manager.h"
@@ -187,8 +188,9 @@ void DownBtns::OpenHome(LobbyRequest& request, const std::function<void()>& show
     show();
   }
   // The heroes tutorial goes on from the home tab once it has been started there.
-  if (platform::preferences::GetInt(kHeroesGuide) == 1 && GuideManager::Self) {
-    GuideManager::Self->GuideStepAction(kHeroesGuide, 1);
+  LobbyUIController* lobby = LobbyUIController::Instance.Get();
+  if (platform::preferences::GetInt(kHeroesGuide) == 1 && lobby && lobby->LobbyView) {
+    lobby->LobbyView->GuideToHeroesButton();
   }
 }
 

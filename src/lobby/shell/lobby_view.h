@@ -114,6 +114,8 @@ class LobbyView : public engine::Behaviour {
   void btnActiveMaskEvent(engine::Action act = {});
   /// Closes the "more" menu.
   void btnMoreMaskEvent();
+  /// The heroes tutorial's step on the heroes button, which lives in the "more" menu: the menu opens first.
+  void GuideToHeroesButton();
   bool ActiveMenuOpen() const;
   bool MoreMenuOpen() const;
   /// A feature announced by the unlock notice has opened (a system row, or an activity): its button shows, its
@@ -168,6 +170,8 @@ class LobbyView : public engine::Behaviour {
 
   bool sideButtonsBound = false;
   LobbyRequest missionRequest, emailRequest, activePress, morePress, dailyDealPress, closeTopPress;
+  /// Runs once the "more" menu has popped in its last entry.
+  engine::Action moreMenuFilled;
 
   LobbyRequest startRequest;
   LobbyRequest chestRequest;

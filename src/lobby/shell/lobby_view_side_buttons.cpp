@@ -14,6 +14,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text.h"
+#include "foundation/services/guide/guide_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_character_attribute.h"
 #include "foundation/tables/tab_get.h"
@@ -47,6 +48,9 @@ namespace {
 constexpr int kRookieActivity = 1;
 /// The heroes tutorial's preference value once it has reached the heroes button.
 constexpr int kHeroesGuideAtButton = 2;
+constexpr const char* kHeroesGuide = "guide_character";
+/// The heroes tutorial's step on the heroes button.
+constexpr int kHeroesGuideAtMenu = 1;
 
 /// Each shown button takes its height and this much in its column.
 constexpr float kColumnGap = 30.f;
@@ -162,12 +166,14 @@ void LobbyView::BindSideButtons() {
     });
   }
   if (Btn_GoRole) {
-    Btn_GoRole->onClick.Add(this, [] {
-      const bool reached = platform::preferences::GetInt("guide_character") == kHeroesGuideAtButton;
-      if (!reached && !GuideDone("guide_character")) {
+    Btn_GoRole->onClick.Add(this, [this] {
+      const bool reached = platform::preferences::GetInt(kHeroesGuide) == kHeroesGuideAtButton;
+      if (!reached && !GuideDone(kHeroesGuide)) {
         if (Lobby()) Lobby()->OpenUnLockTip(SystemRow::kHeroes);
         return;
       }
+      // The menu folds behind the hero list, so the home tab comes back without it.
+      btnMoreMaskEvent();
       HideBars(false);
       if (Lobby()) Lobby()->OpenView(ViewType::Role);
       LobbyUIController::ReportButton("3");
@@ -556,6 +562,7 @@ void LobbyView::OpenMoreMenu() {
 void LobbyView::PopMoreChild(int index) {
   if (!moreBtnsPanel || index >= std::min(kMoreEntries, moreBtnsPanel->ChildCount()) || !MoreMenuOpen()) {
     morePress.End();
+    if (engine::Action filled = std::exchange(moreMenuFilled, {})) filled();
     return;
   }
   engine::Object& child = moreBtnsPanel->Child(index);
@@ -564,6 +571,19 @@ void LobbyView::PopMoreChild(int index) {
   engine::tween::Scale(child.transform(), 1.f, kMorePopSeconds)
       .Ease(engine::Ease::OutBack)
       .OnComplete(this, [this, index] { PopMoreChild(index + 1); });
+}
+
+void LobbyView::GuideToHeroesButton() {
+  if (!GuideManager::Self || GuideDone(kHeroesGuide)) return;
+  // The step is shown on the filled menu: the mask must not point at a button still hidden or popping in.
+  moreMenuFilled = {this, [] {
+                      if (GuideManager::Self) GuideManager::Self->GuideStepAction(kHeroesGuide, kHeroesGuideAtMenu);
+                    }};
+  if (MoreMenuOpen()) {
+    PopMoreChild(kMoreEntries);
+  } else {
+    OpenMoreMenu();
+  }
 }
 
 void LobbyView::btnMoreMaskEvent() {

@@ -240,7 +240,7 @@ engine::Routine LobbyView::GoToUnlockMap() {
   if (PlayerData::LockLevelCount == 2 && !GuideDone(kHeroesGuide) && GameData::level_int != 0 &&
       GuideDone(kShopGuide)) {
     platform::preferences::SetInt(kHeroesGuide, 1);
-    if (GuideManager::Self) GuideManager::Self->GuideStepAction(kHeroesGuide, 1);
+    GuideToHeroesButton();
   }
   ShowGiftButton();
   LoadingPanel::Close();

@@ -13,6 +13,10 @@
 namespace server {
 namespace {
 
+constexpr const char* kSecondHero = "C002";
+constexpr int kSecondHeroQuality = 10;
+constexpr int kSecondHeroChest = 3;
+
 using nlohmann::json;
 
 enum BattleType : int { kStory = 1, kGold = 2, kElite = 3 };
@@ -177,6 +181,12 @@ std::string ReceiveLevelAward(Ledger& ledger) {
   Reward reward;
   for (const auto& row : Tables().awardLevel) {
     if (row.Level == level && row.Sector == chest) ledger.GrantGroup(row.RewardId, reward, "chapter chest");
+  }
+  // The first chapter's last chest brings the second hero, whom the heroes tutorial of the next chapter levels.
+  const bool ownsSecond = std::ranges::any_of(
+      state.backpack, [](const Backpack& item) { return item.type == kBackpackHero && item.itemId == kSecondHero; });
+  if (level == 1 && chest == kSecondHeroChest && !ownsSecond) {
+    ledger.AddOwned(kBackpackHero, kSecondHero, kSecondHeroQuality, &reward);
   }
   return RewardAnswer(reward);
 }

@@ -59,6 +59,7 @@ void GuideMask::Init() {
 void GuideMask::Close() {
   if (!Self) return;
   waiting.reset();
+  pointed = {};
   tipClick->object().SetActive(false);
   tipRoot->object().SetActive(false);
   object().SetActive(false);
@@ -115,11 +116,11 @@ void GuideMask::PointAtTarget() {
   }
   waiting.reset();
 
-  // The target's middle, not its pivot: a control that stands on its lower edge still gets the hole over itself.
-  const engine::Vec2 local = transform().InverseTransformPoint(WorldRect(*target).Center());
-  tipRoot->transform().SetLocalPosition(engine::Vec3(local + guideData.tipRootOffset, 0.f));
+  pointed = target;
+  pointedStep = guideData;
+  pointedAt = {};
+  FollowTarget();
   engine::Transform& hand = tipClick->transform();
-  hand.SetLocalPosition(engine::Vec3(local + guideData.tipClickOffset, 0.f));
   hand.SetLocalScale(guideData.tipClickScale);
   if (engine::Object* picture = tipClick->object().FindChild("UI_shouzhi/shouzhi")) {
     picture->transform().SetLocalRotation(guideData.tipClickRotation.z);
@@ -131,13 +132,24 @@ void GuideMask::PointAtTarget() {
     SetInput(true);
     _clickMask->SetActive(false);
   });
-  hole.SetLocalPosition(engine::Vec3(local + guideData.MaskOffset, 0.f));
   _target = _targetArea;
   TrackHole();
 }
 
+void GuideMask::FollowTarget() {
+  if (!pointed || !pointed->ActiveInHierarchy()) return;
+  // The target's middle, not its pivot: a control that stands on its lower edge still gets the hole over itself.
+  const engine::Vec2 local = transform().InverseTransformPoint(WorldRect(*pointed).Center());
+  if (pointedAt != engine::Vec2{} && Same(local, pointedAt)) return;
+  pointedAt = local;
+  tipRoot->transform().SetLocalPosition(engine::Vec3(local + pointedStep.tipRootOffset, 0.f));
+  tipClick->transform().SetLocalPosition(engine::Vec3(local + pointedStep.tipClickOffset, 0.f));
+  _targetArea->transform().SetLocalPosition(engine::Vec3(local + pointedStep.MaskOffset, 0.f));
+}
+
 void GuideMask::LateUpdate() {
   if (waiting) PointAtTarget();
+  FollowTarget();
   TrackHole();
 }
 

@@ -52,6 +52,8 @@ class GuideMask : public engine::ui::MeshGraphic {
   static engine::Object* FindTarget(const GuideData& guideData);
   /// Points the hole, hand and tip at the waiting step's control once it is there.
   void PointAtTarget();
+  /// Places the hole, hand and tip on the pointed control's middle again when it has moved (a panel popping in).
+  void FollowTarget();
   /// Switches the scene's input on or off; off remembers the switch so that it can be found hidden.
   void SetInput(bool on);
 
@@ -66,6 +68,10 @@ class GuideMask : public engine::ui::MeshGraphic {
   engine::Vec2 _targetMax{};
   /// The step shown while its control is still to appear.
   std::optional<GuideData> waiting;
+  /// The shown step's control and where its middle was, in the mask's units.
+  engine::Ref<engine::Object> pointed;
+  GuideData pointedStep;
+  engine::Vec2 pointedAt{};
   int waitedFrames = 0;
 };
 
