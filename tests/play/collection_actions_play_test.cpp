@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "battle/entities/battle_world.h"
@@ -71,9 +73,10 @@ class CollectionActionsPlayTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
-  void Open() {
+  void Open(int width = 540, int height = 960) {
     std::string error;
-    driver = drive::Driver::Open({.dataFolder = folder.string(), .account = "veteran"}, error);
+    driver = drive::Driver::Open(
+        {.dataFolder = folder.string(), .width = width, .height = height, .account = "veteran"}, error);
     ASSERT_TRUE(driver) << error;
     Run("until Lobby 60\nwait 3");
     Run("dismiss");
@@ -285,6 +288,56 @@ TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTexts
     Tap("Canvas/Lobby/Views/EquipSyntheticView/trans_btnRoot/Necklace");
     Tap("Canvas/Lobby/Views/EquipSyntheticView/Top/btn_exit");
     Tap("DownBtns/Row/Battle/btn");
+  }
+}
+
+TEST_F(CollectionActionsPlayTest, TheMergeSlotRowComesToRestCentredOnTheStageAtEveryFrameSize) {
+  // On screen, how far the middle of the shown slot cards stands from the middle of the stage.
+  const auto offCentre = [] {
+    const std::string view = "Canvas/Lobby/Views/EquipSyntheticView/Stage";
+    engine::Object* stage = engine::scenes::Find(view);
+    engine::Object* row = engine::scenes::Find(view + "/trans_Select");
+    if (!stage || !row) throw std::runtime_error("no slot row");
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const auto& child : row->Children()) {
+      if (!child->ActiveSelf() || !child->Get<game::EquipItem>()) continue;
+      engine::Vec2 corners[4];
+      child->transform().WorldCorners(corners);
+      for (const engine::Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+      }
+    }
+    engine::Vec2 frame[4];
+    stage->transform().WorldCorners(frame);
+    return (left + right) / 2.f - (frame[0].x + frame[2].x) / 2.f;
+  };
+  struct Frame {
+    int width, height;
+  };
+  for (const Frame size : {Frame{540, 960}, Frame{720, 1600}, Frame{900, 1200}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    driver.reset();
+    Open(size.width, size.height);
+    // A superior main takes two materials; an excellent one, one.
+    const int twoMaterials = PieceIds().front();
+    int oneMaterial = 0;
+    for (const auto& entry : GameData::PlayerData->backpackItemDatas) {
+      if (entry->BackpackItemType != game::BackpackItemType::Equip || entry->NameId == kPiece) continue;
+      entry->QualityType = game::QualityType::Excellent;
+      oneMaterial = entry->ItemId;
+      break;
+    }
+    ASSERT_NE(oneMaterial, 0);
+    for (const int main : {twoMaterials, oneMaterial}) {
+      SCOPED_TRACE(main);
+      Tap("DownBtns/Row/Equip/btn");
+      Tap("Canvas/Lobby/Views/EquipView/Bar/btn_synthetic");
+      TapCard<game::EquipItem>("Canvas/Lobby/Views/EquipSyntheticView/Grid", main);
+      EXPECT_NEAR(offCentre(), 0.f, 1.f);
+      Tap("Canvas/Lobby/Views/EquipSyntheticView/Top/btn_exit");
+    }
   }
 }
 
