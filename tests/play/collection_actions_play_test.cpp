@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "battle/entities/battle_world.h"
 #include "battle/heroes/hero_base.h"
@@ -248,11 +249,22 @@ TEST_F(CollectionActionsPlayTest, AMergeResultWithNothingInItLeadsBackToTheMerge
 
 TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTextsInBothLanguages) {
   const char* keep = std::getenv("HORDEFALL_SHOTS");
+  bool chinese = false;
   const auto look = [&](const std::string& name) {
     if (keep) Run(fmt::format("shot {}/{}.png", keep, name));
-    for (const auto& text : game::LobbyUIController::Instance->object().GetAllInChildren<engine::ui::Text>()) {
-      if (!text->GetText().empty()) {
-        EXPECT_GT(text->LineCount(), 0) << name << ": " << text->GetText();
+    engine::Object& lobby = game::LobbyUIController::Instance->object();
+    // The tab bar and the top bar belong to the lobby's shell, which has its own tests.
+    const engine::Object* shell[] = {lobby.FindChild("DownBtns"), lobby.FindChild("TopInfos")};
+    // A word of three letters or more, outside the colour tags of mesh text.
+    static const std::regex word("[A-Za-z]{3,}");
+    static const std::regex tag("<[^>]*>");
+    for (const auto& text : lobby.GetAllInChildren<engine::ui::Text>()) {
+      if (text->GetText().empty()) continue;
+      EXPECT_GT(text->LineCount(), 0) << name << ": " << text->GetText();
+      const bool ours =
+          std::ranges::none_of(shell, [&](const engine::Object* bar) { return bar && text->object().IsChildOf(*bar); });
+      if (chinese && ours && std::regex_search(std::regex_replace(text->GetText(), tag, ""), word)) {
+        ADD_FAILURE() << name << " shows English: " << text->object().Name() << " \"" << text->GetText() << "\"";
       }
     }
   };
@@ -260,7 +272,8 @@ TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTexts
   for (const auto language : {game::LanguageKind::ENGLLISH, game::LanguageKind::CHINESE}) {
     game::MultilingualManager::Instance().SwitchLanguage(language);
     game::MultilingualManager::RefreshView();
-    const std::string suffix = language == game::LanguageKind::CHINESE ? "-zh" : "-en";
+    chinese = language == game::LanguageKind::CHINESE;
+    const std::string suffix = chinese ? "-zh" : "-en";
     Tap("DownBtns/Row/Equip/btn");
     TapCard<game::EquipItem>("Canvas/Lobby/Views/EquipView/Grid", main);
     Tap(fmt::format("{}/tran_useRoot/btn_upgrade", kPanel));
@@ -271,7 +284,12 @@ TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTexts
     look("reset" + suffix);
     Tap("Canvas/Lobby/DemotionPanel/Body/Close");
     Tap(fmt::format("{}/Close", kPanel));
+    look("gear" + suffix);
     Tap("Canvas/Lobby/Views/EquipView/Stage/btn_changeRole");
+    look("heroes" + suffix);
+    Tap("Canvas/Lobby/Views/RoleView/Buttons/btn_roles");
+    look("atlas" + suffix);
+    Tap("Canvas/Lobby/Views/RoleMapView/Top/btn_exit");
     Run("tap Canvas/Lobby/Views/RoleView/Grid/content/cell(Clone)/btn_click\nwait 1");
     look("hero-panel" + suffix);
     Tap("Canvas/Lobby/RoleInfoPanel/Body/Close");
@@ -287,6 +305,19 @@ TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTexts
     look("equip-merge-filter" + suffix);
     Tap("Canvas/Lobby/Views/EquipSyntheticView/trans_btnRoot/Necklace");
     Tap("Canvas/Lobby/Views/EquipSyntheticView/Top/btn_exit");
+    Tap("DownBtns/Row/Talent/btn");
+    look("talents" + suffix);
+    Tap("Canvas/Lobby/Views/TalentView/button_mainTalent");
+    look("core-talents" + suffix);
+    Tap("Canvas/Lobby/Views/MainTalentView/Top/btn_Close");
+    Tap("DownBtns/Row/Base/btn");
+    look("base" + suffix);
+    Tap("Canvas/Lobby/Views/BaseView/btn_Museum");
+    look("loadout" + suffix);
+    Tap("Canvas/Lobby/Views/LayoutTreasureView/Top/btn_Collection");
+    look("museum" + suffix);
+    Tap("Canvas/Lobby/Views/MuseumView/Top/btn_Exit");
+    Tap("Canvas/Lobby/Views/LayoutTreasureView/Top/btn_Exit");
     Tap("DownBtns/Row/Battle/btn");
   }
 }
