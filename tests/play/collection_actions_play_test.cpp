@@ -1,6 +1,8 @@
 // The veteran's collection through the whole game, by taps: a piece is put on, upgraded one level and then as far as
-// the coins go, reset to level 1 and merged with two copies of itself. Every change shows in the totals the next
-// battle starts with, survives a restart, and leaves the game and its server agreeing on coins, gems and items.
+// the coins go, reset to level 1 and merged with two copies of itself, and the first talent is unlocked. Every change
+// shows in the totals the next battle starts with, survives a restart, and leaves the game and its server agreeing on
+// coins, gems and items. The collection's screens are looked at in both languages, and the merge screens' slot row
+// at several frame sizes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,6 +27,7 @@
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
+#include "foundation/tables/Template/static_dna_data.h"
 #include "foundation/tables/Template/static_gear_paper.h"
 #include "lobby/collection/ani_synthetic_view.h"
 #include "lobby/collection/collection_links.h"
@@ -34,6 +37,7 @@
 #include "lobby/collection/equip_synthetic_view.h"
 #include "lobby/collection/equip_view.h"
 #include "lobby/collection/role_item.h"
+#include "lobby/collection/talent_view.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "net/account/account_manager.h"
 
@@ -67,6 +71,7 @@ class CollectionActionsPlayTest : public ::testing::Test {
   void TearDown() override {
     driver.reset();
     PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = 0;
+    PlayerData::AttackAdd = PlayerData::HpAdd = PlayerData::BlockAdd = PlayerData::HealAdd = 0;
     PlayerData::LockLevelCount = PlayerData::NowSelectLevel = 1;
     engine::game_time::SetScale(1.f);
     game::battle_world::Reset();
@@ -74,7 +79,9 @@ class CollectionActionsPlayTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
+  /// A launch: the game's state is static, so the talent sums a new process starts without are dropped first.
   void Open(int width = 540, int height = 960) {
+    PlayerData::AttackAdd = PlayerData::HpAdd = PlayerData::BlockAdd = PlayerData::HealAdd = 0;
     std::string error;
     driver = drive::Driver::Open(
         {.dataFolder = folder.string(), .width = width, .height = height, .account = "veteran"}, error);
@@ -232,6 +239,32 @@ TEST_F(CollectionActionsPlayTest, APieceIsWornUpgradedResetAndMergedAndTheNextBa
   ASSERT_TRUE(game::HeroManager::Instance && game::HeroManager::Instance->HeroBaseProxy);
   EXPECT_EQ(game::HeroManager::Instance->HeroBaseProxy->Dmg(), mergedAttack);
   EXPECT_EQ(game::HeroManager::Instance->HeroBaseProxy->MaxHp(), health);
+}
+
+TEST_F(CollectionActionsPlayTest, ATalentUnlockedByTapsCostsItsCoinsAndTheNextBattleTakesItsAttack) {
+  const game::Template::static_dna_data& first = game::Template::static_dna_data::Tables[game::TalentView::kFirstKey];
+  ASSERT_GT(first.AttackAdd, 0) << "the first talent raises the attack";
+  const int coins = PlayerData::Coin;
+  const int attack = PlayerData::ATK;
+  const int health = PlayerData::HP;
+  Tap("DownBtns/Row/Talent/btn");
+  Tap(game::TalentView::kFirstTalentName);
+  Tap("button_unLock");
+  Run("wait 1");
+  EXPECT_EQ(PlayerData::Coin, coins - first.Gold);
+  EXPECT_EQ(PlayerData::ATK, attack + first.AttackAdd);
+  EXPECT_EQ(PlayerData::HP, health);
+  ExpectWalletsAgree("the talent");
+
+  driver.reset();
+  Open();
+  EXPECT_EQ(PlayerData::AttackAdd, first.AttackAdd) << "the server keeps the talent";
+  EXPECT_EQ(PlayerData::ATK, attack + first.AttackAdd);
+  ExpectWalletsAgree("the restart");
+
+  Run(fmt::format("battle 1 1 {}", PlayerData::NowUseRoleItem->OrderId));
+  ASSERT_TRUE(game::HeroManager::Instance && game::HeroManager::Instance->HeroBaseProxy);
+  EXPECT_EQ(game::HeroManager::Instance->HeroBaseProxy->Dmg(), attack + first.AttackAdd);
 }
 
 TEST_F(CollectionActionsPlayTest, AMergeResultWithNothingInItLeadsBackToTheMergeThatAskedForIt) {
