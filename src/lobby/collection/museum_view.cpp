@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/scene/behaviour_type.h"
@@ -127,7 +129,9 @@ double MuseumView::EffectSum(const std::string& charId, int level) {
   double sum = 0.;
   for (const int key : TabGet::Get_static_artifact_data_ORDERIDS(charId, level)) {
     const std::string& amount = static_artifact_data::Tables[key].UpgradeNum;
-    if (!amount.empty()) sum += std::strtod(amount.c_str(), nullptr);
+    // The table writes its amounts with a point whatever the player's locale.
+    double value = 0.;
+    if (std::from_chars(amount.data(), amount.data() + amount.size(), value).ec == std::errc{}) sum += value;
   }
   return sum;
 }

@@ -1,7 +1,8 @@
 // The artifact hall, the hero atlas and the core talent overview from their templates, on a new account of the real
 // local server: an artifact unlocked in the museum becomes a candidate of the loadout and swaps only into a place of
 // its own kind, with client and server agreeing; a given-up unlock or swap gives its buttons back; a cell shows what
-// its record allows; the atlas pays a hero once and skips a missing skill; the overview's cards stay placeholders.
+// its record allows; the atlas pays a hero once, keeps a refused claim waiting, sizes its skill texts by their lines
+// and skips a missing skill; the overview's cards stay placeholders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +115,13 @@ TEST_F(ArtifactViewsTest, AnArtifactUnlockedInTheMuseumSwapsOnlyIntoAPlaceOfItsO
   loadout->SetActive(true);
   Seconds(0.5f);
   const std::vector<std::string> before = InUse();
+  // With nothing picked, a press on an artifact in use does nothing.
+  loadout->nowUseWeapon[0]->OnClickBtnSelect();
+  Seconds(0.5f);
+  Settle();
+  EXPECT_EQ(InUse(), before);
+  EXPECT_FALSE(loadout->IsSelect());
+  EXPECT_EQ(Notice(), nullptr);
   TreasureItem& candidate = Cell(loadout->Weapons, "W003");
   ASSERT_EQ(candidate.object().Parent(), loadout->ContentObject());
   EXPECT_EQ(candidate.object().Name(), TreasureItem::kUsableName);
@@ -277,6 +285,18 @@ TEST_F(ArtifactViewsTest, TheAtlasPaysAHeroOnceAndSkipsAMissingSkill) {
   const auto& infos = atlas.TextInfos;
   EXPECT_FALSE(infos[4]->object().ActiveSelf()) << "no line for a skill of id 0";
   EXPECT_TRUE(infos[0]->object().ActiveSelf());
+  // A quality skill of four lines: its text four lines of 32 high, its block 8 more, and the scrolled content the
+  // head above them and every block shown.
+  infos[0]->SetText("Line one\nLine two\nLine three\nLine four");
+  atlas.FitSkillInfosView();
+  EXPECT_FLOAT_EQ(infos[0]->transform().SizeDelta().y, 128.f);
+  EXPECT_FLOAT_EQ(infos[0]->object().Parent()->Parent()->transform().SizeDelta().y, 136.f);
+  float blocks = 0.f;
+  for (const auto& text : infos) {
+    if (text->object().ActiveSelf()) blocks += text->object().Parent()->Parent()->transform().SizeDelta().y;
+  }
+  EXPECT_FLOAT_EQ(atlas.object().GetChild("Skills/skillContent").transform().SizeDelta().y,
+                  RoleMapView::kSkillHead + blocks);
   const auto counter = [&] {
     return atlas.object().GetChild("Top/Counter/text_proValue").Require<engine::ui::Text>().GetText();
   };
@@ -294,6 +314,23 @@ TEST_F(ArtifactViewsTest, TheAtlasPaysAHeroOnceAndSkipsAMissingSkill) {
   ASSERT_TRUE(Taken([](AccountManager& a, engine::Action d) { a.Init(d); }));
   EXPECT_EQ(Account().LoginData->body->wallet->curDiamond, PlayerData::Gem);
   EXPECT_EQ(counter(), fmt::format("1/{}", atlas.AllMapItems.size())) << "a claimed hero still counts";
+
+  // A claim the server refuses (the client took a hero it does not own for collected) leaves the reward waiting,
+  // and a later press asks again.
+  const auto third = std::ranges::find_if(atlas.AllMapItems, [](const auto& item) { return item->CharId == "C003"; });
+  ASSERT_NE(third, atlas.AllMapItems.end());
+  (*third)->SetUnLock(RoleMapItem::kRewardWaiting);
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    (*third)->OnClickBtnSelect();
+    Seconds(0.5f);
+    Settle();
+    ASSERT_NE(Notice(), nullptr) << "the claim was sent";
+    Press(*Notice(), "btn_Exit");
+    Settle();
+    EXPECT_EQ((*third)->Status, RoleMapItem::kRewardWaiting);
+  }
+  EXPECT_EQ(PlayerData::Gem, gems + 50);
 
   // A hero obtained while the lobby stands leaves its lock at once.
   Account().RoleObtained("C002");
