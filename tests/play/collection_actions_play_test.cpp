@@ -275,7 +275,10 @@ TEST_F(CollectionActionsPlayTest, AMergeResultWithNothingInItLeadsBackToTheMerge
   game::CollectionLinks::Open("AniSyn");
   auto& result = *game::CollectionLinks::Find<game::AniSyntheticView>();
   result.SetItemType(game::AniSyntheticView::kEquipment);
+  engine::Object& merging = result.object().GetChild("Caption");
+  EXPECT_TRUE(merging.ActiveSelf()) << "the merge plays under its caption";
   Run("wait 2");
+  EXPECT_FALSE(merging.ActiveSelf()) << "the result takes the caption's place";
   CloseRewards();
   EXPECT_TRUE(game::CollectionLinks::Shown("EquipSyn"));
 }
