@@ -170,17 +170,7 @@ void LayoutTreasureView::HideAndShow(int type) {
   RefreshFrome();
 }
 
-void LayoutTreasureView::RefreshFrome() {
-  // The same sizing as the museum's grid.
-  if (MuseumView* museum = LobbyViewOf<MuseumView>(ViewType::Museum);
-      museum && museum->ContentObject() == Content.Get()) {
-    museum->RefreshFrome();
-    return;
-  }
-  float heights = 0.f;
-  for (const auto& child : Content->Children()) heights += child->transform().Size().y;
-  Content->transform().SetSizeDelta({Content->transform().SizeDelta().x, heights});
-}
+void LayoutTreasureView::RefreshFrome() { MuseumView::FitGrid(*Content); }
 
 void LayoutTreasureView::Tabs(engine::ui::Button& selected, engine::ui::Button& plain, int type, float textX) {
   PressFeedback(selected.transform());

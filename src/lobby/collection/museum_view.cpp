@@ -183,18 +183,20 @@ bool MuseumView::AnyRaisable(const std::vector<engine::Ref<TreasureItem>>& cells
 
 bool MuseumView::HasItem() const { return AnyRaisable(Weapons) || AnyRaisable(Buffs); }
 
-void MuseumView::RefreshFrome() {
-  auto* grid = Content->Get<engine::ui::GridLayout>();
+void MuseumView::RefreshFrome() { FitGrid(*Content); }
+
+void MuseumView::FitGrid(engine::Object& content) {
+  auto* grid = content.Get<engine::ui::GridLayout>();
   const int columns = grid ? std::max(1, grid->ColumnCount()) : 1;
   float heights = 0.f;
   int shown = 0;
-  for (const auto& child : Content->Children()) {
+  for (const auto& child : content.Children()) {
     heights += child->transform().Size().y;
     ++shown;
   }
   const float spacing = grid ? grid->cellSpacing.y : 0.f;
   const float height = heights / static_cast<float>(columns) + spacing * static_cast<float>(shown / columns);
-  Content->transform().SetSizeDelta({Content->transform().SizeDelta().x, height});
+  content.transform().SetSizeDelta({content.transform().SizeDelta().x, height});
 }
 
 void MuseumView::HideAndShow(int type) {

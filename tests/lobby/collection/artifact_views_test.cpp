@@ -125,6 +125,17 @@ TEST_F(ArtifactViewsTest, AnArtifactUnlockedInTheMuseumSwapsOnlyIntoAPlaceOfItsO
   TreasureItem& candidate = Cell(loadout->Weapons, "W003");
   ASSERT_EQ(candidate.object().Parent(), loadout->ContentObject());
   EXPECT_EQ(candidate.object().Name(), TreasureItem::kUsableName);
+  {
+    // The loadout sizes its grid as the museum does: the cells' heights shared among the columns, and the spacing of
+    // the whole rows.
+    engine::Object& grid = *loadout->ContentObject();
+    const auto& layout = grid.Require<engine::ui::GridLayout>();
+    const int cells = grid.ChildCount();
+    const int columns = layout.ColumnCount();
+    EXPECT_FLOAT_EQ(grid.transform().SizeDelta().y,
+                    static_cast<float>(cells) * candidate.transform().Size().y / static_cast<float>(columns) +
+                        layout.cellSpacing.y * static_cast<float>(cells / columns));
+  }
   candidate.OnClickBtnSelect();
   Seconds(0.5f);
   ASSERT_EQ(loadout->Picked(), &candidate);
