@@ -21,6 +21,7 @@
 #include "lobby/collection/lobby_pictures.h"
 #include "lobby/collection/main_talent_item_test.h"
 #include "lobby/collection/main_talent_view.h"
+#include "lobby/collection/merge_card.h"
 #include "lobby/collection/museum_view.h"
 #include "lobby/collection/role_map_item.h"
 #include "lobby/collection/role_map_view.h"
@@ -161,6 +162,11 @@ TEST_F(ArtifactViewsTest, AnArtifactUnlockedInTheMuseumSwapsOnlyIntoAPlaceOfItsO
   *std::ranges::find(expected, leavingId) = "W003";
   EXPECT_EQ(InUse(), expected) << "the entering artifact takes the pressed place, the count unchanged";
   EXPECT_EQ(loadout->nowUseWeapon[1]->charId, "W003");
+  // The flying cell follows the group's row of places (it is renamed as it is filled).
+  const engine::Vec2 landed = WorldCentre(loadout->object().GetChild("useWeapon").Child(1).transform());
+  const engine::Vec2 place = WorldCentre(loadout->nowUseWeapon[1]->transform());
+  EXPECT_NEAR(landed.x, place.x, 1.f) << "the entering artifact flew onto the pressed place";
+  EXPECT_NEAR(landed.y, place.y, 1.f);
   EXPECT_EQ(OnServer("W003").status, 1);
   EXPECT_EQ(OnServer(leavingId).status, 0);
   engine::Object& grid = *loadout->ContentObject();
