@@ -290,6 +290,7 @@ TEST_F(ArtifactViewsTest, TheAtlasPaysAHeroOnceAndSkipsAMissingSkill) {
   for (const auto& item : atlas.AllMapItems) {
     const bool top = saved[item->OrderId].Tier == RoleMapItem::kTopTier;
     EXPECT_EQ(item->object().Parent()->Name(), top ? "HeroS" : "HeroB") << item->CharId;
+    EXPECT_EQ(item->object().GetChild("img_S").ActiveSelf(), top) << item->CharId;
   }
   ASSERT_TRUE(atlas.NowSelectItem);
   RoleMapItem& first = *atlas.NowSelectItem;
