@@ -106,6 +106,9 @@ class ArtifactPlayTest : public ::testing::Test {
 TEST_F(ArtifactPlayTest, ARaisedArtifactSwappedIntoTheLoadoutFightsTheNextBattleAndSurvivesARestart) {
   Run("tap Canvas/Lobby/DownBtns/Row/Base/btn\nwait 1");
   Tap("BaseView/btn_Museum");
+  const engine::Object* baseDot = engine::scenes::Find("Canvas/Lobby")->FindChild("DownBtns/Row/Base/btn/Icon/redDot");
+  ASSERT_NE(baseDot, nullptr);
+  EXPECT_TRUE(baseDot->ActiveSelf()) << "leaving the Base view with an artifact to raise marks its tab";
   Tap("LayoutTreasureView/Top/btn_Collection");
   Name(ViewAt<game::MuseumView>("MuseumView").Weapons, kRaised, "Raised");
   Tap("MuseumView/Grid/Content/Raised/btn_Select");

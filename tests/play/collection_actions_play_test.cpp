@@ -1,12 +1,17 @@
 // The veteran's collection through the whole game, by taps: a piece is put on, upgraded one level and then as far as
-// the coins go, reset to level 1 and merged with two copies of itself. Every change shows in the totals the next
-// battle starts with, survives a restart, and leaves the game and its server agreeing on coins, gems and items.
+// the coins go, reset to level 1 and merged with two copies of itself, and the first talent is unlocked. Every change
+// shows in the totals the next battle starts with, survives a restart, and leaves the game and its server agreeing on
+// coins, gems and items. The collection's screens are looked at in both languages, and the merge screens' slot row
+// at several frame sizes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "battle/entities/battle_world.h"
 #include "battle/heroes/hero_base.h"
@@ -22,6 +27,7 @@
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
+#include "foundation/tables/Template/static_dna_data.h"
 #include "foundation/tables/Template/static_gear_paper.h"
 #include "lobby/collection/ani_synthetic_view.h"
 #include "lobby/collection/collection_links.h"
@@ -31,6 +37,7 @@
 #include "lobby/collection/equip_synthetic_view.h"
 #include "lobby/collection/equip_view.h"
 #include "lobby/collection/role_item.h"
+#include "lobby/collection/talent_view.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "net/account/account_manager.h"
 
@@ -64,6 +71,7 @@ class CollectionActionsPlayTest : public ::testing::Test {
   void TearDown() override {
     driver.reset();
     PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = 0;
+    PlayerData::AttackAdd = PlayerData::HpAdd = PlayerData::BlockAdd = PlayerData::HealAdd = 0;
     PlayerData::LockLevelCount = PlayerData::NowSelectLevel = 1;
     engine::game_time::SetScale(1.f);
     game::battle_world::Reset();
@@ -71,9 +79,12 @@ class CollectionActionsPlayTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
     EXPECT_EQ(engine::ErrorCount(), 0);
   }
-  void Open() {
+  /// A launch: the game's state is static, so the talent sums a new process starts without are dropped first.
+  void Open(int width = 540, int height = 960) {
+    PlayerData::AttackAdd = PlayerData::HpAdd = PlayerData::BlockAdd = PlayerData::HealAdd = 0;
     std::string error;
-    driver = drive::Driver::Open({.dataFolder = folder.string(), .account = "veteran"}, error);
+    driver = drive::Driver::Open(
+        {.dataFolder = folder.string(), .width = width, .height = height, .account = "veteran"}, error);
     ASSERT_TRUE(driver) << error;
     Run("until Lobby 60\nwait 3");
     Run("dismiss");
@@ -230,6 +241,32 @@ TEST_F(CollectionActionsPlayTest, APieceIsWornUpgradedResetAndMergedAndTheNextBa
   EXPECT_EQ(game::HeroManager::Instance->HeroBaseProxy->MaxHp(), health);
 }
 
+TEST_F(CollectionActionsPlayTest, ATalentUnlockedByTapsCostsItsCoinsAndTheNextBattleTakesItsAttack) {
+  const game::Template::static_dna_data& first = game::Template::static_dna_data::Tables[game::TalentView::kFirstKey];
+  ASSERT_GT(first.AttackAdd, 0) << "the first talent raises the attack";
+  const int coins = PlayerData::Coin;
+  const int attack = PlayerData::ATK;
+  const int health = PlayerData::HP;
+  Tap("DownBtns/Row/Talent/btn");
+  Tap(game::TalentView::kFirstTalentName);
+  Tap("button_unLock");
+  Run("wait 1");
+  EXPECT_EQ(PlayerData::Coin, coins - first.Gold);
+  EXPECT_EQ(PlayerData::ATK, attack + first.AttackAdd);
+  EXPECT_EQ(PlayerData::HP, health);
+  ExpectWalletsAgree("the talent");
+
+  driver.reset();
+  Open();
+  EXPECT_EQ(PlayerData::AttackAdd, first.AttackAdd) << "the server keeps the talent";
+  EXPECT_EQ(PlayerData::ATK, attack + first.AttackAdd);
+  ExpectWalletsAgree("the restart");
+
+  Run(fmt::format("battle 1 1 {}", PlayerData::NowUseRoleItem->OrderId));
+  ASSERT_TRUE(game::HeroManager::Instance && game::HeroManager::Instance->HeroBaseProxy);
+  EXPECT_EQ(game::HeroManager::Instance->HeroBaseProxy->Dmg(), attack + first.AttackAdd);
+}
+
 TEST_F(CollectionActionsPlayTest, AMergeResultWithNothingInItLeadsBackToTheMergeThatAskedForIt) {
   Tap("DownBtns/Row/Equip/btn");
   Tap("Canvas/Lobby/Views/EquipView/Bar/btn_synthetic");
@@ -238,18 +275,32 @@ TEST_F(CollectionActionsPlayTest, AMergeResultWithNothingInItLeadsBackToTheMerge
   game::CollectionLinks::Open("AniSyn");
   auto& result = *game::CollectionLinks::Find<game::AniSyntheticView>();
   result.SetItemType(game::AniSyntheticView::kEquipment);
+  engine::Object& merging = result.object().GetChild("Caption");
+  EXPECT_TRUE(merging.ActiveSelf()) << "the merge plays under its caption";
   Run("wait 2");
+  EXPECT_FALSE(merging.ActiveSelf()) << "the result takes the caption's place";
   CloseRewards();
   EXPECT_TRUE(game::CollectionLinks::Shown("EquipSyn"));
 }
 
 TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTextsInBothLanguages) {
   const char* keep = std::getenv("HORDEFALL_SHOTS");
+  bool chinese = false;
   const auto look = [&](const std::string& name) {
     if (keep) Run(fmt::format("shot {}/{}.png", keep, name));
-    for (const auto& text : game::LobbyUIController::Instance->object().GetAllInChildren<engine::ui::Text>()) {
-      if (!text->GetText().empty()) {
-        EXPECT_GT(text->LineCount(), 0) << name << ": " << text->GetText();
+    engine::Object& lobby = game::LobbyUIController::Instance->object();
+    // The tab bar and the top bar belong to the lobby's shell, which has its own tests.
+    const engine::Object* shell[] = {lobby.FindChild("DownBtns"), lobby.FindChild("TopInfos")};
+    // A word of three letters or more, outside the colour tags of mesh text.
+    static const std::regex word("[A-Za-z]{3,}");
+    static const std::regex tag("<[^>]*>");
+    for (const auto& text : lobby.GetAllInChildren<engine::ui::Text>()) {
+      if (text->GetText().empty()) continue;
+      EXPECT_GT(text->LineCount(), 0) << name << ": " << text->GetText();
+      const bool ours =
+          std::ranges::none_of(shell, [&](const engine::Object* bar) { return bar && text->object().IsChildOf(*bar); });
+      if (chinese && ours && std::regex_search(std::regex_replace(text->GetText(), tag, ""), word)) {
+        ADD_FAILURE() << name << " shows English: " << text->object().Name() << " \"" << text->GetText() << "\"";
       }
     }
   };
@@ -257,7 +308,8 @@ TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTexts
   for (const auto language : {game::LanguageKind::ENGLLISH, game::LanguageKind::CHINESE}) {
     game::MultilingualManager::Instance().SwitchLanguage(language);
     game::MultilingualManager::RefreshView();
-    const std::string suffix = language == game::LanguageKind::CHINESE ? "-zh" : "-en";
+    chinese = language == game::LanguageKind::CHINESE;
+    const std::string suffix = chinese ? "-zh" : "-en";
     Tap("DownBtns/Row/Equip/btn");
     TapCard<game::EquipItem>("Canvas/Lobby/Views/EquipView/Grid", main);
     Tap(fmt::format("{}/tran_useRoot/btn_upgrade", kPanel));
@@ -268,7 +320,12 @@ TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTexts
     look("reset" + suffix);
     Tap("Canvas/Lobby/DemotionPanel/Body/Close");
     Tap(fmt::format("{}/Close", kPanel));
+    look("gear" + suffix);
     Tap("Canvas/Lobby/Views/EquipView/Stage/btn_changeRole");
+    look("heroes" + suffix);
+    Tap("Canvas/Lobby/Views/RoleView/Buttons/btn_roles");
+    look("atlas" + suffix);
+    Tap("Canvas/Lobby/Views/RoleMapView/Top/btn_exit");
     Run("tap Canvas/Lobby/Views/RoleView/Grid/content/cell(Clone)/btn_click\nwait 1");
     look("hero-panel" + suffix);
     Tap("Canvas/Lobby/RoleInfoPanel/Body/Close");
@@ -284,7 +341,70 @@ TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTexts
     look("equip-merge-filter" + suffix);
     Tap("Canvas/Lobby/Views/EquipSyntheticView/trans_btnRoot/Necklace");
     Tap("Canvas/Lobby/Views/EquipSyntheticView/Top/btn_exit");
+    Tap("DownBtns/Row/Talent/btn");
+    look("talents" + suffix);
+    Tap("Canvas/Lobby/Views/TalentView/button_mainTalent");
+    look("core-talents" + suffix);
+    Tap("Canvas/Lobby/Views/MainTalentView/Top/btn_Close");
+    Tap("DownBtns/Row/Base/btn");
+    look("base" + suffix);
+    Tap("Canvas/Lobby/Views/BaseView/btn_Museum");
+    look("loadout" + suffix);
+    Tap("Canvas/Lobby/Views/LayoutTreasureView/Top/btn_Collection");
+    look("museum" + suffix);
+    Tap("Canvas/Lobby/Views/MuseumView/Top/btn_Exit");
+    Tap("Canvas/Lobby/Views/LayoutTreasureView/Top/btn_Exit");
     Tap("DownBtns/Row/Battle/btn");
+  }
+}
+
+TEST_F(CollectionActionsPlayTest, TheMergeSlotRowComesToRestCentredOnTheStageAtEveryFrameSize) {
+  // On screen, how far the middle of the shown slot cards stands from the middle of the stage.
+  const auto offCentre = [] {
+    const std::string view = "Canvas/Lobby/Views/EquipSyntheticView/Stage";
+    engine::Object* stage = engine::scenes::Find(view);
+    engine::Object* row = engine::scenes::Find(view + "/trans_Select");
+    if (!stage || !row) throw std::runtime_error("no slot row");
+    float left = std::numeric_limits<float>::max();
+    float right = std::numeric_limits<float>::lowest();
+    for (const auto& child : row->Children()) {
+      if (!child->ActiveSelf() || !child->Get<game::EquipItem>()) continue;
+      engine::Vec2 corners[4];
+      child->transform().WorldCorners(corners);
+      for (const engine::Vec2& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+      }
+    }
+    engine::Vec2 frame[4];
+    stage->transform().WorldCorners(frame);
+    return (left + right) / 2.f - (frame[0].x + frame[2].x) / 2.f;
+  };
+  struct Frame {
+    int width, height;
+  };
+  for (const Frame size : {Frame{540, 960}, Frame{720, 1600}, Frame{900, 1200}}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.width, size.height));
+    driver.reset();
+    Open(size.width, size.height);
+    // A superior main takes two materials; an excellent one, one.
+    const int twoMaterials = PieceIds().front();
+    int oneMaterial = 0;
+    for (const auto& entry : GameData::PlayerData->backpackItemDatas) {
+      if (entry->BackpackItemType != game::BackpackItemType::Equip || entry->NameId == kPiece) continue;
+      entry->QualityType = game::QualityType::Excellent;
+      oneMaterial = entry->ItemId;
+      break;
+    }
+    ASSERT_NE(oneMaterial, 0);
+    for (const int main : {twoMaterials, oneMaterial}) {
+      SCOPED_TRACE(main);
+      Tap("DownBtns/Row/Equip/btn");
+      Tap("Canvas/Lobby/Views/EquipView/Bar/btn_synthetic");
+      TapCard<game::EquipItem>("Canvas/Lobby/Views/EquipSyntheticView/Grid", main);
+      EXPECT_NEAR(offCentre(), 0.f, 1.f);
+      Tap("Canvas/Lobby/Views/EquipSyntheticView/Top/btn_exit");
+    }
   }
 }
 

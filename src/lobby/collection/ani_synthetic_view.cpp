@@ -27,6 +27,7 @@ void AniSyntheticView::OnCreate() {
 
 void AniSyntheticView::OnShow() {
   if (btn_exit) btn_exit->object().SetActive(false);
+  if (caption) caption->SetActive(true);
   // The animation restarts at every showing and ends in `AniEnd`.
   Cancel(kEndTimer);
   CallAfter(kEndTimer, kAnimationSeconds, &AniSyntheticView::AniEnd);
@@ -52,6 +53,7 @@ void AniSyntheticView::SetItemType(int type) {
 
 void AniSyntheticView::AniEnd() {
   if (btn_exit) btn_exit->object().SetActive(true);
+  if (caption) caption->SetActive(false);
   CollectionLinks::PlaySound(CollectionSfx::kMergeDone);
   const auto& kept = AccountManager::Instance().ComplexData;
   const account::Complex answer = kept && kept->body && kept->body->complex ? *kept->body->complex : account::Complex{};

@@ -25,7 +25,7 @@ class AniSyntheticView : public engine::Behaviour {
   static constexpr int kHeroes = 1;
   static constexpr int kEquipment = 2;
 
-  FIELDS(btn_exit, roles, equips, spinner)
+  FIELDS(btn_exit, roles, equips, spinner, caption)
 
   /// Shows the pictures of that kind: 1 heroes, 2 equipment, any other none. It also names the merge screen to go
   /// back to.
@@ -47,6 +47,8 @@ class AniSyntheticView : public engine::Behaviour {
   std::vector<engine::Ref<engine::Object>> equips;
   /// The picture that turns while the animation runs.
   engine::Ref<engine::Object> spinner;
+  /// The words under it while the merge plays; the result takes their place.
+  engine::Ref<engine::Object> caption;
 };
 
 }  // namespace game

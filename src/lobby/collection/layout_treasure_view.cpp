@@ -19,6 +19,7 @@
 #include "lobby/collection/card_face.h"
 #include "lobby/collection/collection_links.h"
 #include "lobby/collection/lobby_view_of.h"
+#include "lobby/collection/merge_card.h"
 #include "lobby/collection/museum_view.h"
 #include "lobby/collection/treasure_item.h"
 #include "lobby/shell/lobby_ui_controller.h"
@@ -170,17 +171,7 @@ void LayoutTreasureView::HideAndShow(int type) {
   RefreshFrome();
 }
 
-void LayoutTreasureView::RefreshFrome() {
-  // The same sizing as the museum's grid.
-  if (MuseumView* museum = LobbyViewOf<MuseumView>(ViewType::Museum);
-      museum && museum->ContentObject() == Content.Get()) {
-    museum->RefreshFrome();
-    return;
-  }
-  float heights = 0.f;
-  for (const auto& child : Content->Children()) heights += child->transform().Size().y;
-  Content->transform().SetSizeDelta({Content->transform().SizeDelta().x, heights});
-}
+void LayoutTreasureView::RefreshFrome() { MuseumView::FitGrid(*Content); }
 
 void LayoutTreasureView::Tabs(engine::ui::Button& selected, engine::ui::Button& plain, int type, float textX) {
   PressFeedback(selected.transform());
@@ -330,7 +321,12 @@ void LayoutTreasureView::Swapped(engine::Ref<TreasureItem> inUse) {
   }
   // The flight holds the swap's end: a second press meanwhile finds the in-use cells off.
   swapRequest.Hold();
-  ChangeItemAnimation(inUse->Type, inUse->transform().AnchoredPosition(), [this, inUse] {
+  // The pressed place as the flying cell's parent sees it: the two need not share a parent.
+  const TreasureItem& flying = inUse->Type == TreasureItem::kWeapon ? *changeWeaponItem : *changeBuffItem;
+  engine::Object* group = flying.object().Parent();
+  const engine::Vec2 end =
+      group ? group->transform().InverseTransformPoint(WorldCentre(inUse->transform())) : engine::Vec2{};
+  ChangeItemAnimation(inUse->Type, end, [this, inUse] {
     swapRequest.End();
     TreasureItem* picked = nowSelectItem.Get();
     if (!inUse || !picked) return SetInput(true);
@@ -356,7 +352,7 @@ void LayoutTreasureView::ChangeItemAnimation(int type, engine::Vec2 endVector2, 
   flying.CloseBtnEnabled(false);
   flying.transform().SetAnchoredPosition(type == TreasureItem::kWeapon ? kWeaponFlyStart : kBuffFlyStart);
   flying.object().SetActive(true);
-  engine::tween::AnchoredPosition(flying.transform(), endVector2, kFlySeconds)
+  engine::tween::MoveLocal(flying.transform(), endVector2, kFlySeconds)
       .Ease(engine::Ease::InBack)
       .OnComplete(this, [act] {
         if (act) act();

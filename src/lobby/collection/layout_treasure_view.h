@@ -82,6 +82,7 @@ class LayoutTreasureView : public engine::Behaviour {
   void Guide();
   void Swap(TreasureItem& inUse);
   void Swapped(engine::Ref<TreasureItem> inUse);
+  /// Flies the entering artifact's cell of that kind from its start to `endVector2`, a point of its parent.
   void ChangeItemAnimation(int type, engine::Vec2 endVector2, const std::function<void()>& act);
   void Tabs(engine::ui::Button& selected, engine::ui::Button& plain, int type, float textX);
   /// The picked cell back into the grid, nothing picked, the in-use cells free again.

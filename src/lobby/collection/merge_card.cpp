@@ -35,4 +35,10 @@ engine::Vec2 WorldCentre(const engine::Transform& place) {
   return (corners[0] + corners[2]) * 0.5f;
 }
 
+float WorldWidth(const engine::Transform& place) {
+  engine::Vec2 corners[4];
+  place.WorldCorners(corners);
+  return corners[2].x - corners[0].x;
+}
+
 }  // namespace game

@@ -28,5 +28,7 @@ void SetMaterialMask(engine::Object& card, const MergeMarks& marks, bool mask);
 
 /// The centre of an interface object's rectangle, in world units.
 engine::Vec2 WorldCentre(const engine::Transform& place);
+/// The width of a rectangle on screen, scales of its parents included.
+float WorldWidth(const engine::Transform& place);
 
 }  // namespace game

@@ -223,6 +223,10 @@ void MergeView<Card>::Fly(Card& card, Card& target, float shift, std::function<v
   const engine::Vec2 end =
       transform().InverseTransformPoint(WorldCentre(target.transform())) + engine::Vec2{shift, 0.f};
   engine::Ref<engine::Object> flying = &copy;
+  // The copy lands at the size its slot is drawn, whatever the slot row's scale.
+  if (const float width = WorldWidth(copy.transform()); width > 0.f) {
+    engine::tween::Scale(copy.transform(), WorldWidth(target.transform()) / width, kSlideSeconds);
+  }
   engine::tween::MoveLocal(copy.transform(), end, kSlideSeconds).OnComplete(this, [flying, landed = std::move(landed)] {
     CollectionLinks::NotBusy();
     if (flying) flying->Destroy();

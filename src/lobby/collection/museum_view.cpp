@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/scene/behaviour_type.h"
@@ -127,7 +129,9 @@ double MuseumView::EffectSum(const std::string& charId, int level) {
   double sum = 0.;
   for (const int key : TabGet::Get_static_artifact_data_ORDERIDS(charId, level)) {
     const std::string& amount = static_artifact_data::Tables[key].UpgradeNum;
-    if (!amount.empty()) sum += std::strtod(amount.c_str(), nullptr);
+    // The table writes its amounts with a point whatever the player's locale.
+    double value = 0.;
+    if (std::from_chars(amount.data(), amount.data() + amount.size(), value).ec == std::errc{}) sum += value;
   }
   return sum;
 }
@@ -179,18 +183,20 @@ bool MuseumView::AnyRaisable(const std::vector<engine::Ref<TreasureItem>>& cells
 
 bool MuseumView::HasItem() const { return AnyRaisable(Weapons) || AnyRaisable(Buffs); }
 
-void MuseumView::RefreshFrome() {
-  auto* grid = Content->Get<engine::ui::GridLayout>();
+void MuseumView::RefreshFrome() { FitGrid(*Content); }
+
+void MuseumView::FitGrid(engine::Object& content) {
+  auto* grid = content.Get<engine::ui::GridLayout>();
   const int columns = grid ? std::max(1, grid->ColumnCount()) : 1;
   float heights = 0.f;
   int shown = 0;
-  for (const auto& child : Content->Children()) {
+  for (const auto& child : content.Children()) {
     heights += child->transform().Size().y;
     ++shown;
   }
   const float spacing = grid ? grid->cellSpacing.y : 0.f;
   const float height = heights / static_cast<float>(columns) + spacing * static_cast<float>(shown / columns);
-  Content->transform().SetSizeDelta({Content->transform().SizeDelta().x, height});
+  content.transform().SetSizeDelta({content.transform().SizeDelta().x, height});
 }
 
 void MuseumView::HideAndShow(int type) {

@@ -38,6 +38,9 @@ class MuseumView : public engine::Behaviour {
   void Init(const std::function<void()>& act = {});
   void RefreshView();
   void RefreshFrome();
+  /// Sizes an artifact grid to its cells: their heights shared among the columns, and the spacing of the whole
+  /// rows. The loadout sizes its grid the same way.
+  static void FitGrid(engine::Object& content);
   /// 1 shows the weapon cells, 2 the buff cells.
   void HideAndShow(int type);
   /// Some artifact can be unlocked or raised now.

@@ -1,7 +1,8 @@
 // The artifact hall, the hero atlas and the core talent overview from their templates, on a new account of the real
 // local server: an artifact unlocked in the museum becomes a candidate of the loadout and swaps only into a place of
 // its own kind, with client and server agreeing; a given-up unlock or swap gives its buttons back; a cell shows what
-// its record allows; the atlas pays a hero once and skips a missing skill; the overview's cards stay placeholders.
+// its record allows; the atlas pays a hero once, keeps a refused claim waiting, sizes its skill texts by their lines
+// and skips a missing skill; the overview's cards stay placeholders.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "lobby/collection/lobby_pictures.h"
 #include "lobby/collection/main_talent_item_test.h"
 #include "lobby/collection/main_talent_view.h"
+#include "lobby/collection/merge_card.h"
 #include "lobby/collection/museum_view.h"
 #include "lobby/collection/role_map_item.h"
 #include "lobby/collection/role_map_view.h"
@@ -114,9 +116,27 @@ TEST_F(ArtifactViewsTest, AnArtifactUnlockedInTheMuseumSwapsOnlyIntoAPlaceOfItsO
   loadout->SetActive(true);
   Seconds(0.5f);
   const std::vector<std::string> before = InUse();
+  // With nothing picked, a press on an artifact in use does nothing.
+  loadout->nowUseWeapon[0]->OnClickBtnSelect();
+  Seconds(0.5f);
+  Settle();
+  EXPECT_EQ(InUse(), before);
+  EXPECT_FALSE(loadout->IsSelect());
+  EXPECT_EQ(Notice(), nullptr);
   TreasureItem& candidate = Cell(loadout->Weapons, "W003");
   ASSERT_EQ(candidate.object().Parent(), loadout->ContentObject());
   EXPECT_EQ(candidate.object().Name(), TreasureItem::kUsableName);
+  {
+    // The loadout sizes its grid as the museum does: the cells' heights shared among the columns, and the spacing of
+    // the whole rows.
+    engine::Object& grid = *loadout->ContentObject();
+    const auto& layout = grid.Require<engine::ui::GridLayout>();
+    const int cells = grid.ChildCount();
+    const int columns = layout.ColumnCount();
+    EXPECT_FLOAT_EQ(grid.transform().SizeDelta().y,
+                    static_cast<float>(cells) * candidate.transform().Size().y / static_cast<float>(columns) +
+                        layout.cellSpacing.y * static_cast<float>(cells / columns));
+  }
   candidate.OnClickBtnSelect();
   Seconds(0.5f);
   ASSERT_EQ(loadout->Picked(), &candidate);
@@ -142,6 +162,11 @@ TEST_F(ArtifactViewsTest, AnArtifactUnlockedInTheMuseumSwapsOnlyIntoAPlaceOfItsO
   *std::ranges::find(expected, leavingId) = "W003";
   EXPECT_EQ(InUse(), expected) << "the entering artifact takes the pressed place, the count unchanged";
   EXPECT_EQ(loadout->nowUseWeapon[1]->charId, "W003");
+  // The flying cell follows the group's row of places (it is renamed as it is filled).
+  const engine::Vec2 landed = WorldCentre(loadout->object().GetChild("useWeapon").Child(1).transform());
+  const engine::Vec2 place = WorldCentre(loadout->nowUseWeapon[1]->transform());
+  EXPECT_NEAR(landed.x, place.x, 1.f) << "the entering artifact flew onto the pressed place";
+  EXPECT_NEAR(landed.y, place.y, 1.f);
   EXPECT_EQ(OnServer("W003").status, 1);
   EXPECT_EQ(OnServer(leavingId).status, 0);
   engine::Object& grid = *loadout->ContentObject();
@@ -265,6 +290,7 @@ TEST_F(ArtifactViewsTest, TheAtlasPaysAHeroOnceAndSkipsAMissingSkill) {
   for (const auto& item : atlas.AllMapItems) {
     const bool top = saved[item->OrderId].Tier == RoleMapItem::kTopTier;
     EXPECT_EQ(item->object().Parent()->Name(), top ? "HeroS" : "HeroB") << item->CharId;
+    EXPECT_EQ(item->object().GetChild("img_S").ActiveSelf(), top) << item->CharId;
   }
   ASSERT_TRUE(atlas.NowSelectItem);
   RoleMapItem& first = *atlas.NowSelectItem;
@@ -277,6 +303,18 @@ TEST_F(ArtifactViewsTest, TheAtlasPaysAHeroOnceAndSkipsAMissingSkill) {
   const auto& infos = atlas.TextInfos;
   EXPECT_FALSE(infos[4]->object().ActiveSelf()) << "no line for a skill of id 0";
   EXPECT_TRUE(infos[0]->object().ActiveSelf());
+  // A quality skill of four lines: its text four lines of 32 high, its block 8 more, and the scrolled content the
+  // head above them and every block shown.
+  infos[0]->SetText("Line one\nLine two\nLine three\nLine four");
+  atlas.FitSkillInfosView();
+  EXPECT_FLOAT_EQ(infos[0]->transform().SizeDelta().y, 128.f);
+  EXPECT_FLOAT_EQ(infos[0]->object().Parent()->Parent()->transform().SizeDelta().y, 136.f);
+  float blocks = 0.f;
+  for (const auto& text : infos) {
+    if (text->object().ActiveSelf()) blocks += text->object().Parent()->Parent()->transform().SizeDelta().y;
+  }
+  EXPECT_FLOAT_EQ(atlas.object().GetChild("Skills/skillContent").transform().SizeDelta().y,
+                  RoleMapView::kSkillHead + blocks);
   const auto counter = [&] {
     return atlas.object().GetChild("Top/Counter/text_proValue").Require<engine::ui::Text>().GetText();
   };
@@ -294,6 +332,23 @@ TEST_F(ArtifactViewsTest, TheAtlasPaysAHeroOnceAndSkipsAMissingSkill) {
   ASSERT_TRUE(Taken([](AccountManager& a, engine::Action d) { a.Init(d); }));
   EXPECT_EQ(Account().LoginData->body->wallet->curDiamond, PlayerData::Gem);
   EXPECT_EQ(counter(), fmt::format("1/{}", atlas.AllMapItems.size())) << "a claimed hero still counts";
+
+  // A claim the server refuses (the client took a hero it does not own for collected) leaves the reward waiting,
+  // and a later press asks again.
+  const auto third = std::ranges::find_if(atlas.AllMapItems, [](const auto& item) { return item->CharId == "C003"; });
+  ASSERT_NE(third, atlas.AllMapItems.end());
+  (*third)->SetUnLock(RoleMapItem::kRewardWaiting);
+  for (int press = 0; press < 2; ++press) {
+    SCOPED_TRACE(press);
+    (*third)->OnClickBtnSelect();
+    Seconds(0.5f);
+    Settle();
+    ASSERT_NE(Notice(), nullptr) << "the claim was sent";
+    Press(*Notice(), "btn_Exit");
+    Settle();
+    EXPECT_EQ((*third)->Status, RoleMapItem::kRewardWaiting);
+  }
+  EXPECT_EQ(PlayerData::Gem, gems + 50);
 
   // A hero obtained while the lobby stands leaves its lock at once.
   Account().RoleObtained("C002");

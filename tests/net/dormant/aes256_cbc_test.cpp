@@ -68,6 +68,10 @@ TEST(Aes256CBCTest, PaddingFillsTheLastBlockAndBadPaddingFails) {
     EXPECT_EQ(cipher.size(), (size / 16 + 1) * 16);
     EXPECT_EQ(aes.Decrypt(cipher), plain);
   }
+  // A damaged last block decrypts to noise, which under a random key has valid padding one time in about 256: a
+  // fixed key makes the check the same on every run.
+  aes.SetKey(std::string(32, 'k'));
+  aes.SetIV(std::string(16, 'i'));
   std::string damaged = aes.Encrypt("some text");
   damaged.back() ^= 0x5a;
   EXPECT_THROW(aes.Decrypt(damaged), engine::Error);
