@@ -25,6 +25,7 @@ using game::testing::Holdings;
 class ShopPlayTest : public game::testing::LobbyPlayTest {
  protected:
   static game::ShopView& Shop() { return *game::ShopView::Instance; }
+  static game::BuyTipPanel& Tip() { return *game::BuyTipPanel::Find(); }
   void OpenShop() {
     Tap(Lobby().DownBtns->shopBtn->object());
     Run("wait 1");
@@ -71,10 +72,10 @@ TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcross
   const int coins = game::PlayerData::Coin;
   Tap("ShopGood2");
   Run("wait 1");
-  ASSERT_TRUE(Shop().BuyTipPanel->IsActive());
+  ASSERT_TRUE(Tip().IsActive());
   Shot("shop-tip-good");
   const int bottles = Held().bottles;
-  Tap(Shop().BuyTipPanel->button_buy->object());
+  Tap(Tip().button_buy->object());
   TakeReward();
   EXPECT_LT(game::PlayerData::Coin, coins);
   EXPECT_GT(Held().bottles, bottles) << "the bottles are taken in at once";
@@ -109,10 +110,10 @@ TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcross
   Shot("shop-coins");
   Tap("ShopCoinPack2");
   Run("wait 1");
-  ASSERT_TRUE(Shop().BuyTipPanel->IsActive());
+  ASSERT_TRUE(Tip().IsActive());
   Shot("shop-tip-pack");
   const Holdings before = Held();
-  Tap(Shop().BuyTipPanel->button_buy->object());
+  Tap(Tip().button_buy->object());
   TakeReward();
   EXPECT_EQ(game::PlayerData::Coin - before.coins,
             game::ShopItem3::Amount(game::Template::static_gold_purchase::Tables[2].RewardHours,
@@ -132,7 +133,7 @@ TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcross
     Tap("ShopGood3");
     Run("wait 1");
     Shot("shop-tip-good-zh");
-    Tap(Shop().BuyTipPanel->button_close->object());
+    Tap(Tip().button_close->object());
     Run("wait 0.5");
     ShowTab("btn_Primary");
     Shot("shop-coins-zh");

@@ -1,7 +1,8 @@
 // The shop tab in the real lobby scene against a scripted server: a double tap buys once; a button comes back
 // after a closed failure notice or an unpaid video; a coin pack shows its coins only on the answer, and never on a
 // failure; a draw moves only its own box's guarantee count, in the cell and in the cached record, so that the lobby
-// built again after a battle shows the same.
+// built again after a battle shows the same; the energy tip buys within the day's purchases and turns into the
+// shortage tip when the gems are short.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,12 +13,16 @@
 #include "../shell/lobby_scene_fixture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "foundation/services/ads/desktop_ads.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/open_box_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shell/top_info.h"
+#include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "lobby/shop_tasks/shop/draw_card_item.h"
 #include "lobby/shop_tasks/shop/shop_item1.h"
 #include "lobby/shop_tasks/shop/shop_item3.h"
@@ -202,6 +207,87 @@ TEST_F(ShopViewTest, ADrawMovesOnlyItsOwnBoxsGuaranteeHereInTheRecordAndAfterThe
     ASSERT_EQ(rebuilt.size(), 3u);
     EXPECT_EQ(counts(*rebuilt[0], *rebuilt[1], *rebuilt[2]), expected);
   }
+}
+
+// Energy is sold for 50 gems (30 energy) or a video (10 energy) by the configuration.
+TEST_F(ShopViewTest, TheEnergyTipBuysWithinTheDaysPurchasesAndGivesTheButtonBackAsTheEnergyLands) {
+  constexpr int kPrice = 50, kForGems = 30, kForVideo = 10;
+  struct Case {
+    const char* what;
+    int gems, gemBuys;
+    bool sent;
+  };
+  const std::vector<Case> cases = {
+      {"a purchase", 1000, 2, true},
+      {"none left today", 1000, 0, false},
+      {"too few gems", 20, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script("/game/getPurchaseEnergyData",
+           testing_http::Answer(200, Envelope(R"({"purchaseEnergy":{"currencyPay":)" + std::to_string(c.gemBuys) +
+                                              R"(,"watchAds":0}})")));
+    OpenShop(Store(0, 0, 0));
+    Lobby().OpenView(ViewType::Battle);
+    PlayerData::Gem = c.gems;
+    const int energy = PlayerData::Energy;
+    // The top bar's plus fetches the day's purchases, then opens the tip on them.
+    Lobby().TopInfos->btn_addEnergy->Click();
+    Run(1.f);
+    BuyTipPanel& tip = *BuyTipPanel::Find();
+    ASSERT_TRUE(tip.IsActive());
+    ASSERT_EQ(tip.TipType(), BuyTipPanel::kEnergy);
+    EXPECT_EQ(tip.tex_BuyChance->GetText(), std::to_string(c.gemBuys));
+    EXPECT_EQ(tip.tex_AdsChance->color.g, 0.f) << "no video left: red";
+    const std::size_t sent = SentTo("/game/purchaseEnergy");
+    tip.btn_Buy->Click();
+    tip.btn_Buy->Click();
+    for (int frame = 0; frame < 30 && net::http::HttpServerManager::Instance().Pending() == 0; ++frame) Frames(1);
+    Settle();
+    Frames(2);
+    EXPECT_EQ(SentTo("/game/purchaseEnergy"), sent + (c.sent ? 1 : 0)) << "a double tap buys once";
+    if (c.sent) {
+      EXPECT_EQ(PlayerData::Energy, energy + kForGems);
+      EXPECT_EQ(PlayerData::Gem, c.gems - kPrice);
+      EXPECT_EQ(tip.BuyEnergyChance(), c.gemBuys - 1);
+      EXPECT_FALSE(tip.IsActive());
+      EXPECT_FALSE(Lobby().UIFX_ItemFlock->Active().empty()) << "the energy flies to the top bar";
+      EXPECT_FALSE(tip.btn_Buy->interactable) << "until it lands";
+    } else {
+      EXPECT_EQ(PlayerData::Energy, energy);
+      EXPECT_EQ(PlayerData::Gem, c.gems);
+    }
+    Run(1.5f);
+    EXPECT_TRUE(tip.btn_Buy->interactable);
+    if (c.gems < kPrice) {
+      EXPECT_TRUE(tip.IsActive());
+      EXPECT_EQ(tip.TipType(), BuyTipPanel::kShortage);
+      EXPECT_EQ(tip.TipValue->GetText(), std::to_string(kPrice - c.gems)) << "the gems missing";
+    }
+  }
+
+  // A video's energy; an unpaid video gives the button back and buys nothing.
+  Script("/game/getPurchaseEnergyData",
+         testing_http::Answer(200, Envelope(R"({"purchaseEnergy":{"currencyPay":0,"watchAds":1}})")));
+  Lobby().TopInfos->btn_addEnergy->Click();
+  Run(1.f);
+  BuyTipPanel& tip = *BuyTipPanel::Find();
+  DesktopAds::Settings::failLoad = true;
+  const std::size_t sent = SentTo("/game/purchaseEnergy");
+  tip.btn_Ads->Click();
+  Run(1.f);
+  EXPECT_EQ(SentTo("/game/purchaseEnergy"), sent);
+  EXPECT_TRUE(tip.btn_Ads->interactable);
+  DesktopAds::Settings::failLoad = false;
+  PlayerData::MonthCardPro = 1;
+  const int energy = PlayerData::Energy;
+  tip.btn_Ads->Click();
+  Run(2.f);
+  EXPECT_EQ(SentTo("/game/purchaseEnergy"), sent + 1);
+  EXPECT_EQ(PlayerData::Energy, energy + kForVideo);
+  EXPECT_EQ(tip.AdsEnergyChance(), 0);
+  EXPECT_EQ(Account().PurchaseEnergyData->body->purchaseEnergy->watchAds, 0) << "the cached record counts it";
+  EXPECT_TRUE(tip.btn_Ads->interactable);
 }
 
 TEST(ShopItem1Test, TheDiscountIsTheRebatesShareOffAndEmptyForNoNumber) {

@@ -1,8 +1,8 @@
 // The seven-day tasks and the patrol tutorial's claim in the real lobby scene against a scripted server: the bar
 // of eight boxes fills by segments and a box shows what it holds; from the eighth day on the day stays the
-// seventh; a claimed task moves to the claimed rows and makes its box claimable, a box not reached previews its
-// reward and the last shows nothing; the tutorial's coins come with the guide's report, once, also when the report
-// failed first, and a later login pays its own.
+// seventh; a claimed task moves to the claimed rows, sends its medals and gems flying and makes its box claimable, a
+// box not reached previews its reward and the last shows nothing; the tutorial's coins come with the guide's report,
+// once, also when the report failed first, and a later login pays its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "engine/ui/button.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/lobby_scene_fixture.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shop_tasks/missions/novice_task_info_item.h"
 #include "lobby/shop_tasks/missions/novice_task_item.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
@@ -109,9 +111,15 @@ TEST_F(TasksSceneTest, FromTheEighthDayTheSeventhTabIsSelectedAndAClaimMovesTheR
   EXPECT_TRUE(day1.IsActive());
   first.buttonClaim->Click();
   first.buttonClaim->Click();
-  Run(1.f);
+  for (int frame = 0; frame < 60 && SentTo(kNoviceClaim) == 0; ++frame) Frames(1);
   Settle();
-  Run(1.f);
+  Frames(2);
+  // No pop-up: medals fly to the points and gems to the top bar, and the button waits for them.
+  EXPECT_EQ(Lobby().UIFX_ItemFlock->Active().size(), std::size_t{2 * UIFX_ItemFlock::kIcons});
+  EXPECT_FALSE(Lobby().RewardOnLobbyPanel->IsActive());
+  EXPECT_FALSE(first.buttonClaim->interactable);
+  Run(1.5f);
+  EXPECT_TRUE(first.buttonClaim->interactable);
   EXPECT_EQ(SentTo(kNoviceClaim), 1u) << "a double tap claims once";
   EXPECT_EQ(first.status, 2);
   EXPECT_EQ(first.object().Parent(), day1.GotTrans.Get());

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/strings.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_award_level.h"
-#include "foundation/tables/Template/static_config_value.h"
 #include "lobby/shell/cached_record.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
@@ -34,11 +32,6 @@ constexpr int kQuickReason = 47;
 enum QuickType : int { kFree = 1, kAds = 2, kEnergy = 3 };
 enum PatrolItem : int { kExpBottles = 5, kCoins = 3, kExp = 14, kBlueprints = 16, kEquipment = 17 };
 
-int Config(const char* key) {
-  const auto* row = Template::static_config_value::Tables.Find(key);
-  return row ? engine::TryParseInt(row->Value).value_or(0) : 0;
-}
-
 account::QuickPatrol* Counts() {
   auto& data = AccountManager::Instance().PatrolData;
   return data && data->body && data->body->quickPatrol ? &*data->body->quickPatrol : nullptr;
@@ -57,7 +50,7 @@ std::vector<std::pair<int, int>> QuickPatrolPanel::Preview() {
   std::vector<std::pair<int, int>> icons;
   const auto* rates = PatrolPanel::Rates();
   if (!rates) return icons;
-  const int minutes = Config(kMinutesKey);
+  const int minutes = shop::Config(kMinutesKey);
   const auto per = [minutes](int interval) { return interval > 0 ? minutes / interval : 0; };
   const std::pair<int, int> all[] = {{kCoins, minutes * rates->GoldPerMin},
                                      {kExp, minutes * rates->ExpPerMin},
@@ -104,7 +97,7 @@ void QuickPatrolPanel::OpenPanel() {
   if (trans_viewFree) trans_viewFree->SetActive(counts.free <= 0);
   Lock(btn_get, counts.free <= 0 && counts.watchAds <= 0);
   if (text_getOfEnengyTime) text_getOfEnengyTime->SetText(std::to_string(counts.energy));
-  needEnergy = Config(kEnergyKey);
+  needEnergy = shop::Config(kEnergyKey);
   Lock(btn_getOfEnengy, counts.energy <= 0 || PlayerData::Energy < needEnergy);
   if (!trans_content) return;
   for (const auto& icon : trans_content->Children()) icon->Destroy();
@@ -130,7 +123,7 @@ void QuickPatrolPanel::Claim(int quickType) {
 }
 
 void QuickPatrolPanel::ClaimForEnergy() {
-  needEnergy = Config(kEnergyKey);
+  needEnergy = shop::Config(kEnergyKey);
   const account::QuickPatrol* counts = Counts();
   if (PlayerData::Energy < needEnergy || !counts || counts->energy < 1) {
     energyRequest.End();

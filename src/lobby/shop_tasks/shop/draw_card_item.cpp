@@ -239,9 +239,8 @@ void DrawCardItem::PressGems(LobbyRequest& request, engine::ui::Button& button, 
   if (PlayerData::Gem < price) {
     const int missing = price - PlayerData::Gem;
     LobbyUIController::ClickAni(button.transform(), engine::Action(this, [missing] {
-                                  if (ShopView::Instance && ShopView::Instance->BuyTipPanel) {
-                                    ShopView::Instance->BuyTipPanel->OpenPanel(BuyTipPanel::kShortage,
-                                                                               BuyTipPanel::kGems, missing);
+                                  if (BuyTipPanel* tip = BuyTipPanel::Find()) {
+                                    tip->OpenPanel(BuyTipPanel::kShortage, BuyTipPanel::kGems, missing);
                                   }
                                 }));
     return;

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/strings.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
+#include "foundation/tables/Template/static_config_value.h"
 #include "foundation/tables/Template/static_item_data.h"
 #include "foundation/tables/Template/static_product_data.h"
 #include "foundation/tables/Template/static_reward_data.h"
@@ -44,6 +46,11 @@ const Template::static_reward_data* FirstReward(int group) {
 }
 
 std::string Text(const std::string& key) { return LanguageText(key); }
+
+int Config(const char* key) {
+  const auto* row = Template::static_config_value::Tables.Find(key);
+  return row ? engine::TryParseInt(row->Value).value_or(0) : 0;
+}
 
 int Balance(int costId) { return costId == kCostCoins ? PlayerData::Coin : PlayerData::Gem; }
 

@@ -44,6 +44,8 @@ const Template::static_product_data* Product(int productId);
 const Template::static_reward_data* FirstReward(int group);
 /// The language text of a key of the language table.
 std::string Text(const std::string& key);
+/// The whole number of a row of `static_config_value`; 0 when it is missing or not a number.
+int Config(const char* key);
 /// The balance a `CostId` is paid from.
 int Balance(int costId);
 /// Lowers that balance by `amount`.

@@ -138,10 +138,9 @@ void ShopItem1::OnPress() {
                                   }
                                 } else {
                                   request.End();
-                                  ShopView* shopView = ShopView::Instance.Get();
-                                  if (shopView && shopView->BuyTipPanel) {
-                                    shopView->BuyTipPanel->OpenPanel(BuyTipPanel::kGood, reward, ProductKey(),
-                                                                     engine::Action(this, [this] { RefreshView(); }));
+                                  if (BuyTipPanel* tip = BuyTipPanel::Find()) {
+                                    tip->OpenPanel(BuyTipPanel::kGood, reward, ProductKey(),
+                                                   engine::Action(this, [this] { RefreshView(); }));
                                   }
                                 }
                                 if (ShopView::Instance) ShopView::Instance->DelayRefreshShopItem();

@@ -131,9 +131,8 @@ void ShopItem3::OnPress() {
                                     return;
                                   }
                                   request.End();
-                                  ShopView* shopView = ShopView::Instance.Get();
-                                  if (shopView && shopView->BuyTipPanel) {
-                                    shopView->BuyTipPanel->OpenPanel(BuyTipPanel::kCoinPack, orderID);
+                                  if (BuyTipPanel* tip = BuyTipPanel::Find()) {
+                                    tip->OpenPanel(BuyTipPanel::kCoinPack, orderID);
                                   }
                                 }));
   }

@@ -27,7 +27,6 @@ namespace game {
 class DrawCardItem;
 class ShopItem1;
 class ShopItem3;
-class BuyTipPanel;
 class CardPoolShowPanel;
 
 class ShopView : public engine::Behaviour {
@@ -52,13 +51,12 @@ class ShopView : public engine::Behaviour {
   engine::Ref<engine::Object> shopTitleItem, DrawCarditem, shopItem1, shopItem3;
   engine::Ref<engine::ui::Button> btn_Chest, btn_Sales, btn_Primary;
   engine::Ref<engine::ui::Text> countdown;
-  engine::Ref<game::BuyTipPanel> BuyTipPanel;
   engine::Ref<game::CardPoolShowPanel> CardPoolShowPanel;
   std::string TitleBG = "Kit/PopupHeader";
   std::string selectBtn = "Kit/ButtonYellow";
   std::string unSelectBtn = "Kit/ButtonCream";
   FIELDS(scrollRect, trans_content, shopDrawCard, shopRandom, shopCoin, DrawCarditemRoot, item1Root, item3Root,
-         shopTitleItem, DrawCarditem, shopItem1, shopItem3, btn_Chest, btn_Sales, btn_Primary, countdown, BuyTipPanel,
+         shopTitleItem, DrawCarditem, shopItem1, shopItem3, btn_Chest, btn_Sales, btn_Primary, countdown,
          CardPoolShowPanel, TitleBG, selectBtn, unSelectBtn)
 
   /// Shows tab `type` (3 coin packs, 2 daily goods; 1 keeps the tab) and, with `isFirst`, scrolls to `value`
