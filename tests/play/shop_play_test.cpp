@@ -8,9 +8,7 @@
 
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/tables/Template/static_gold_purchase.h"
-#include "lobby/shell/char_show_panel.h"
 #include "lobby/shell/down_btns.h"
-#include "lobby/shell/open_box_panel.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "lobby/shop_tasks/shop/draw_card_item.h"
 #include "lobby/shop_tasks/shop/shop_item3.h"
@@ -34,23 +32,6 @@ class ShopPlayTest : public game::testing::LobbyPlayTest {
   void ShowTab(const char* button) {
     Tap(button);
     Run("wait 0.5");
-  }
-  /// Skips the box opening's pop-in and every hero show, then closes it.
-  void TakeBox() {
-    Run("wait 1");
-    game::OpenBoxPanel& box = *Lobby().OpenBoxPanel;
-    ASSERT_TRUE(box.IsActive());
-    for (int press = 0; press < 30 && box.IsActive(); ++press) {
-      if (Lobby().CharShowPanel && Lobby().CharShowPanel->IsActive()) {
-        Tap(Lobby().CharShowPanel->btn_Close->object());
-      } else if (box.button_close->IsActive()) {
-        Tap(box.button_close->object());
-      } else if (box.button_skip->IsActive()) {
-        Tap(box.button_skip->object());
-      }
-      Run("wait 1");
-    }
-    EXPECT_FALSE(box.IsActive());
   }
 };
 
