@@ -15,6 +15,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/services/ads/desktop_ads.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
@@ -23,6 +24,7 @@
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
+#include "lobby/shop_tasks/shop/card_pool_show_panel.h"
 #include "lobby/shop_tasks/shop/draw_card_item.h"
 #include "lobby/shop_tasks/shop/shop_item1.h"
 #include "lobby/shop_tasks/shop/shop_item3.h"
@@ -288,6 +290,31 @@ TEST_F(ShopViewTest, TheEnergyTipBuysWithinTheDaysPurchasesAndGivesTheButtonBack
   EXPECT_EQ(tip.AdsEnergyChance(), 0);
   EXPECT_EQ(Account().PurchaseEnergyData->body->purchaseEnergy->watchAds, 0) << "the cached record counts it";
   EXPECT_TRUE(tip.btn_Ads->interactable);
+}
+
+TEST_F(ShopViewTest, ThePoolShowsEachQualitysShareOfTheHeroBoxInThePlayersLanguage) {
+  OpenShop(Store(0, 0, 0));
+  // The hero box's group 703: four uncommon heroes and three rare ones, each of weight 1000.
+  EXPECT_EQ(CardPoolShowPanel::ChancesText(703), "Uncommon 57.1%   Rare 42.9%");
+  EXPECT_EQ(CardPoolShowPanel::ChancesText(0), "") << "no group, no chances";
+  MultilingualManager::Instance().SwitchLanguage(LanguageKind::CHINESE);
+  Shop().CardPoolShowPanel->OpenPanel();
+  EXPECT_EQ(Shop().CardPoolShowPanel->tex_Chances->GetText(), "优秀 57.1%   精良 42.9%");
+  MultilingualManager::Instance().SwitchLanguage(LanguageKind::ENGLLISH);
+}
+
+TEST_F(ShopViewTest, ASwitchOfLanguageReachesTheCellsWhenTheShopIsShownAgain) {
+  OpenShop(Store(0, 0, 0));
+  ShopItem1& gems = *Shop().AllRandomItem().front();
+  ASSERT_EQ(gems.text_name->GetText(), "Gem Pouch");
+  // The settings are opened from the home tab, so the shop is shown again after the switch.
+  MultilingualManager::Instance().SwitchLanguage(LanguageKind::CHINESE);
+  Lobby().OpenView(ViewType::Battle);
+  Lobby().OpenView(ViewType::Shop);
+  Run(0.5f);
+  EXPECT_EQ(gems.text_name->GetText(), "钻石袋");
+  EXPECT_EQ(Pack(0).text_tip->GetText(), "金币袋");
+  MultilingualManager::Instance().SwitchLanguage(LanguageKind::ENGLLISH);
 }
 
 TEST(ShopItem1Test, TheDiscountIsTheRebatesShareOffAndEmptyForNoNumber) {

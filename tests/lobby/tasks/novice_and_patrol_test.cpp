@@ -11,6 +11,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/lobby_scene_fixture.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
@@ -19,6 +20,7 @@
 #include "lobby/shop_tasks/missions/novice_task_item.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
 #include "lobby/shop_tasks/patrol/patrol_panel.h"
+#include "lobby/shop_tasks/patrol/quick_patrol_panel.h"
 #include "lobby/shop_tasks/point_box_track.h"
 
 namespace game {
@@ -145,6 +147,41 @@ TEST_F(TasksSceneTest, FromTheEighthDayTheSeventhTabIsSelectedAndAClaimMovesTheR
   Run(1.f);
   EXPECT_FALSE(track.showRewardTrans->ActiveInHierarchy());
   EXPECT_TRUE(box(8).interactable);
+}
+
+TEST_F(TasksSceneTest, ALockedQuickPatrolStaysGreyedAfterItsPressAndSendsNothing) {
+  constexpr const char* kQuickClaim = "/game/receiveQuickPatrolAward";
+  const auto greyed = [](const engine::ui::Button& button) {
+    return button.object().Get<engine::ui::Image>()->material == engine::render::Material::Grey;
+  };
+  // Before the third chapter the quick patrol is locked: its press shows the locked toast only.
+  Load({testing::Level(1, "0|0|0", 0)}, 2);
+  PatrolPanel& patrol = *Lobby().PatrolPanel;
+  PlayerData::NoviceGuide["guide_patrol"] = 1;
+  patrol.OpenPanel();
+  Run(1.f);
+  engine::ui::Button& quick = *patrol.btn_quickPatrol;
+  EXPECT_TRUE(greyed(quick));
+  quick.Click();
+  Run(1.f);
+  EXPECT_FALSE(patrol.QuickPatrolPanel->IsActive());
+  EXPECT_TRUE(greyed(quick)) << "the press gave the button back, still locked";
+
+  // With nothing left to claim, the claim button is greyed and stays so after a press that sends nothing.
+  Account().PatrolData.emplace().body.emplace().quickPatrol = account::QuickPatrol{};
+  PlayerData::LockLevelCount = 3;
+  patrol.OpenPanel();
+  Run(1.f);
+  patrol.QuickPatrolPanel->OpenPanel();
+  Run(1.f);
+  engine::ui::Button& get = *patrol.QuickPatrolPanel->btn_get;
+  EXPECT_TRUE(greyed(get));
+  get.Click();
+  Run(1.f);
+  EXPECT_EQ(SentTo(kQuickClaim), 0u);
+  EXPECT_TRUE(get.interactable);
+  EXPECT_TRUE(greyed(get));
+  PlayerData::NoviceGuide["guide_patrol"] = 0;
 }
 
 TEST_F(TasksSceneTest, ThePatrolTutorialPaysWithItsReportOnceAndAgainForTheNextLogin) {

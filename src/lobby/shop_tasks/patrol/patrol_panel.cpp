@@ -38,6 +38,8 @@ constexpr const char* kPatrolGuide = "guide_patrol";
 /// The reason row of a patrol claim, and the quick patrol's unlock toast row.
 constexpr int kPatrolReason = 45;
 constexpr int kQuickUnlockRow = 12;
+/// The chapter from which the quick patrol opens.
+constexpr int kQuickPatrolChapter = 3;
 enum PatrolItem : int { kExpBottles = 5, kCoins = 3, kExp = 14, kBlueprints = 16, kEquipment = 17 };
 
 bool GuideDone() { return PlayerData::NoviceGuide[kPatrolGuide] == 1; }
@@ -76,12 +78,7 @@ void PatrolPanel::OnCreate() {
 void PatrolPanel::OpenPanel() {
   LobbyPopup::OpenPanel();
   if (GuideManager::Self) GuideManager::Self->GuideStepAction(kPatrolGuide, 0);
-  if (btn_quickPatrol) {
-    if (auto* image = btn_quickPatrol->object().Get<engine::ui::Image>()) {
-      image->material =
-          PlayerData::LockLevelCount > 2 ? engine::render::Material::Normal : engine::render::Material::Grey;
-    }
-  }
+  shop::LockLook(btn_quickPatrol.Get(), PlayerData::LockLevelCount < kQuickPatrolChapter);
   if (text_level) {
     text_level->SetText(MultilingualManager::GetValue(kChapterText).value_or("") +
                         std::to_string(PlayerData::LockLevelCount));
@@ -180,8 +177,10 @@ void PatrolPanel::PayGuide() {
 
 void PatrolPanel::OpenQuick() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  if (PlayerData::LockLevelCount < 3) {
+  if (PlayerData::LockLevelCount < kQuickPatrolChapter) {
     if (lobby) lobby->OpenUnLockTip(kQuickUnlockRow);
+    // The press gave the button back in its own look.
+    shop::LockLook(btn_quickPatrol.Get(), true);
     return;
   }
   if (QuickPatrolPanel) QuickPatrolPanel->OpenPanel();

@@ -37,13 +37,6 @@ account::QuickPatrol* Counts() {
   return data && data->body && data->body->quickPatrol ? &*data->body->quickPatrol : nullptr;
 }
 
-void Lock(const engine::Ref<engine::ui::Button>& button, bool locked) {
-  if (!button) return;
-  const auto material = locked ? engine::render::Material::Grey : engine::render::Material::Normal;
-  for (const auto& image : button->object().GetAllInChildren<engine::ui::Image>(true)) image->material = material;
-  if (auto* own = button->object().Get<engine::ui::Image>()) own->material = material;
-}
-
 }  // namespace
 
 std::vector<std::pair<int, int>> QuickPatrolPanel::Preview() {
@@ -65,6 +58,7 @@ std::vector<std::pair<int, int>> QuickPatrolPanel::Preview() {
 
 void QuickPatrolPanel::OnCreate() {
   LobbyPopup::OnCreate();
+  getRequest.onAbandoned = [this] { RefreshLocks(); };
   getRequest.Bind(btn_get, [this] {
     getRequest.Hold();
     LobbyUIController::ClickAni(btn_get->transform(), {this, [this] {
@@ -75,6 +69,7 @@ void QuickPatrolPanel::OnCreate() {
                                                            getRequest.Video(kPlacement, [this] { Claim(kAds); });
                                                          } else {
                                                            getRequest.End();
+                                                           RefreshLocks();
                                                          }
                                                        }});
   });
@@ -95,15 +90,20 @@ void QuickPatrolPanel::OpenPanel() {
   const account::QuickPatrol counts = Counts() ? *Counts() : account::QuickPatrol{};
   if (trans_Free) trans_Free->SetActive(counts.free > 0);
   if (trans_viewFree) trans_viewFree->SetActive(counts.free <= 0);
-  Lock(btn_get, counts.free <= 0 && counts.watchAds <= 0);
   if (text_getOfEnengyTime) text_getOfEnengyTime->SetText(std::to_string(counts.energy));
   needEnergy = shop::Config(kEnergyKey);
-  Lock(btn_getOfEnengy, counts.energy <= 0 || PlayerData::Energy < needEnergy);
+  RefreshLocks();
   if (!trans_content) return;
   for (const auto& icon : trans_content->Children()) icon->Destroy();
   for (const auto& [item, amount] : Preview()) {
     engine::Instantiate("UI/RwardItem", trans_content.Get()).Require<RwardItem>().initData(item, amount, false);
   }
+}
+
+void QuickPatrolPanel::RefreshLocks() {
+  const account::QuickPatrol counts = Counts() ? *Counts() : account::QuickPatrol{};
+  shop::LockLook(btn_get.Get(), counts.free <= 0 && counts.watchAds <= 0, true);
+  shop::LockLook(btn_getOfEnengy.Get(), counts.energy <= 0 || PlayerData::Energy < shop::Config(kEnergyKey), true);
 }
 
 void QuickPatrolPanel::Claim(int quickType) {
@@ -127,6 +127,7 @@ void QuickPatrolPanel::ClaimForEnergy() {
   const account::QuickPatrol* counts = Counts();
   if (PlayerData::Energy < needEnergy || !counts || counts->energy < 1) {
     energyRequest.End();
+    RefreshLocks();
     return;
   }
   energyRequest.Send(

@@ -10,8 +10,9 @@
 #include "net/records/store.h"
 
 namespace engine::ui {
+class Button;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace game::Template {
 struct static_product_data;
@@ -50,6 +51,10 @@ int Config(const char* key);
 int Balance(int costId);
 /// Lowers that balance by `amount`.
 void Spend(int costId, int amount);
+/// Greys a button that still takes presses, its own face and with `whole` every picture on it, or gives them their
+/// own look. A button given back after a press takes its own look again, so a press that leaves it locked greys it
+/// anew.
+void LockLook(engine::ui::Button* button, bool locked, bool whole = false);
 /// Red when `balance` cannot pay `price`, white otherwise.
 void ColourPrice(engine::ui::Text& price, int balance, int cost);
 /// The sprite of an item of `static_item_data`: "Sprite/" and its picture; empty for none.
