@@ -13,16 +13,20 @@
 #include "../shell/lobby_scene_fixture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundation/services/ads/desktop_ads.h"
+#include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
+#include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/open_box_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "lobby/shop_tasks/shop/card_pool_show_panel.h"
 #include "lobby/shop_tasks/shop/draw_card_item.h"
@@ -30,6 +34,7 @@
 #include "lobby/shop_tasks/shop/shop_item3.h"
 #include "lobby/shop_tasks/shop/shop_view.h"
 #include "net/http/http_server_manager.h"
+#include "platform/preferences/preferences.h"
 
 namespace game {
 namespace {
@@ -315,6 +320,36 @@ TEST_F(ShopViewTest, ASwitchOfLanguageReachesTheCellsWhenTheShopIsShownAgain) {
   EXPECT_EQ(gems.text_name->GetText(), "钻石袋");
   EXPECT_EQ(Pack(0).text_tip->GetText(), "金币袋");
   MultilingualManager::Instance().SwitchLanguage(LanguageKind::ENGLLISH);
+}
+
+TEST_F(ShopViewTest, TheShopTutorialHoldsTheScrollOnTheFirstBoxOnceAndEndsAfterTheFirstChapterIsSurvived) {
+  // The tutorial's draw gave equipment, and the first chapter has since been survived for three minutes.
+  PlayerData::NoviceGuide["guide_shop"] = 0;
+  platform::preferences::SetInt("guide_shop", 2);
+  ShopView::GuideDrawType = 2;
+  engine::Object::Create("Guides").Add<GuideManager>();
+  OpenShop(Store(0, 0, 0));
+  engine::ui::ScrollView& scroll = *Shop().scrollRect;
+  const auto position = [&scroll] { return scroll.VerticalPosition(); };
+  EXPECT_TRUE(scroll.locked) << "held while the tutorial runs";
+  EXPECT_NEAR(position(), 0.21f, 1e-3f);
+  EXPECT_EQ(PlayerData::NoviceGuide["guide_shop"], 0) << "the first chapter has no record yet";
+
+  ASSERT_FALSE(PlayerData::AllLevelMap.empty());
+  PlayerData::AllLevelMap.front().Record = 180;
+  scroll.SetVerticalPosition(1.f);
+  Lobby().OpenView(ViewType::Battle);
+  Lobby().OpenView(ViewType::Shop);
+  Run(1.f);
+  Settle();
+  Run(1.f);
+  EXPECT_NEAR(position(), 1.f, 1e-3f) << "the tutorial's scroll runs once a lobby";
+  EXPECT_EQ(SentTo("/user/noviceGuide"), 1u);
+  EXPECT_EQ(PlayerData::NoviceGuide["guide_shop"], 1);
+  EXPECT_FALSE(scroll.locked);
+  EXPECT_TRUE(Lobby().UnLockTipPanel->IsActive()) << "the equipment it drew opens the equipment tab's notice";
+  ShopView::GuideDrawType = 0;
+  platform::preferences::SetInt("guide_shop", 0);
 }
 
 TEST(ShopItem1Test, TheDiscountIsTheRebatesShareOffAndEmptyForNoNumber) {

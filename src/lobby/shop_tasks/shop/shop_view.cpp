@@ -14,10 +14,13 @@
 #include "engine/ui/text.h"
 #include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
+#include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_drawbox_data.h"
 #include "foundation/tables/Template/static_gold_purchase.h"
 #include "lobby/shell/down_btns.h"
+#include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "lobby/shop_tasks/shop/card_pool_show_panel.h"
 #include "lobby/shop_tasks/shop/draw_card_item.h"
@@ -25,6 +28,7 @@
 #include "lobby/shop_tasks/shop/shop_item3.h"
 #include "lobby/shop_tasks/shop/shop_title.h"
 #include "net/account/account_manager.h"
+#include "platform/preferences/preferences.h"
 
 namespace game {
 
@@ -38,6 +42,22 @@ constexpr int kGoodsTitle = 701, kChestTitle = 702, kCoinTitle = 704;
 constexpr float kSectionMargin = 100.f;
 constexpr float kRefreshDelay = 1.7f;
 constexpr float kGuideScrollWait = 0.2f;
+/// The tutorials the shop starts or ends, the scroll at which the shop's tutorial shows the first box, the step
+/// it has reached before its end, and the survival in the first chapter, in seconds, that ends it.
+constexpr const char* kShopGuide = "guide_shop";
+constexpr const char* kTalentGuide = "guide_talent";
+constexpr const char* kHeroGuide = "guide_character";
+constexpr const char* kEquipGuide = "guide_equipment";
+constexpr float kGuideScroll = 0.21f;
+constexpr int kGuideLastStep = 2;
+constexpr int kGuideSurvival = 180;
+/// The equipment tab's unlock notice: its icon and system row, and the tab button it points at.
+constexpr int kEquipNotice = 9;
+constexpr const char* kEquipTabButton = "DownBtns/Row/Equip/btn";
+/// What a draw gave, as the tutorials read it.
+constexpr int kHeroDraw = 1, kGearDraw = 2;
+
+bool GuideDone(const char* guide) { return PlayerData::NoviceGuide[guide] != 0; }
 // The hero box is listed first.
 constexpr int kHeroBox = 3;
 
@@ -54,6 +74,12 @@ void ShopView::OnCreate() {
 
 void ShopView::OnShow() {
   if (scrollRect) scrollRect->vertical = true;
+  // The shop's tutorial holds the scroll where its first step points, once a lobby.
+  if (!GuideDone(kShopGuide)) {
+    if (scrollRect) scrollRect->locked = true;
+    OpenShopToSpecificPos(kChest, kGuideScroll, isFirstGuide);
+    isFirstGuide = false;
+  }
   // In the language chosen since.
   for (const auto& [text, languageId] : titles) {
     if (text) text->SetText(MultilingualManager::GetValue(languageId).value_or(""));
@@ -64,7 +90,40 @@ void ShopView::OnShow() {
   const auto left = static_cast<float>(engine::wall_clock::StartOfDay(now, 1) - now) /
                     static_cast<float>(engine::wall_clock::kSecondMs);
   if (countdown) countdown->SetText(AccountManager::ToTimeFormat(left, true).value_or(""));
+  FollowTutorials();
   if (!outside && !isFirst) ShowTab(kChest);
+}
+
+void ShopView::FollowTutorials() {
+  // The first chapter survived long enough after the tutorial's draw: the shop's tutorial ends, and the draw's
+  // kind picks the tutorial that follows.
+  const bool survived = !PlayerData::AllLevelMap.empty() && PlayerData::AllLevelMap.front().Record >= kGuideSurvival;
+  if (GuideDone(kTalentGuide) && !GuideDone(kShopGuide) && survived &&
+      platform::preferences::GetInt(kShopGuide, 0) == kGuideLastStep && GuideManager::Self) {
+    GuideManager::Self->CompleteGuide(kShopGuide, {this, [this] {
+                                                     if (scrollRect) scrollRect->locked = false;
+                                                     if (GuideDrawType == kHeroDraw) StartHeroGuide();
+                                                     if (GuideDrawType == kGearDraw) AnnounceEquipment();
+                                                   }});
+  }
+  // Later draws of the first chapter lead on to the heroes' or the equipment's tutorial.
+  if (PlayerData::LockLevelCount != 1 || !GuideDone(kShopGuide)) return;
+  if (!GuideDone(kHeroGuide) && SecondDrawType == kHeroDraw) {
+    StartHeroGuide();
+  } else if (!GuideDone(kEquipGuide) && SecondDrawType == kGearDraw) {
+    AnnounceEquipment();
+  }
+}
+
+void ShopView::StartHeroGuide() {
+  if (GuideManager::Self) GuideManager::Self->GuideStepAction(kHeroGuide, 0);
+}
+
+void ShopView::AnnounceEquipment() {
+  LobbyUIController* lobby = LobbyUIController::Instance.Get();
+  if (lobby && lobby->UnLockTipPanel) {
+    lobby->UnLockTipPanel->SpecialOpenPanel(kEquipNotice, kEquipNotice, kEquipTabButton, false);
+  }
 }
 
 void ShopView::OnStart() {
@@ -153,7 +212,7 @@ void ShopView::ScrollTo(float value) {
   }
   if (scrollRect) scrollRect->SetVerticalPosition(value);
   CallAfter("GuideStep", kGuideScrollWait, [] {
-    if (GuideManager::Self) GuideManager::Self->GuideStepAction("guide_shop", 1);
+    if (GuideManager::Self) GuideManager::Self->GuideStepAction(kShopGuide, 1);
   });
 }
 

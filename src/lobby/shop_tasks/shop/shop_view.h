@@ -92,6 +92,11 @@ class ShopView : public engine::Behaviour {
   void LayOut(int tab, engine::Action action);
   engine::Ref<engine::ui::Button>& TabButton(int tab);
   void ScrollTo(float value);
+  /// Ends the shop's tutorial once the first chapter has been survived after its draw, and starts the tutorial that
+  /// a draw's kind leads to.
+  void FollowTutorials();
+  void StartHeroGuide();
+  void AnnounceEquipment();
 
   std::vector<engine::Ref<DrawCardItem>> allDraw;
   std::vector<engine::Ref<ShopItem1>> allRandomItem;
@@ -100,6 +105,8 @@ class ShopView : public engine::Behaviour {
   std::vector<std::pair<engine::Ref<engine::ui::Text>, int>> titles;
   bool isFirst = true;
   bool isFit = false;
+  /// The tutorial's scroll has not run yet in this lobby.
+  bool isFirstGuide = true;
   bool outside = false;
   int shownTab = kChest;
   /// A scroll asked for before the chest tab was first laid out.
