@@ -297,6 +297,36 @@ TEST_F(ShopViewTest, TheEnergyTipBuysWithinTheDaysPurchasesAndGivesTheButtonBack
   EXPECT_TRUE(tip.btn_Ads->interactable);
 }
 
+TEST_F(ShopViewTest, AGoodBoughtThroughItsTipIsPaidFromItsOwnCurrencyAndReportedOnce) {
+  // Good 102: ten bottles for 2000 coins.
+  Script(kGoods, testing_http::Answer(200, Envelope(R"({"reward":{"backpack":[]}})")));
+  OpenShop(Store(0, 0, 0));
+  PlayerData::Coin = 2500;
+  ShowTab(ShopView::kSales);
+  ShopItem1& bottles = *Shop().AllRandomItem()[1];
+  bottles.button_select->Click();
+  Run(1.f);
+  BuyTipPanel& tip = *BuyTipPanel::Find();
+  ASSERT_EQ(tip.TipType(), BuyTipPanel::kGood);
+  tip.button_buy->Click();
+  tip.button_buy->Click();
+  Run(1.f);
+  Settle();
+  Run(0.5f);
+  EXPECT_EQ(SentTo(kGoods), 1u);
+  EXPECT_EQ(PlayerData::Coin, 500);
+  EXPECT_EQ(PlayerData::Gem, 1000) << "a good priced in coins leaves the gems";
+  EXPECT_EQ(bottles.limit, 0);
+  EXPECT_EQ(Cached().dailyGoods->at(1).currencyPay, 0);
+  std::vector<std::string> reports;
+  for (const std::string& event : Events()) {
+    if (event.starts_with("gt_cost_res") || event.starts_with("item_get")) reports.push_back(event);
+  }
+  EXPECT_EQ(reports, (std::vector<std::string>{
+                         "gt_cost_res: level_int=0 res_type=coin method=10038 item_id=3 res_num=2000 res_left=500",
+                         "item_get: level_int=0 item_type=1 item_id=3 item_quality= num=1 after_num=1 reason=40037"}));
+}
+
 TEST_F(ShopViewTest, ThePoolShowsEachQualitysShareOfTheHeroBoxInThePlayersLanguage) {
   OpenShop(Store(0, 0, 0));
   // The hero box's group 703: four uncommon heroes and three rare ones, each of weight 1000.

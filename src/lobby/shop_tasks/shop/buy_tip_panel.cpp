@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
@@ -14,6 +15,7 @@
 #include "foundation/services/sound/sfx.h"
 #include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/player_data.h"
+#include "foundation/state/props_data.h"
 #include "foundation/tables/Template/static_gold_purchase.h"
 #include "foundation/tables/Template/static_language_list.h"
 #include "foundation/tables/Template/static_product_data.h"
@@ -50,6 +52,22 @@ constexpr int kEnergyName = 753;
 enum EnergyPay : int { kEnergyPayVideo = 2, kEnergyPayGems = 4 };
 constexpr engine::Color kGreen{0.f, 1.f, 0.f, 1.f};
 constexpr engine::Color kRed{1.f, 0.f, 0.f, 1.f};
+
+/// The reason of a daily good's item report.
+constexpr const char* kItemReason = "40037";
+
+/// What the item report counts as held besides the amount: bottles and blueprints, already taken in.
+int HeldAfterPurchase(const std::string& itemId) {
+  const PropsData* props = PlayerData::PropsData.get();
+  if (!props) return 0;
+  const std::pair<const char*, int> held[] = {{"5", props->ExpBottle},      {"6", props->NecklaceDrawings},
+                                              {"7", props->GlovesDrawings}, {"8", props->CuirassDrawings},
+                                              {"9", props->BeltDrawings},   {"10", props->ShoesDrawings}};
+  for (const auto& [id, count] : held) {
+    if (itemId == id) return count;
+  }
+  return 0;
+}
 
 void RefreshTop() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
@@ -304,7 +322,10 @@ void BuyTipPanel::BuyGood() {
         SetActive(false);
         shop::Spend(row.CostId, row.CostNum);
         const bool coins = row.CostId == shop::kCostCoins;
-        PlayerData::UseGetGameCoin("gt_cost_res", coins ? "coin" : "gem", coins ? "10038" : "20038", "",
+        // The item report names the first row of the reward group numbered as the price's currency.
+        const Template::static_reward_data* named = shop::FirstReward(row.CostId);
+        const std::string itemId = named ? named->ItemId : "";
+        PlayerData::UseGetGameCoin("gt_cost_res", coins ? "coin" : "gem", coins ? "10038" : "20038", itemId,
                                    std::to_string(row.CostNum), std::to_string(shop::Balance(row.CostId)));
         RefreshTop();
         // Sold for today, in the cached record and in the shelf's cell of the same good.
@@ -323,6 +344,10 @@ void BuyTipPanel::BuyGood() {
         LobbyUIController* lobby = LobbyUIController::Instance.Get();
         if (!answer || !answer->body || !answer->body->reward) return;
         shop::TakeStocks(*answer->body->reward);
+        if (named) {
+          PlayerData::UseGetProps("item_get", "1", itemId, "", std::to_string(named->ItemMinNum),
+                                  std::to_string(named->ItemMinNum + HeldAfterPurchase(itemId)), kItemReason);
+        }
         if (!lobby || !lobby->RewardOnLobbyPanel) return;
         buyRequest.Hold();
         lobby->RewardOnLobbyPanel->OpenPanel(*answer->body->reward, engine::Action(this, [this] { buyRequest.End(); }));
