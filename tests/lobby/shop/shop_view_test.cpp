@@ -174,11 +174,22 @@ TEST_F(ShopViewTest, ADrawMovesOnlyItsOwnBoxsGuaranteeHereInTheRecordAndAfterThe
   struct Case {
     int box;
     std::function<void(DrawCardItem&)> press;
+    /// The draw's own report and what it reports it cost.
+    std::vector<std::string> reports;
   };
   const std::vector<Case> cases = {
-      {1, [](DrawCardItem& cell) { cell.button_Key->Click(); }},
-      {2, [](DrawCardItem& cell) { cell.button_Key->Click(); }},
-      {3, [](DrawCardItem& cell) { cell.button_Ten->Click(); }},
+      {1,
+       [](DrawCardItem& cell) { cell.button_Key->Click(); },
+       {"drawbox: box_id=1 level_int=0 draw_type=3 draw_cost=12 cost_num=1 reward_list=2,G201,20",
+        "item_consume: level_int=0 item_type=1 item_id=12 item_quality= num=1 after_num=0 reason=40016"}},
+      {2,
+       [](DrawCardItem& cell) { cell.button_Key->Click(); },
+       {"drawbox: box_id=2 level_int=0 draw_type=3 draw_cost=13 cost_num=1 reward_list=2,G201,20",
+        "item_consume: level_int=0 item_type=1 item_id=13 item_quality= num=1 after_num=0 reason=40018"}},
+      {3,
+       [](DrawCardItem& cell) { cell.button_Ten->Click(); },
+       {"drawbox: box_id=3 level_int=0 draw_type=3 draw_cost=2 cost_num=900 reward_list=2,G201,20",
+        "gt_cost_res: level_int=0 res_type=gem method=20020 item_id=G201 res_num=900 res_left=100"}},
   };
   const auto counts = [](const DrawCardItem& white, const DrawCardItem& black, const DrawCardItem& hero) {
     return std::vector<int>{white.whiteGuarantee, black.blackGuarantee, hero.roleGuarantee};
@@ -190,11 +201,20 @@ TEST_F(ShopViewTest, ADrawMovesOnlyItsOwnBoxsGuaranteeHereInTheRecordAndAfterThe
     expected[static_cast<std::size_t>(c.box - 1)] = 9;
     const auto& cells = Shop().AllDraw();
     const std::size_t sent = SentTo(kDraw);
+    const std::size_t reported = Events().size();
     c.press(*cells[static_cast<std::size_t>(c.box - 1)]);
     c.press(*cells[static_cast<std::size_t>(c.box - 1)]);
     Run(1.f);
     EXPECT_EQ(SentTo(kDraw), sent + 1) << "a double tap draws once";
     EXPECT_TRUE(Lobby().OpenBoxPanel->IsActive()) << "the draw opens the box";
+    std::vector<std::string> reports;
+    const std::vector<std::string> events = Events();
+    for (const std::string& event : std::vector(events.begin() + static_cast<std::ptrdiff_t>(reported), events.end())) {
+      if (event.starts_with("drawbox") || event.starts_with("item_consume") || event.starts_with("gt_cost_res")) {
+        reports.push_back(event);
+      }
+    }
+    EXPECT_EQ(reports, c.reports);
     EXPECT_EQ(counts(*cells[0], *cells[1], *cells[2]), expected);
     EXPECT_EQ(
         (std::vector<int>{Cached().whiteSheepGuarantee, Cached().blackSheepGuarantee, Cached().supplyBoxGuarantee}),
