@@ -16,6 +16,7 @@
 #include "lobby/shell/lobby_scene_fixture.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby/shop_tasks/missions/novice_task_info_item.h"
 #include "lobby/shop_tasks/missions/novice_task_item.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
@@ -215,6 +216,13 @@ TEST_F(TasksSceneTest, ThePatrolTutorialPaysWithItsReportOnceAndAgainForTheNextL
   claimAfterReport(false);
   Run(1.f);
   EXPECT_EQ(PlayerData::Coin, coins + 2 * PatrolPanel::kGuideGold);
+
+  // Closed, the tutorial's pop-up tells an account that has not seen the novice sign-in of it.
+  Account().LoginData->body->user.emplace().noviceSignIn = 0;
+  Run(2.f);
+  Lobby().RewardOnLobbyPanel->ClosePanel();
+  Run(2.f);
+  EXPECT_TRUE(Lobby().UnLockTipPanel->IsActive());
 }
 
 }  // namespace

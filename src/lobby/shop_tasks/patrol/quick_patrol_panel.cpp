@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/analytics/analysis_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_award_level.h"
 #include "lobby/shell/cached_record.h"
@@ -61,17 +62,22 @@ void QuickPatrolPanel::OnCreate() {
   getRequest.onAbandoned = [this] { RefreshLocks(); };
   getRequest.Bind(btn_get, [this] {
     getRequest.Hold();
-    LobbyUIController::ClickAni(btn_get->transform(), {this, [this] {
-                                                         const account::QuickPatrol* counts = Counts();
-                                                         if (counts && counts->free > 0) {
-                                                           Claim(kFree);
-                                                         } else if (counts && counts->watchAds > 0) {
-                                                           getRequest.Video(kPlacement, [this] { Claim(kAds); });
-                                                         } else {
-                                                           getRequest.End();
-                                                           RefreshLocks();
-                                                         }
-                                                       }});
+    LobbyUIController::ClickAni(btn_get->transform(),
+                                {this, [this] {
+                                   const account::QuickPatrol* counts = Counts();
+                                   if (counts && counts->free > 0) {
+                                     Claim(kFree);
+                                   } else if (counts && counts->watchAds > 0) {
+                                     getRequest.Video(kPlacement, [this] {
+                                       const AnalysisParameters watched{{"WatchVideoTimes", "VideoFinish"}};
+                                       VoskSingleton<AnalysisManager>::Instance().Analysis("VideoEvent", &watched);
+                                       Claim(kAds);
+                                     });
+                                   } else {
+                                     getRequest.End();
+                                     RefreshLocks();
+                                   }
+                                 }});
   });
   energyRequest.Bind(btn_getOfEnengy, [this] {
     energyRequest.Hold();
