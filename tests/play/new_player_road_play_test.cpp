@@ -43,11 +43,12 @@ namespace {
 
 /// The closes of what opens by itself on the road: the box, notices, the level-up and the one-time gift.
 constexpr const char* kSelfOpened[] = {
-    "Canvas/Lobby/CharShowPanel/btn_Close",      "Canvas/Lobby/OpenBoxPanel/button_close",
-    "Canvas/Lobby/LevelUpPanel/Body/btn_Close",  "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",
-    "Canvas/Lobby/RewardOnLobbyPanel/Btn_close", "Canvas/Lobby/FirstPurchasePanel/Body/btn_close",
-    "Canvas/Lobby/NoviceTaskPanel/Body/Close",   "Canvas/Lobby/DailyRewardPanel/Body/Close",
-    "Canvas/Lobby/RookiePanel/Body/Close",       "Canvas/Lobby/Views/DailyDealView/Top/btn_Exit"};
+    "Canvas/Lobby/GameScorePanel/Card/btn_No",        "Canvas/Lobby/CharShowPanel/btn_Close",
+    "Canvas/Lobby/OpenBoxPanel/button_close",         "Canvas/Lobby/LevelUpPanel/Body/btn_Close",
+    "Canvas/Lobby/UnLockTipPanel/Card/btn_Close",     "Canvas/Lobby/RewardOnLobbyPanel/Btn_close",
+    "Canvas/Lobby/FirstPurchasePanel/Body/btn_close", "Canvas/Lobby/NoviceTaskPanel/Body/Close",
+    "Canvas/Lobby/DailyRewardPanel/Body/Close",       "Canvas/Lobby/RookiePanel/Body/Close",
+    "Canvas/Lobby/Views/DailyDealView/Top/btn_Exit"};
 
 /// The first chapter with a trial hero.
 constexpr int kTrialChapter = 4;

@@ -5,13 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/tables/Template/static_gold_purchase.h"
-#include "lobby/shell/char_show_panel.h"
 #include "lobby/shell/down_btns.h"
-#include "lobby/shell/open_box_panel.h"
+#include "lobby/shell/top_info.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
+#include "lobby/shop_tasks/shop/card_pool_show_panel.h"
 #include "lobby/shop_tasks/shop/draw_card_item.h"
 #include "lobby/shop_tasks/shop/shop_item3.h"
 #include "lobby/shop_tasks/shop/shop_view.h"
@@ -25,6 +27,7 @@ using game::testing::Holdings;
 class ShopPlayTest : public game::testing::LobbyPlayTest {
  protected:
   static game::ShopView& Shop() { return *game::ShopView::Instance; }
+  static game::BuyTipPanel& Tip() { return *game::BuyTipPanel::Find(); }
   void OpenShop() {
     Tap(Lobby().DownBtns->shopBtn->object());
     Run("wait 1");
@@ -34,33 +37,56 @@ class ShopPlayTest : public game::testing::LobbyPlayTest {
     Tap(button);
     Run("wait 0.5");
   }
-  /// Skips the box opening's pop-in and every hero show, then closes it.
-  void TakeBox() {
+  void CloseTip() {
+    Tap(Tip().button_close->object());
+    Run("wait 0.5");
+  }
+  /// Pictures of the shop's tabs, its pool, a draw's result and every tip; `suffix` names the language.
+  void ShootShop(const std::string& suffix) {
+    Tap(Lobby().DownBtns->battleBtn->object());
     Run("wait 1");
-    game::OpenBoxPanel& box = *Lobby().OpenBoxPanel;
-    ASSERT_TRUE(box.IsActive());
-    for (int press = 0; press < 30 && box.IsActive(); ++press) {
-      if (Lobby().CharShowPanel && Lobby().CharShowPanel->IsActive()) {
-        Tap(Lobby().CharShowPanel->btn_Close->object());
-      } else if (box.button_close->IsActive()) {
-        Tap(box.button_close->object());
-      } else if (box.button_skip->IsActive()) {
-        Tap(box.button_skip->object());
-      }
-      Run("wait 1");
-    }
-    EXPECT_FALSE(box.IsActive());
+    Tap(Lobby().TopInfos->btn_addEnergy->object());
+    Run("wait 1.5");
+    Shot("tip-energy" + suffix);
+    CloseTip();
+    OpenShop();
+    Shot("shop-chests" + suffix);
+    Tap(Shop().AllDraw()[2]->button_Detailed->object());
+    Run("wait 1");
+    Shot("shop-pool" + suffix);
+    Tap(Shop().CardPoolShowPanel->btn_close->object());
+    Run("wait 1");
+    Tap(Shop().AllDraw()[2]->button_Gem->object());
+    Run("wait 4");
+    Shot("shop-draw" + suffix);
+    TakeBox();
+    OpenShop();
+    ShowTab("btn_Sales");
+    Shot("shop-goods" + suffix);
+    Tap("ShopGood3");
+    Run("wait 1");
+    Shot("tip-good" + suffix);
+    CloseTip();
+    ShowTab("btn_Primary");
+    Shot("shop-coins" + suffix);
+    Tap("ShopCoinPack3");
+    Run("wait 1");
+    Shot("tip-pack" + suffix);
+    CloseTip();
+    // A shortage as a box too dear for the purse would show it.
+    Tip().OpenPanel(game::BuyTipPanel::kShortage, game::BuyTipPanel::kGems, 120);
+    Run("wait 1");
+    Shot("tip-shortage" + suffix);
+    CloseTip();
   }
 };
 
 TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcrossARestart) {
   Launch();
   OpenShop();
-  Shot("shop-chests");
 
   // The daily gem good, free.
   ShowTab("btn_Sales");
-  Shot("shop-goods");
   const int gems = game::PlayerData::Gem;
   Tap("ShopGood1");
   TakeReward();
@@ -71,10 +97,9 @@ TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcross
   const int coins = game::PlayerData::Coin;
   Tap("ShopGood2");
   Run("wait 1");
-  ASSERT_TRUE(Shop().BuyTipPanel->IsActive());
-  Shot("shop-tip-good");
+  ASSERT_TRUE(Tip().IsActive());
   const int bottles = Held().bottles;
-  Tap(Shop().BuyTipPanel->button_buy->object());
+  Tap(Tip().button_buy->object());
   TakeReward();
   EXPECT_LT(game::PlayerData::Coin, coins);
   EXPECT_GT(Held().bottles, bottles) << "the bottles are taken in at once";
@@ -106,13 +131,11 @@ TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcross
   // The second coin pack, for gems.
   OpenShop();
   ShowTab("btn_Primary");
-  Shot("shop-coins");
   Tap("ShopCoinPack2");
   Run("wait 1");
-  ASSERT_TRUE(Shop().BuyTipPanel->IsActive());
-  Shot("shop-tip-pack");
+  ASSERT_TRUE(Tip().IsActive());
   const Holdings before = Held();
-  Tap(Shop().BuyTipPanel->button_buy->object());
+  Tap(Tip().button_buy->object());
   TakeReward();
   EXPECT_EQ(game::PlayerData::Coin - before.coins,
             game::ShopItem3::Amount(game::Template::static_gold_purchase::Tables[2].RewardHours,
@@ -121,21 +144,15 @@ TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcross
   EXPECT_LT(game::PlayerData::Gem, before.gems);
   ExpectBooksAgree("the coin pack");
 
-  // The same screens in Chinese, as the settings panel switches it.
+  // Every screen of the shop in both languages; the settings panel switches it from the home tab, so the shop
+  // is shown again after the switch.
   if (std::getenv("HORDEFALL_SHOTS")) {
-    game::MultilingualManager::Instance().SwitchLanguage(game::LanguageKind::CHINESE);
-    game::MultilingualManager::RefreshView();
-    ShowTab("btn_Chest");
-    Shot("shop-chests-zh");
-    ShowTab("btn_Sales");
-    Shot("shop-goods-zh");
-    Tap("ShopGood3");
-    Run("wait 1");
-    Shot("shop-tip-good-zh");
-    Tap(Shop().BuyTipPanel->button_close->object());
-    Run("wait 0.5");
-    ShowTab("btn_Primary");
-    Shot("shop-coins-zh");
+    for (const auto& [language, suffix] :
+         {std::pair{game::LanguageKind::ENGLLISH, ""}, std::pair{game::LanguageKind::CHINESE, "-zh"}}) {
+      game::MultilingualManager::Instance().SwitchLanguage(language);
+      game::MultilingualManager::RefreshView();
+      ShootShop(suffix);
+    }
     game::MultilingualManager::Instance().SwitchLanguage(game::LanguageKind::ENGLLISH);
     game::MultilingualManager::RefreshView();
   }

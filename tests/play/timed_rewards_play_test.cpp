@@ -6,22 +6,28 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "drive/driver.h"
 #include "engine/core/error.h"
 #include "engine/core/wall_clock.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shop_tasks/mail/mail_panel.h"
+#include "lobby/shop_tasks/mail_item.h"
 #include "lobby/shop_tasks/offers/daily_deal_view.h"
 #include "lobby/shop_tasks/offers/growth_fund_view.h"
 #include "lobby/shop_tasks/offers/monthly_cards_view.h"
 #include "lobby/shop_tasks/sign_in/daily_reward_panel.h"
 #include "lobby/shop_tasks/sign_in/day_reward_item.h"
+#include "lobby/shop_tasks/sign_in/game_score_panel.h"
 #include "lobby/shop_tasks/sign_in/rookie_panel.h"
 #include "lobby/shop_tasks/sign_in/rookie_reward_item.h"
 #include "net/account/account_manager.h"
@@ -132,6 +138,47 @@ class TimedRewardsPlayTest : public ::testing::Test {
     Tap("Canvas/Lobby/Views/DailyDealView/Top/btn_Exit");
   }
 
+  /// Keeps a picture for a person to look at when HORDEFALL_SHOTS names a folder.
+  void Shot(const std::string& name) {
+    if (const char* keep = std::getenv("HORDEFALL_SHOTS")) Run(fmt::format("shot {}/{}.png", keep, name));
+  }
+  /// Pictures of every timed reward's screen; `suffix` names the language.
+  void ShootOffers(const std::string& suffix) {
+    Tap(std::string(kHome) + "BtnLiftBG/Btn_Daily");
+    Shot("sign-in" + suffix);
+    Tap("Canvas/Lobby/DailyRewardPanel/Body/Close");
+    Tap(std::string(kHome) + "BtnLiftBG/Btn_Active");
+    Tap(std::string(kHome) + "BtnLiftBG/Btn_Active/ActiveMenu/Btn_Rookie", 2.f);
+    Shot("novice-sign-in" + suffix);
+    Tap("Canvas/Lobby/RookiePanel/Body/Close");
+    game::LobbyUIController::Instance->object().GetInChildren<game::GameScorePanel>(true)->OpenPanel();
+    Run("wait 1");
+    Shot("rate-prompt" + suffix);
+    Tap("Canvas/Lobby/GameScorePanel/Card/btn_No");
+    Tap(std::string(kHome) + "BtnLiftBG/Btn_MoreBtn");
+    Tap(std::string(kHome) + "moreBtnsPanel/Btn_Email", 2.f);
+    Shot("mail" + suffix);
+    // The claimed mail opens to its text and what it brought.
+    const auto* mail = game::LobbyUIController::Instance->MailPanel->object().GetInChildren<game::MailItem>();
+    ASSERT_NE(mail, nullptr);
+    Tap(mail->btn_Claimed->object().Path(), 2.f);
+    Shot("mail-open" + suffix);
+    Tap("Canvas/Lobby/MailPanel/MailInfoPanel/Body/Close");
+    Tap("Canvas/Lobby/MailPanel/Body/Close");
+    Tap(std::string(kHome) + "BtnRightBG/Btn_DailyDeal");
+    for (const char* tab : {"btn_Daily", "btn_Weekly", "btn_Monthly"}) {
+      Tap(fmt::format("Canvas/Lobby/Views/DailyDealView/Tabs/{}", tab));
+      Shot(fmt::format("deals-{}{}", tab + 4, suffix));
+    }
+    Tap("Canvas/Lobby/Views/DailyDealView/Top/btn_Exit");
+    Tap(std::string(kHome) + "BtnRightBG/Btn_MonthCard");
+    Shot("month-cards" + suffix);
+    Tap("Canvas/Lobby/Views/MonthlyCardsView/Top/btn_Exit");
+    Tap(std::string(kHome) + "Btn_GrowthFund");
+    Shot("growth-fund" + suffix);
+    Tap("Canvas/Lobby/Views/GrowthFundView/Top/btn_Exit");
+  }
+
   std::filesystem::path folder;
   std::unique_ptr<drive::Driver> driver;
 };
@@ -185,6 +232,14 @@ TEST_F(TimedRewardsPlayTest, EveryClaimAgreesWithTheServerAndEachTurnOfTheClockR
   ExpectAgreement("the fund");
 
   ExpectRestartAgrees();
+  if (std::getenv("HORDEFALL_SHOTS")) {
+    ShootOffers("");
+    game::MultilingualManager::Instance().SwitchLanguage(game::LanguageKind::CHINESE);
+    game::MultilingualManager::RefreshView();
+    ShootOffers("-zh");
+    game::MultilingualManager::Instance().SwitchLanguage(game::LanguageKind::ENGLLISH);
+    game::MultilingualManager::RefreshView();
+  }
   EXPECT_FALSE(game::DailyRewardPanel::RedDot()) << "today's sign-in stays taken";
   EXPECT_EQ(AccountManager::Instance().GrowthFundData->body->growthFund->firstAward->at(kFundEntry), 2);
   EXPECT_EQ(AccountManager::Instance().MonthCardData->body->monthCard->litterDailyAward, 1);

@@ -30,6 +30,7 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/move_bar.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "net/account/account_manager.h"
 #include "net/http/loading_level_map.h"
 
@@ -183,13 +184,7 @@ void LobbyView::startGameEvent() {
   PlayerData::NowEquipsList = WornGear();
   const int trueLevel = std::min(PlayerData::NowSelectLevel, PlayerData::LockLevelCount);
   if (PlayerData::Energy < EnergyCost(trueLevel)) {
-    startRequest.Send(
-        net::http::HttpApi::getPurchaseEnergyData,
-        [](engine::Action done) { Account().GetPurchaseEnergyData(std::move(done)); },
-        [] {
-          // The energy purchase tip comes with the shop; until then the toast tells the player.
-          if (LobbyUIController::Instance) LobbyUIController::Instance->OpenOtherTip("Not enough energy");
-        });
+    BuyTipPanel::OpenEnergy(startRequest);
     return;
   }
   // Challenges: a chapter that names a trial hero offers it first; either answer starts the chapter.

@@ -14,6 +14,7 @@
 #include "foundation/state/props_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
+#include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -182,16 +183,7 @@ void TopInfo::Down() { --temp; }
 
 void TopInfo::OnClickBtnAddEnergy() {
   LobbyUIController::ClickAni(btn_addEnergy->transform());
-  energyRequest.Send(
-      net::http::HttpApi::getPurchaseEnergyData,
-      [](engine::Action done) { AccountManager::Instance().GetPurchaseEnergyData(std::move(done)); },
-      [] {
-        // The purchase tip comes with the shop; until then the toast says where energy stands.
-        if (LobbyUIController::Instance) {
-          LobbyUIController::Instance->OpenOtherTip(
-              fmt::format("Energy {}/{}: a point every 6 min", PlayerData::Energy, EnergyCap()));
-        }
-      });
+  BuyTipPanel::OpenEnergy(energyRequest);
 }
 
 }  // namespace game

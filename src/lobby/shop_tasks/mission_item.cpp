@@ -15,7 +15,10 @@
 #include "lobby/shell/cached_record.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shop_tasks/claim_flight.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
+#include "lobby/shop_tasks/point_box_track.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -118,10 +121,19 @@ void MissionItem::Claimed() {
   if (panel) panel->RefreshPoint(type);
   MoveToTrans();
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kCoinFly);
-  if (!panel) return;
-  panel->RefreshItem();
-  panel->RefreshView();
-  panel->RefreshRedPoint(type);
+  if (panel) panel->RefreshItem();
+  // The medals fly to the points counter; the counter, the dots and the button wait for them.
+  claim.Hold();
+  const engine::Object* counter = panel && panel->dailyTrack && panel->dailyTrack->tex_Value
+                                      ? panel->dailyTrack->tex_Value->object().Parent()
+                                      : nullptr;
+  claim_flight::To(UIFX_ItemFlock::kMedal, counter, {this, [this] {
+                                                       if (MissionPanel* shown = Panel()) {
+                                                         shown->RefreshView();
+                                                         shown->RefreshRedPoint(type);
+                                                       }
+                                                       claim.End();
+                                                     }});
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "foundation/services/ads/desktop_ads.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shop_tasks/mail/mail_info_panel.h"
@@ -216,6 +217,11 @@ TEST_F(TimedRewardsTest, AMailClaimPaysItsAttachmentAndRebuildsTheOpenMailboxFro
   EXPECT_FALSE(box.tex_Tip->ActiveSelf());
   EXPECT_TRUE(Home().Btn_EmailRedDot->ActiveSelf()) << "mails are still listed";
   EXPECT_TRUE(box.MailInfoPanel->btn_Claim->interactable);
+  // Opened again, the claimed mail's detail says so on its greyed button.
+  box.MailInfoPanel->OpenPanel(0);
+  Run(0.5f);
+  EXPECT_FALSE(box.MailInfoPanel->btn_Claim->interactable);
+  EXPECT_EQ(box.MailInfoPanel->btn_Claim->object().GetChild("Label").Require<engine::ui::Text>().GetText(), "Claimed");
 }
 
 TEST_F(TimedRewardsTest, AMailboxGroupIsItsRowsWithAGapEachAndTheListAddsItsMargin) {
@@ -254,6 +260,14 @@ TEST_F(TimedRewardsTest, AMonthCardClaimReachesTheCachedRecordSoTheNextLoadKeeps
   Lobby().OpenView(ViewType::MonthlyCard);
   EXPECT_FALSE(Lobby().MonthlyCardsView->btn_NorClaim->object().ActiveSelf());
   EXPECT_TRUE(MonthlyCardsView::HasDailyReward()) << "the pro card's award still waits";
+
+  // The privileges follow a switch of language at the next show.
+  EXPECT_EQ(Lobby().MonthlyCardsView->tex_NorPrivilege[0]->GetText(), "Patrol income +20%");
+  MultilingualManager::Instance().SwitchLanguage(LanguageKind::CHINESE);
+  Lobby().OpenView(ViewType::Battle);
+  Lobby().OpenView(ViewType::MonthlyCard);
+  EXPECT_EQ(Lobby().MonthlyCardsView->tex_NorPrivilege[0]->GetText(), "巡逻收益+20%");
+  MultilingualManager::Instance().SwitchLanguage(LanguageKind::ENGLLISH);
 }
 
 TEST_F(TimedRewardsTest, EntriesALevelUpMadeClaimableSurviveTheNextLoadAndClaimOnce) {
@@ -336,6 +350,17 @@ TEST_F(TimedRewardsTest, AnUnpaidVideoGivesTheDealBackAndAPaidOneSellsItOut) {
   EXPECT_FALSE(view.btn_Daily->object().FindChild("RedPoint")->ActiveSelf());
   CloseReward();
   EXPECT_TRUE(pack.btn_Select->interactable);
+  const auto face = [&pack] { return pack.btn_Select->object().Get<engine::ui::Image>()->material; };
+  EXPECT_EQ(face(), engine::render::Material::Grey) << "a sold-out pack stays greyed with its button back";
+  Tap(*pack.btn_Select);
+  EXPECT_EQ(face(), engine::render::Material::Grey) << "also after the sold-out toast";
+
+  // The lobby of the next return builds the view afresh: a sold-out pack is greyed from its first show.
+  Load({});
+  Lobby().OpenView(ViewType::DailyDeal);
+  Run(0.5f);
+  EXPECT_EQ(Lobby().DailyDealView->DailyItems[0]->btn_Select->object().Get<engine::ui::Image>()->material,
+            engine::render::Material::Grey);
 }
 
 TEST_F(TimedRewardsTest, OnlyAReachedBoxClaimsAndOnlyOnce) {

@@ -1,6 +1,7 @@
 // The missions pop-up in the real lobby scene against a scripted server: a destroyed row leaves the player's task
 // list and the go buttons' binding passes over it; a claimed achievement follows its own chain wherever the answer
-// now lists it; achievement rows that no listed chain binds stay out of sight.
+// now lists it; achievement rows that no listed chain binds stay out of sight; a claimed mission's medals fly to the
+// points, and its button waits for them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/lobby_scene_fixture.h"
+#include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shop_tasks/achievement_item.h"
 #include "lobby/shop_tasks/mission_item.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
@@ -27,17 +29,17 @@ std::string Entry(int taskId, int status) {
          std::to_string(status) + "}";
 }
 
-std::string Period(int firstTask) {
-  return R"({"active":0,"activeReward":[0,0,0,0,0],"task":[)" + Entry(firstTask, 0) + "]}";
+std::string Period(int firstTask, int status = 0) {
+  return R"({"active":0,"activeReward":[0,0,0,0,0],"task":[)" + Entry(firstTask, status) + "]}";
 }
 
 class MissionsTest : public testing::LobbySceneTest {
  protected:
   /// Fetches the missions with this achievement list and opens the pop-up.
-  void Open(const std::string& achievements) {
-    Script(kTaskData,
-           testing_http::Answer(200, testing::Envelope(R"({"dailyTask":)" + Period(1001) + R"(,"weeklyTask":)" +
-                                                       Period(2001) + R"(,"achievement":[)" + achievements + "]}")));
+  void Open(const std::string& achievements, int firstDailyStatus = 0) {
+    Script(kTaskData, testing_http::Answer(200, testing::Envelope(R"({"dailyTask":)" + Period(1001, firstDailyStatus) +
+                                                                  R"(,"weeklyTask":)" + Period(2001) +
+                                                                  R"(,"achievement":[)" + achievements + "]}")));
     int fetched = 0;
     Account().GetTaskData(engine::Action::Unowned([&fetched] { ++fetched; }));
     Settle();
@@ -73,6 +75,31 @@ TEST_F(MissionsTest, ADestroyedRowLeavesTheTaskListAndTheGoButtonsPassOverIt) {
   TaskGoButtons::InitTaskBtn();
   EXPECT_TRUE(std::ranges::none_of(all, [](const auto& row) { return !row; }));
   Panel().Refresh();
+}
+
+TEST_F(MissionsTest, AClaimedMissionSendsItsMedalsToThePointsAndTakesPressesAgainOnlyAsTheyLand) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  Open("", 1);
+  const auto& daily = Panel().DailyItems();
+  const auto done = std::ranges::find_if(daily, [](const auto& row) { return row && row->CanClaim(); });
+  ASSERT_NE(done, daily.end());
+  MissionItem& row = **done;
+  // The claim's second fetch finds it claimed.
+  Script(kTaskData,
+         testing_http::Answer(200, testing::Envelope(R"({"dailyTask":)" + Period(1001, 2) + R"(,"weeklyTask":)" +
+                                                     Period(2001) + R"(,"achievement":[]})")));
+  row.buttonClaim->Click();
+  row.buttonClaim->Click();
+  for (int frame = 0; frame < 60 && SentTo(kTaskClaim) == 0; ++frame) Frames(1);
+  Settle();
+  Settle();
+  Frames(2);
+  EXPECT_EQ(SentTo(kTaskClaim), 1u) << "a double tap claims once";
+  EXPECT_EQ(row.status, 2);
+  EXPECT_EQ(Lobby().UIFX_ItemFlock->Active().size(), std::size_t{UIFX_ItemFlock::kIcons}) << "medals in flight";
+  EXPECT_FALSE(row.buttonClaim->interactable) << "until they land";
+  Run(1.5f);
+  EXPECT_TRUE(row.buttonClaim->interactable);
 }
 
 TEST_F(MissionsTest, AClaimedAchievementFollowsItsOwnChainWhereverTheAnswerListsIt) {

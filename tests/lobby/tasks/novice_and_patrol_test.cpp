@@ -1,8 +1,8 @@
 // The seven-day tasks and the patrol tutorial's claim in the real lobby scene against a scripted server: the bar
 // of eight boxes fills by segments and a box shows what it holds; from the eighth day on the day stays the
-// seventh; a claimed task moves to the claimed rows and makes its box claimable, a box not reached previews its
-// reward and the last shows nothing; the tutorial's coins come with the guide's report, once, also when the report
-// failed first, and a later login pays its own.
+// seventh; a claimed task moves to the claimed rows, sends its medals and gems flying and makes its box claimable, a
+// box not reached previews its reward and the last shows nothing; the tutorial's coins come with the guide's report,
+// once, also when the report failed first, and a later login pays its own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,12 +11,17 @@
 #include "engine/core/wall_clock.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/lobby_scene_fixture.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby/shop_tasks/missions/novice_task_info_item.h"
 #include "lobby/shop_tasks/missions/novice_task_item.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
 #include "lobby/shop_tasks/patrol/patrol_panel.h"
+#include "lobby/shop_tasks/patrol/quick_patrol_panel.h"
 #include "lobby/shop_tasks/point_box_track.h"
 
 namespace game {
@@ -109,9 +114,15 @@ TEST_F(TasksSceneTest, FromTheEighthDayTheSeventhTabIsSelectedAndAClaimMovesTheR
   EXPECT_TRUE(day1.IsActive());
   first.buttonClaim->Click();
   first.buttonClaim->Click();
-  Run(1.f);
+  for (int frame = 0; frame < 60 && SentTo(kNoviceClaim) == 0; ++frame) Frames(1);
   Settle();
-  Run(1.f);
+  Frames(2);
+  // No pop-up: medals fly to the points and gems to the top bar, and the button waits for them.
+  EXPECT_EQ(Lobby().UIFX_ItemFlock->Active().size(), std::size_t{2 * UIFX_ItemFlock::kIcons});
+  EXPECT_FALSE(Lobby().RewardOnLobbyPanel->IsActive());
+  EXPECT_FALSE(first.buttonClaim->interactable);
+  Run(1.5f);
+  EXPECT_TRUE(first.buttonClaim->interactable);
   EXPECT_EQ(SentTo(kNoviceClaim), 1u) << "a double tap claims once";
   EXPECT_EQ(first.status, 2);
   EXPECT_EQ(first.object().Parent(), day1.GotTrans.Get());
@@ -137,6 +148,41 @@ TEST_F(TasksSceneTest, FromTheEighthDayTheSeventhTabIsSelectedAndAClaimMovesTheR
   Run(1.f);
   EXPECT_FALSE(track.showRewardTrans->ActiveInHierarchy());
   EXPECT_TRUE(box(8).interactable);
+}
+
+TEST_F(TasksSceneTest, ALockedQuickPatrolStaysGreyedAfterItsPressAndSendsNothing) {
+  constexpr const char* kQuickClaim = "/game/receiveQuickPatrolAward";
+  const auto greyed = [](const engine::ui::Button& button) {
+    return button.object().Get<engine::ui::Image>()->material == engine::render::Material::Grey;
+  };
+  // Before the third chapter the quick patrol is locked: its press shows the locked toast only.
+  Load({testing::Level(1, "0|0|0", 0)}, 2);
+  PatrolPanel& patrol = *Lobby().PatrolPanel;
+  PlayerData::NoviceGuide["guide_patrol"] = 1;
+  patrol.OpenPanel();
+  Run(1.f);
+  engine::ui::Button& quick = *patrol.btn_quickPatrol;
+  EXPECT_TRUE(greyed(quick));
+  quick.Click();
+  Run(1.f);
+  EXPECT_FALSE(patrol.QuickPatrolPanel->IsActive());
+  EXPECT_TRUE(greyed(quick)) << "the press gave the button back, still locked";
+
+  // With nothing left to claim, the claim button is greyed and stays so after a press that sends nothing.
+  Account().PatrolData.emplace().body.emplace().quickPatrol = account::QuickPatrol{};
+  PlayerData::LockLevelCount = 3;
+  patrol.OpenPanel();
+  Run(1.f);
+  patrol.QuickPatrolPanel->OpenPanel();
+  Run(1.f);
+  engine::ui::Button& get = *patrol.QuickPatrolPanel->btn_get;
+  EXPECT_TRUE(greyed(get));
+  get.Click();
+  Run(1.f);
+  EXPECT_EQ(SentTo(kQuickClaim), 0u);
+  EXPECT_TRUE(get.interactable);
+  EXPECT_TRUE(greyed(get));
+  PlayerData::NoviceGuide["guide_patrol"] = 0;
 }
 
 TEST_F(TasksSceneTest, ThePatrolTutorialPaysWithItsReportOnceAndAgainForTheNextLogin) {
@@ -170,6 +216,13 @@ TEST_F(TasksSceneTest, ThePatrolTutorialPaysWithItsReportOnceAndAgainForTheNextL
   claimAfterReport(false);
   Run(1.f);
   EXPECT_EQ(PlayerData::Coin, coins + 2 * PatrolPanel::kGuideGold);
+
+  // Closed, the tutorial's pop-up tells an account that has not seen the novice sign-in of it.
+  Account().LoginData->body->user.emplace().noviceSignIn = 0;
+  Run(2.f);
+  Lobby().RewardOnLobbyPanel->ClosePanel();
+  Run(2.f);
+  EXPECT_TRUE(Lobby().UnLockTipPanel->IsActive());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/services/language/language_components.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_mail_data.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr int kPlainMail = 1;
 constexpr int kTeamMail = 2;
 constexpr int kTextTeamMail = 357;
+/// The claim button's words before and after the claim.
+constexpr int kTextClaim = 953;
+constexpr int kTextClaimed = 955;
 /// Analytics reasons of a claimed attachment, by kind.
 constexpr int kReasonPlainMail = 13;
 constexpr int kReasonTeamMail = 55;
@@ -60,6 +64,13 @@ void MailInfoPanel::OpenPanel(int index) {
   if (!claim.Pending()) btn_Claim->SetInteractable(!claimed);
   if (auto* image = btn_Claim->object().Get<engine::ui::Image>(); image && box) {
     image->SetSprite(claimed ? box->btnGotBG : box->btnGetBG);
+  }
+  // A claimed mail's button says so, in either language.
+  if (engine::Object* label = btn_Claim->object().FindChild("Label")) {
+    if (auto* language = label->Get<LanguageTextComp>()) {
+      language->contentID = claimed ? kTextClaimed : kTextClaim;
+      language->RefreshContent();
+    }
   }
   btn_Claim->SetActive(mail.reward.has_value());
   obj_Reward->SetActive(mail.reward.has_value());

@@ -13,10 +13,13 @@
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shop_tasks/claim_flight.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
 #include "lobby/shop_tasks/missions/novice_task_info_item.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
 #include "lobby/shop_tasks/missions/task_go_buttons.h"
+#include "lobby/shop_tasks/point_box_track.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -127,9 +130,18 @@ void NoviceTaskItem::Claimed() {
   MoveToTrans();
   if (page) page->RefreshItem();
   PlaySound(Sfx::kCoinFly);
-  if (panel) panel->RefreshView();
-  LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  if (lobby && lobby->TopInfos) lobby->TopInfos->RefreshTextInfo();
+  // No pop-up: medals fly to the points counter and gems to the top bar, and each counter is written as they land.
+  claim.Hold();
+  const engine::Object* counter =
+      panel && panel->track && panel->track->tex_Value ? panel->track->tex_Value->object().Parent() : nullptr;
+  claim_flight::To(UIFX_ItemFlock::kMedal, counter, {this, [this] {
+                                                       claim.End();
+                                                       if (NoviceTaskPanel* shown = Panel()) shown->RefreshView();
+                                                     }});
+  claim_flight::ToTopBar(UIFX_ItemFlock::kGem, engine::Action::Unowned([] {
+                           LobbyUIController* lobby = LobbyUIController::Instance.Get();
+                           if (lobby && lobby->TopInfos) lobby->TopInfos->RefreshTextInfo();
+                         }));
 }
 
 }  // namespace game

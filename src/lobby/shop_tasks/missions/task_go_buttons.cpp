@@ -18,6 +18,7 @@
 #include "lobby/shop_tasks/mission_item.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
+#include "lobby/shop_tasks/shop/buy_tip_panel.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -93,7 +94,11 @@ void TaskGoButtons::Bind(const std::string& id, engine::Ref<engine::ui::Button> 
       Lobby()->OpenView(ViewType::Role);
     });
   } else if (id == "7") {
-    OnPress(button, obj, [&account] { account.GetPurchaseEnergyData(engine::Action::Unowned([] {})); });
+    OnPress(button, obj, [&account] {
+      account.GetPurchaseEnergyData(engine::Action::Unowned([] {
+        if (BuyTipPanel* tip = BuyTipPanel::Find()) tip->OpenPanel(BuyTipPanel::kEnergy);
+      }));
+    });
   } else if (id == "8") {
     OnPress(button, obj, [&account] {
       account.GetTaskData(engine::Action::Unowned([] {

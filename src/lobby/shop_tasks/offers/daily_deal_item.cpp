@@ -14,6 +14,7 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/offers/daily_deal_view.h"
+#include "lobby/shop_tasks/shop/shop_goods.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -43,6 +44,15 @@ void DailyDealItem::OnCreate() {
     take.Hold();
     LobbyUIController::ClickAni(transform(), {this, &DailyDealItem::OnClickBtnSelect});
   });
+  // A button given back takes its own look again; a sold-out pack stays greyed.
+  take.onAbandoned = [this] { RefreshView(); };
+}
+
+void DailyDealItem::OnStart() { RefreshView(); }
+
+void DailyDealItem::Done() {
+  take.End();
+  RefreshView();
 }
 
 void DailyDealItem::InitData(int orderId, int type, int index) {
@@ -67,9 +77,7 @@ void DailyDealItem::InitData(int orderId, int type, int index) {
 
 void DailyDealItem::RefreshView() {
   obj_RedPoint->SetActive(Ads != 0);
-  if (auto* image = btn_Select->object().Get<engine::ui::Image>()) {
-    image->material = SoldOut() ? engine::render::Material::Grey : engine::render::Material::Normal;
-  }
+  shop::LockLook(btn_Select.Get(), SoldOut());
   obj_Got->SetActive(SoldOut());
   obj_Ads->SetActive(Ads != 0 && !obj_Got->ActiveSelf());
 }
@@ -78,12 +86,12 @@ void DailyDealItem::OnClickBtnSelect() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (SoldOut()) {
     if (lobby) lobby->OpenOtherTip(MultilingualManager::GetValue(kTextSoldOut).value_or(""));
-    take.End();
+    Done();
     return;
   }
   // A pack with only free takes left has no take of its own here.
   if (Ads == 0) {
-    take.End();
+    Done();
     return;
   }
   take.Video(kVideoPlacement, [this] {
@@ -98,9 +106,10 @@ void DailyDealItem::OnClickBtnSelect() {
           LobbyUIController* shown = LobbyUIController::Instance.Get();
           if (shown && shown->DailyDealView) shown->DailyDealView->RefreshView();
           // The cell comes back when the pop-up closes.
-          if (claim_reward::Show(claim_reward::Of(AccountManager::Instance().DailyDealRewardData),
-                                 {this, [this] { take.End(); }})) {
-            take.Hold();
+          take.Hold();
+          if (!claim_reward::Show(claim_reward::Of(AccountManager::Instance().DailyDealRewardData),
+                                  {this, [this] { Done(); }})) {
+            Done();
           }
         });
   });

@@ -57,9 +57,13 @@ class DailyDealItem : public engine::Behaviour {
 
  protected:
   void OnCreate() override;
+  /// The button, given back on creation, takes the sold-out look only afterwards.
+  void OnStart() override;
 
  private:
   void OnClickBtnSelect();
+  /// Ends the take and draws the cell again.
+  void Done();
 
   LobbyRequest take;
 };

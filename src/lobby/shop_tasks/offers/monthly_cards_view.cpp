@@ -69,6 +69,12 @@ void MonthlyCardsView::OnCreate() {
   RefreshView();
 }
 
+void MonthlyCardsView::OnShow() {
+  // In the language chosen since the view was made.
+  SetPrivileges(tex_NorPrivilege, Template::static_monthcard_data::Tables[kBasic], false);
+  SetPrivileges(tex_AdvPrivilege, Template::static_monthcard_data::Tables[kPro], true);
+}
+
 void MonthlyCardsView::FillCards() {
   const auto& basic = Template::static_monthcard_data::Tables[kBasic];
   const auto& pro = Template::static_monthcard_data::Tables[kPro];

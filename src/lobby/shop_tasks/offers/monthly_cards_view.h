@@ -40,6 +40,7 @@ class MonthlyCardsView : public LobbySideView {
 
  protected:
   void OnCreate() override;
+  void OnShow() override;
 
  private:
   void FillCards();

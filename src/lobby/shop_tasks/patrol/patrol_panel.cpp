@@ -21,9 +21,11 @@
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby/shop_tasks/patrol/quick_patrol_panel.h"
 #include "lobby/shop_tasks/shop/shop_goods.h"
 #include "net/account/account_manager.h"
+#include "net/records/user.h"
 
 namespace game {
 
@@ -38,6 +40,11 @@ constexpr const char* kPatrolGuide = "guide_patrol";
 /// The reason row of a patrol claim, and the quick patrol's unlock toast row.
 constexpr int kPatrolReason = 45;
 constexpr int kQuickUnlockRow = 12;
+/// The novice sign-in's notice: its icon, its activity and the home tab's button it points at.
+constexpr int kNoviceSignInIcon = 10, kNoviceSignIn = 1;
+constexpr const char* kActivityButton = "Btn_Active";
+/// The chapter from which the quick patrol opens.
+constexpr int kQuickPatrolChapter = 3;
 enum PatrolItem : int { kExpBottles = 5, kCoins = 3, kExp = 14, kBlueprints = 16, kEquipment = 17 };
 
 bool GuideDone() { return PlayerData::NoviceGuide[kPatrolGuide] == 1; }
@@ -76,12 +83,7 @@ void PatrolPanel::OnCreate() {
 void PatrolPanel::OpenPanel() {
   LobbyPopup::OpenPanel();
   if (GuideManager::Self) GuideManager::Self->GuideStepAction(kPatrolGuide, 0);
-  if (btn_quickPatrol) {
-    if (auto* image = btn_quickPatrol->object().Get<engine::ui::Image>()) {
-      image->material =
-          PlayerData::LockLevelCount > 2 ? engine::render::Material::Normal : engine::render::Material::Grey;
-    }
-  }
+  shop::LockLook(btn_quickPatrol.Get(), PlayerData::LockLevelCount < kQuickPatrolChapter);
   if (text_level) {
     text_level->SetText(MultilingualManager::GetValue(kChapterText).value_or("") +
                         std::to_string(PlayerData::LockLevelCount));
@@ -174,14 +176,26 @@ void PatrolPanel::PayGuide() {
                              std::to_string(PlayerData::Coin));
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (lobby && lobby->RewardOnLobbyPanel) {
-    lobby->RewardOnLobbyPanel->OpenPanel(reward, 1, {this, [this] { ClosePanel(); }});
+    lobby->RewardOnLobbyPanel->OpenPanel(
+        reward, 1, {this, [this] {
+                      ClosePanel();
+                      // An account that has not seen the novice sign-in is told of it now.
+                      const account::LoginBody* login = Cached(AccountManager::Instance().LoginData);
+                      LobbyUIController* shown = LobbyUIController::Instance.Get();
+                      if (login && login->user && login->user->noviceSignIn == 0 && shown && shown->UnLockTipPanel) {
+                        shown->UnLockTipPanel->SpecialOpenPanel(kNoviceSignInIcon, kNoviceSignIn, kActivityButton,
+                                                                true);
+                      }
+                    }});
   }
 }
 
 void PatrolPanel::OpenQuick() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  if (PlayerData::LockLevelCount < 3) {
+  if (PlayerData::LockLevelCount < kQuickPatrolChapter) {
     if (lobby) lobby->OpenUnLockTip(kQuickUnlockRow);
+    // The press gave the button back in its own look.
+    shop::LockLook(btn_quickPatrol.Get(), true);
     return;
   }
   if (QuickPatrolPanel) QuickPatrolPanel->OpenPanel();

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "engine/core/strings.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/analytics/analysis_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_award_level.h"
-#include "foundation/tables/Template/static_config_value.h"
 #include "lobby/shell/cached_record.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
@@ -34,21 +33,9 @@ constexpr int kQuickReason = 47;
 enum QuickType : int { kFree = 1, kAds = 2, kEnergy = 3 };
 enum PatrolItem : int { kExpBottles = 5, kCoins = 3, kExp = 14, kBlueprints = 16, kEquipment = 17 };
 
-int Config(const char* key) {
-  const auto* row = Template::static_config_value::Tables.Find(key);
-  return row ? engine::TryParseInt(row->Value).value_or(0) : 0;
-}
-
 account::QuickPatrol* Counts() {
   auto& data = AccountManager::Instance().PatrolData;
   return data && data->body && data->body->quickPatrol ? &*data->body->quickPatrol : nullptr;
-}
-
-void Lock(const engine::Ref<engine::ui::Button>& button, bool locked) {
-  if (!button) return;
-  const auto material = locked ? engine::render::Material::Grey : engine::render::Material::Normal;
-  for (const auto& image : button->object().GetAllInChildren<engine::ui::Image>(true)) image->material = material;
-  if (auto* own = button->object().Get<engine::ui::Image>()) own->material = material;
 }
 
 }  // namespace
@@ -57,7 +44,7 @@ std::vector<std::pair<int, int>> QuickPatrolPanel::Preview() {
   std::vector<std::pair<int, int>> icons;
   const auto* rates = PatrolPanel::Rates();
   if (!rates) return icons;
-  const int minutes = Config(kMinutesKey);
+  const int minutes = shop::Config(kMinutesKey);
   const auto per = [minutes](int interval) { return interval > 0 ? minutes / interval : 0; };
   const std::pair<int, int> all[] = {{kCoins, minutes * rates->GoldPerMin},
                                      {kExp, minutes * rates->ExpPerMin},
@@ -72,18 +59,25 @@ std::vector<std::pair<int, int>> QuickPatrolPanel::Preview() {
 
 void QuickPatrolPanel::OnCreate() {
   LobbyPopup::OnCreate();
+  getRequest.onAbandoned = [this] { RefreshLocks(); };
   getRequest.Bind(btn_get, [this] {
     getRequest.Hold();
-    LobbyUIController::ClickAni(btn_get->transform(), {this, [this] {
-                                                         const account::QuickPatrol* counts = Counts();
-                                                         if (counts && counts->free > 0) {
-                                                           Claim(kFree);
-                                                         } else if (counts && counts->watchAds > 0) {
-                                                           getRequest.Video(kPlacement, [this] { Claim(kAds); });
-                                                         } else {
-                                                           getRequest.End();
-                                                         }
-                                                       }});
+    LobbyUIController::ClickAni(btn_get->transform(),
+                                {this, [this] {
+                                   const account::QuickPatrol* counts = Counts();
+                                   if (counts && counts->free > 0) {
+                                     Claim(kFree);
+                                   } else if (counts && counts->watchAds > 0) {
+                                     getRequest.Video(kPlacement, [this] {
+                                       const AnalysisParameters watched{{"WatchVideoTimes", "VideoFinish"}};
+                                       VoskSingleton<AnalysisManager>::Instance().Analysis("VideoEvent", &watched);
+                                       Claim(kAds);
+                                     });
+                                   } else {
+                                     getRequest.End();
+                                     RefreshLocks();
+                                   }
+                                 }});
   });
   energyRequest.Bind(btn_getOfEnengy, [this] {
     energyRequest.Hold();
@@ -102,15 +96,20 @@ void QuickPatrolPanel::OpenPanel() {
   const account::QuickPatrol counts = Counts() ? *Counts() : account::QuickPatrol{};
   if (trans_Free) trans_Free->SetActive(counts.free > 0);
   if (trans_viewFree) trans_viewFree->SetActive(counts.free <= 0);
-  Lock(btn_get, counts.free <= 0 && counts.watchAds <= 0);
   if (text_getOfEnengyTime) text_getOfEnengyTime->SetText(std::to_string(counts.energy));
-  needEnergy = Config(kEnergyKey);
-  Lock(btn_getOfEnengy, counts.energy <= 0 || PlayerData::Energy < needEnergy);
+  needEnergy = shop::Config(kEnergyKey);
+  RefreshLocks();
   if (!trans_content) return;
   for (const auto& icon : trans_content->Children()) icon->Destroy();
   for (const auto& [item, amount] : Preview()) {
     engine::Instantiate("UI/RwardItem", trans_content.Get()).Require<RwardItem>().initData(item, amount, false);
   }
+}
+
+void QuickPatrolPanel::RefreshLocks() {
+  const account::QuickPatrol counts = Counts() ? *Counts() : account::QuickPatrol{};
+  shop::LockLook(btn_get.Get(), counts.free <= 0 && counts.watchAds <= 0, true);
+  shop::LockLook(btn_getOfEnengy.Get(), counts.energy <= 0 || PlayerData::Energy < shop::Config(kEnergyKey), true);
 }
 
 void QuickPatrolPanel::Claim(int quickType) {
@@ -130,10 +129,11 @@ void QuickPatrolPanel::Claim(int quickType) {
 }
 
 void QuickPatrolPanel::ClaimForEnergy() {
-  needEnergy = Config(kEnergyKey);
+  needEnergy = shop::Config(kEnergyKey);
   const account::QuickPatrol* counts = Counts();
   if (PlayerData::Energy < needEnergy || !counts || counts->energy < 1) {
     energyRequest.End();
+    RefreshLocks();
     return;
   }
   energyRequest.Send(

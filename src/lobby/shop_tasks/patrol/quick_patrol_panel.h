@@ -41,6 +41,8 @@ class QuickPatrolPanel : public LobbyPopup {
  private:
   void Claim(int quickType);
   void ClaimForEnergy();
+  /// Greys each claim button that has nothing to claim; a button given back after a press needs it again.
+  void RefreshLocks();
   /// Both panels close and the reward shows.
   void Finish(const account::Reward& reward);
 

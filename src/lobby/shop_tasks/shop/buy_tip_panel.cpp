@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
@@ -10,9 +11,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "foundation/services/sound/sfx.h"
 #include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/player_data.h"
+#include "foundation/state/props_data.h"
 #include "foundation/tables/Template/static_gold_purchase.h"
 #include "foundation/tables/Template/static_language_list.h"
 #include "foundation/tables/Template/static_product_data.h"
@@ -22,6 +25,8 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shop_tasks/claim_flight.h"
 #include "lobby/shop_tasks/shop/shop_goods.h"
 #include "lobby/shop_tasks/shop/shop_item1.h"
 #include "lobby/shop_tasks/shop/shop_item3.h"
@@ -39,9 +44,38 @@ using shop::Show;
 constexpr int kGemItem = 2;
 constexpr float kButtonShift = 200.f;
 
+/// Configuration: energy per purchase for gems and per video, and the gem price of a purchase.
+constexpr const char* kEnergyPerGemsKey = "12";
+constexpr const char* kEnergyPerVideoKey = "13";
+constexpr const char* kEnergyPriceKey = "14";
+constexpr int kEnergyName = 753;
+enum EnergyPay : int { kEnergyPayVideo = 2, kEnergyPayGems = 4 };
+constexpr engine::Color kGreen{0.f, 1.f, 0.f, 1.f};
+constexpr engine::Color kRed{1.f, 0.f, 0.f, 1.f};
+
+/// The reason of a daily good's item report.
+constexpr const char* kItemReason = "40037";
+
+/// What the item report counts as held besides the amount: bottles and blueprints, already taken in.
+int HeldAfterPurchase(const std::string& itemId) {
+  const PropsData* props = PlayerData::PropsData.get();
+  if (!props) return 0;
+  const std::pair<const char*, int> held[] = {{"5", props->ExpBottle},      {"6", props->NecklaceDrawings},
+                                              {"7", props->GlovesDrawings}, {"8", props->CuirassDrawings},
+                                              {"9", props->BeltDrawings},   {"10", props->ShoesDrawings}};
+  for (const auto& [id, count] : held) {
+    if (itemId == id) return count;
+  }
+  return 0;
+}
+
 void RefreshTop() {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (lobby && lobby->TopInfos) lobby->TopInfos->RefreshTextInfo();
+}
+
+void SetText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {
+  if (text) text->SetText(value);
 }
 
 }  // namespace
@@ -56,15 +90,33 @@ void BuyTipPanel::OnCreate() {
     LobbyUIController::ClickAni(button_buy->transform(), engine::Action(this, [this] { OnBuy(); }));
   });
   button_jump->onClick.Add(this, &BuyTipPanel::OnJump);
+  if (btn_Buy) {
+    energyBuyRequest.Bind(btn_Buy, [this] {
+      energyBuyRequest.Hold();
+      LobbyUIController::ClickAni(btn_Buy->transform(), engine::Action(this, [this] { BuyEnergy(); }));
+    });
+  }
+  if (btn_Ads) {
+    energyAdsRequest.Bind(btn_Ads, [this] {
+      energyAdsRequest.Hold();
+      LobbyUIController::ClickAni(btn_Ads->transform(), engine::Action(this, [this] { EnergyForVideo(); }));
+    });
+  }
+}
+
+BuyTipPanel* BuyTipPanel::Find() {
+  LobbyUIController* lobby = LobbyUIController::Instance.Get();
+  return lobby ? lobby->object().GetInChildren<BuyTipPanel>(true) : nullptr;
 }
 
 void BuyTipPanel::Hide(int type) {
   const bool shortage = type == kShortage;
+  const bool priced = type == kCoinPack || type == kGood;
   Show(text_name, !shortage);
-  Show(Value, !shortage);
-  Show(image_icon, !shortage);
-  Show(reward, type != kGood);
-  Show(button_buy, true);
+  Show(Value, priced);
+  Show(image_icon, priced);
+  Show(reward, shortage || type == kCoinPack);
+  Show(button_buy, type != kEnergy);
   if (button_buy) {
     // Alone in the middle, or beside the way to the coin packs; its mark stands in for a price.
     const engine::Vec3 at = button_buy->transform().LocalPosition();
@@ -74,7 +126,8 @@ void BuyTipPanel::Hide(int type) {
   Show(button_jump, shortage);
   if (TipValue && TipValue->object().Parent()) TipValue->object().Parent()->SetActive(shortage);
   Show(itemTrans, type == kGood);
-  Show(rewardValue, !shortage);
+  Show(rewardValue, priced);
+  Show(energy, type == kEnergy);
 }
 
 void BuyTipPanel::Open(int type) {
@@ -131,6 +184,95 @@ void BuyTipPanel::OpenPanel(int type, const account::Reward& goods, int orderId,
   if (action) action();
 }
 
+void BuyTipPanel::OpenPanel(int type) {
+  const auto& data = AccountManager::Instance().PurchaseEnergyData;
+  const bool known = data && data->body && data->body->purchaseEnergy;
+  buyEnergyChance = known ? data->body->purchaseEnergy->currencyPay : 0;
+  adsEnergyChance = known ? data->body->purchaseEnergy->watchAds : 0;
+  SetText(text_name, MultilingualManager::GetValue(kEnergyName).value_or(""));
+  SetText(tex_BuyEnergy, "+" + std::to_string(shop::Config(kEnergyPerGemsKey)));
+  SetText(tex_AdsEnergy, "+" + std::to_string(shop::Config(kEnergyPerVideoKey)));
+  const int price = shop::Config(kEnergyPriceKey);
+  SetText(tex_BuyPrice, std::to_string(price));
+  if (tex_BuyPrice) shop::ColourPrice(*tex_BuyPrice, PlayerData::Gem, price);
+  ShowChances();
+  Open(type);
+}
+
+void BuyTipPanel::OpenEnergy(LobbyRequest& request) {
+  request.Send(
+      net::http::HttpApi::getPurchaseEnergyData,
+      [](engine::Action done) { AccountManager::Instance().GetPurchaseEnergyData(std::move(done)); },
+      [] {
+        if (BuyTipPanel* tip = Find()) tip->OpenPanel(kEnergy);
+      });
+}
+
+void BuyTipPanel::ShowChances() {
+  const auto write = [](const engine::Ref<engine::ui::Text>& text, int left) {
+    if (!text) return;
+    text->SetText(std::to_string(left));
+    text->color = left != 0 ? kGreen : kRed;
+  };
+  write(tex_BuyChance, buyEnergyChance);
+  write(tex_AdsChance, adsEnergyChance);
+}
+
+void BuyTipPanel::BuyEnergy() {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonPress);
+  const int price = shop::Config(kEnergyPriceKey);
+  if (PlayerData::Gem < price) {
+    energyBuyRequest.End();
+    SetActive(false);
+    OpenPanel(kShortage, kGems, price - PlayerData::Gem);
+    return;
+  }
+  if (buyEnergyChance == 0) return energyBuyRequest.End();
+  energyBuyRequest.Send(
+      net::http::HttpApi::purchaseEnergy,
+      [](engine::Action done) { AccountManager::Instance().purchaseEnergy(kEnergyPayGems, std::move(done)); },
+      [this, price] {
+        const int gained = shop::Config(kEnergyPerGemsKey);
+        PlayerData::Energy += gained;
+        PlayerData::Gem -= price;
+        --buyEnergyChance;
+        EnergyBought(energyBuyRequest, gained);
+      });
+}
+
+void BuyTipPanel::EnergyForVideo() {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonPress);
+  if (adsEnergyChance == 0) return energyAdsRequest.End();
+  energyAdsRequest.Video(kEnergyPlacement, [this] {
+    energyAdsRequest.Send(
+        net::http::HttpApi::purchaseEnergy,
+        [](engine::Action done) { AccountManager::Instance().purchaseEnergy(kEnergyPayVideo, std::move(done)); },
+        [this] {
+          const int gained = shop::Config(kEnergyPerVideoKey);
+          PlayerData::Energy += gained;
+          --adsEnergyChance;
+          EnergyBought(energyAdsRequest, gained);
+        });
+  });
+}
+
+void BuyTipPanel::EnergyBought(LobbyRequest& request, int gained) {
+  // The cached record follows, so that a tip opened before the next fetch counts what is left.
+  if (auto& data = AccountManager::Instance().PurchaseEnergyData; data && data->body && data->body->purchaseEnergy) {
+    data->body->purchaseEnergy->currencyPay = buyEnergyChance;
+    data->body->purchaseEnergy->watchAds = adsEnergyChance;
+  }
+  ShowChances();
+  SetActive(false);
+  request.Hold();
+  claim_flight::ToTopBar(UIFX_ItemFlock::kEnergy, engine::Action(this, [this, &request] {
+                           RefreshTop();
+                           request.End();
+                         }));
+  PlayerData::UseGetGameCoin("gt_get_res", "energy", "30041", "15", std::to_string(gained),
+                             std::to_string(PlayerData::Energy));
+}
+
 void BuyTipPanel::ClosePanel() {
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonBack);
   SetActive(false);
@@ -180,7 +322,10 @@ void BuyTipPanel::BuyGood() {
         SetActive(false);
         shop::Spend(row.CostId, row.CostNum);
         const bool coins = row.CostId == shop::kCostCoins;
-        PlayerData::UseGetGameCoin("gt_cost_res", coins ? "coin" : "gem", coins ? "10038" : "20038", "",
+        // The item report names the first row of the reward group numbered as the price's currency.
+        const Template::static_reward_data* named = shop::FirstReward(row.CostId);
+        const std::string itemId = named ? named->ItemId : "";
+        PlayerData::UseGetGameCoin("gt_cost_res", coins ? "coin" : "gem", coins ? "10038" : "20038", itemId,
                                    std::to_string(row.CostNum), std::to_string(shop::Balance(row.CostId)));
         RefreshTop();
         // Sold for today, in the cached record and in the shelf's cell of the same good.
@@ -199,6 +344,10 @@ void BuyTipPanel::BuyGood() {
         LobbyUIController* lobby = LobbyUIController::Instance.Get();
         if (!answer || !answer->body || !answer->body->reward) return;
         shop::TakeStocks(*answer->body->reward);
+        if (named) {
+          PlayerData::UseGetProps("item_get", "1", itemId, "", std::to_string(named->ItemMinNum),
+                                  std::to_string(named->ItemMinNum + HeldAfterPurchase(itemId)), kItemReason);
+        }
         if (!lobby || !lobby->RewardOnLobbyPanel) return;
         buyRequest.Hold();
         lobby->RewardOnLobbyPanel->OpenPanel(*answer->body->reward, engine::Action(this, [this] { buyRequest.End(); }));

@@ -11,7 +11,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
+#include "foundation/services/sound/sfx.h"
+#include "foundation/services/sound/sound_manager.h"
+#include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
 #include "foundation/tables/Template/static_drawbox_data.h"
@@ -61,6 +65,11 @@ const std::vector<account::Backpack>& Drawn() {
   if (!answer || !answer->body || !answer->body->reward || !answer->body->reward->backpack) return kNone;
   return *answer->body->reward->backpack;
 }
+
+/// Reason rows of the reports of the white box, the black box and ten gem draws, and the keys' item reports.
+constexpr int kWhiteReason = 15, kBlackReason = 17, kTenReason = 19;
+constexpr const char* kWhiteKeyItem = "12";
+constexpr const char* kBlackKeyItem = "13";
 
 bool GuideDone(const char* name) {
   const int* done = PlayerData::NoviceGuide.Find(name);
@@ -239,9 +248,8 @@ void DrawCardItem::PressGems(LobbyRequest& request, engine::ui::Button& button, 
   if (PlayerData::Gem < price) {
     const int missing = price - PlayerData::Gem;
     LobbyUIController::ClickAni(button.transform(), engine::Action(this, [missing] {
-                                  if (ShopView::Instance && ShopView::Instance->BuyTipPanel) {
-                                    ShopView::Instance->BuyTipPanel->OpenPanel(BuyTipPanel::kShortage,
-                                                                               BuyTipPanel::kGems, missing);
+                                  if (BuyTipPanel* tip = BuyTipPanel::Find()) {
+                                    tip->OpenPanel(BuyTipPanel::kShortage, BuyTipPanel::kGems, missing);
                                   }
                                 }));
     return;
@@ -257,7 +265,7 @@ void DrawCardItem::Draw(LobbyRequest& request, int payType, int supplyType) {
   request.Send(
       net::http::HttpApi::purchaseSupplyCrate,
       [box, pay, supply](engine::Action done) { AccountManager::Instance().BuySupply(box, pay, supply, done); },
-      [this, &request, payType] {
+      [this, &request, payType, supplyType] {
         ShopView::isFirstDraw = false;
         const auto& answer = AccountManager::Instance().SupplyData;
         if (answer && answer->body && answer->body->reward) shop::TakeStocks(*answer->body->reward);
@@ -266,13 +274,64 @@ void DrawCardItem::Draw(LobbyRequest& request, int payType, int supplyType) {
           ShopView::GuideDrawType = drawn.front().type;
           ShopView::isFirstDraw = true;
         }
+        const int spent = price;
         OnClickBtnDraw(request, payType);
         LobbyUIController* lobby = LobbyUIController::Instance.Get();
         if (lobby && lobby->TopInfos) lobby->TopInfos->RefreshTextInfo();
+        Report(payType, spent, supplyType == 2);
       });
 }
 
+void DrawCardItem::Report(int payType, int spent, bool ten) const {
+  const std::vector<account::Backpack>& drawn = Drawn();
+  const auto& row = Template::static_drawbox_data::Tables[orderId];
+  const bool paid = payType == kKey || payType == kGems;
+  std::string list;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    list += fmt::format("{},{},{}", drawn[i].type, drawn[i].itemId.value_or(""), drawn[i].quality);
+    if (payType == kGems && orderId == kHeroBox && i + 1 < drawn.size()) list += "|";
+  }
+  const AnalysisParameters parameters{{"box_id", std::to_string(orderId)},
+                                      {"level_int", std::to_string(GameData::level_int)},
+                                      {"draw_type", paid ? "3" : std::to_string(payType)},
+                                      {"draw_cost", payType == kKey    ? std::to_string(row.CostKey)
+                                                    : payType == kGems ? std::to_string(row.CostId)
+                                                                       : ""},
+                                      {"cost_num", payType == kKey    ? "1"
+                                                   : payType == kGems ? std::to_string(spent)
+                                                                      : ""},
+                                      {"reward_list", list}};
+  VoskSingleton<AnalysisManager>::Instance().Analysis("drawbox", &parameters);
+  const auto& answer = AccountManager::Instance().SupplyData;
+  const account::Reward reward =
+      answer && answer->body && answer->body->reward ? *answer->body->reward : account::Reward{};
+  const bool white = orderId == kWhiteBox, black = orderId == kBlackBox;
+  if (payType == kFree || payType == kVideo) {
+    if (white || black) PlayerData::AnalysisGet(reward, white ? kWhiteReason : kBlackReason);
+  } else if (payType == kKey) {
+    if (!white && !black) return;
+    PlayerData::AnalysisGet(reward, white ? kWhiteReason : kBlackReason);
+    const PropsData* props = PlayerData::PropsData.get();
+    const int left = props ? (white ? props->AriesChestKey : props->BlackChestKey) : 0;
+    PlayerData::UseGetProps("item_consume", "1", white ? kWhiteKeyItem : kBlackKeyItem, "", "1", std::to_string(left),
+                            white ? "40016" : "40018");
+  } else if (!ten) {
+    PlayerData::AnalysisGet(reward, kBlackReason);
+    PlayerData::UseGetGameCoin("gt_cost_res", "gem", "20018", drawn.empty() ? "" : drawn.front().itemId.value_or(""),
+                               std::to_string(spent), std::to_string(PlayerData::Gem));
+  } else {
+    std::string ids;
+    if (orderId == kHeroBox) {
+      for (const account::Backpack& item : drawn) ids += (ids.empty() ? "" : "|") + item.itemId.value_or("");
+    }
+    PlayerData::AnalysisGet(reward, kTenReason);
+    PlayerData::UseGetGameCoin("gt_cost_res", "gem", "20020", ids, std::to_string(spent),
+                               std::to_string(PlayerData::Gem));
+  }
+}
+
 void DrawCardItem::OnClickBtnDraw(LobbyRequest& request, int payType) {
+  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonPress);
   const std::vector<account::Backpack> drawn = Drawn();
   const bool guidesLeft = !GuideDone("guide_character") || !GuideDone("guide_equipment");
   if (guidesLeft && !ShopView::isFirstDraw && !drawn.empty()) {

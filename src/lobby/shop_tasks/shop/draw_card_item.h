@@ -74,6 +74,8 @@ class DrawCardItem : public engine::Behaviour {
   /// Sends a draw through the press's request; `supplyType` 1 one draw, 2 ten.
   void Draw(LobbyRequest& request, int payType, int supplyType);
   void OnClickBtnDraw(LobbyRequest& request, int payType);
+  /// The draw's analytics: the draw itself, what it gave, and what it cost (`spent` gems for a gem draw).
+  void Report(int payType, int spent, bool ten) const;
   void PressKey();
   void PressGems(LobbyRequest& request, engine::ui::Button& button, int cost, int supplyType);
 

@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "engine/core/strings.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
+#include "foundation/tables/Template/static_config_value.h"
 #include "foundation/tables/Template/static_item_data.h"
 #include "foundation/tables/Template/static_product_data.h"
 #include "foundation/tables/Template/static_reward_data.h"
@@ -45,9 +49,23 @@ const Template::static_reward_data* FirstReward(int group) {
 
 std::string Text(const std::string& key) { return LanguageText(key); }
 
+int Config(const char* key) {
+  const auto* row = Template::static_config_value::Tables.Find(key);
+  return row ? engine::TryParseInt(row->Value).value_or(0) : 0;
+}
+
 int Balance(int costId) { return costId == kCostCoins ? PlayerData::Coin : PlayerData::Gem; }
 
 void Spend(int costId, int amount) { (costId == kCostCoins ? PlayerData::Coin : PlayerData::Gem) -= amount; }
+
+void LockLook(engine::ui::Button* button, bool locked, bool whole) {
+  if (!button) return;
+  const auto material = locked ? engine::render::Material::Grey : engine::render::Material::Normal;
+  if (whole) {
+    for (const auto& image : button->object().GetAllInChildren<engine::ui::Image>(true)) image->material = material;
+  }
+  if (auto* own = button->object().Get<engine::ui::Image>()) own->material = material;
+}
 
 void ColourPrice(engine::ui::Text& price, int balance, int cost) { price.color = balance < cost ? kShort : kPaid; }
 

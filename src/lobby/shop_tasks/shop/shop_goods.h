@@ -10,8 +10,9 @@
 #include "net/records/store.h"
 
 namespace engine::ui {
+class Button;
 class Text;
-}
+}  // namespace engine::ui
 
 namespace game::Template {
 struct static_product_data;
@@ -44,10 +45,16 @@ const Template::static_product_data* Product(int productId);
 const Template::static_reward_data* FirstReward(int group);
 /// The language text of a key of the language table.
 std::string Text(const std::string& key);
+/// The whole number of a row of `static_config_value`; 0 when it is missing or not a number.
+int Config(const char* key);
 /// The balance a `CostId` is paid from.
 int Balance(int costId);
 /// Lowers that balance by `amount`.
 void Spend(int costId, int amount);
+/// Greys a button that still takes presses, its own face and with `whole` every picture on it, or gives them their
+/// own look. A button given back after a press takes its own look again, so a press that leaves it locked greys it
+/// anew.
+void LockLook(engine::ui::Button* button, bool locked, bool whole = false);
 /// Red when `balance` cannot pay `price`, white otherwise.
 void ColourPrice(engine::ui::Text& price, int balance, int cost);
 /// The sprite of an item of `static_item_data`: "Sprite/" and its picture; empty for none.

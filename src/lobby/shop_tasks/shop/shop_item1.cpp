@@ -99,7 +99,6 @@ void ShopItem1::InitData(int index) {
   free = good->totallyFree;
   ads = good->watchAds;
   buyType = product->CostId;
-  if (text_name) text_name->SetText(shop::Text(product->ProductName));
   if (text_discount) text_discount->SetText(DiscountText(product->Rebate));
   Show(discountTrans, product->Rebate != "1" && !product->Rebate.empty());
   if (priceIcon) {
@@ -113,6 +112,8 @@ void ShopItem1::InitData(int index) {
 void ShopItem1::RefreshView() {
   const auto* product = shop::Product(ProductId());
   if (!product) return;
+  // In the language chosen since the cell was made.
+  if (text_name) text_name->SetText(shop::Text(product->ProductName));
   if (text_price) shop::ColourPrice(*text_price, shop::Balance(buyType), product->CostNum);
   Show(redPoint, hasFree());
   Show(freeTrans, hasFree());
@@ -138,10 +139,9 @@ void ShopItem1::OnPress() {
                                   }
                                 } else {
                                   request.End();
-                                  ShopView* shopView = ShopView::Instance.Get();
-                                  if (shopView && shopView->BuyTipPanel) {
-                                    shopView->BuyTipPanel->OpenPanel(BuyTipPanel::kGood, reward, ProductKey(),
-                                                                     engine::Action(this, [this] { RefreshView(); }));
+                                  if (BuyTipPanel* tip = BuyTipPanel::Find()) {
+                                    tip->OpenPanel(BuyTipPanel::kGood, reward, ProductKey(),
+                                                   engine::Action(this, [this] { RefreshView(); }));
                                   }
                                 }
                                 if (ShopView::Instance) ShopView::Instance->DelayRefreshShopItem();

@@ -82,12 +82,13 @@ void ShopItem3::InitData(int orderId) {
   Level = PlayerData::LockLevelCount;
   reward = account::Reward{};
   if (image_icon) image_icon->SetSprite(orderId == 1 ? Icon1 : orderId == 2 ? Icon2 : Icon3);
-  if (text_tip) text_tip->SetText(shop::Text(Template::static_gold_purchase::Tables[orderId].GoldDesc));
   RefreshView();
 }
 
 void ShopItem3::RefreshView() {
   const auto& row = Template::static_gold_purchase::Tables[orderID];
+  // In the language chosen since the cell was made.
+  if (text_tip) text_tip->SetText(shop::Text(row.GoldDesc));
   const bool first = orderID == 1;
   if (first && Free != 0) {
     text_price->SetText(MultilingualManager::GetValue(kFreeText).value_or(""));
@@ -131,9 +132,8 @@ void ShopItem3::OnPress() {
                                     return;
                                   }
                                   request.End();
-                                  ShopView* shopView = ShopView::Instance.Get();
-                                  if (shopView && shopView->BuyTipPanel) {
-                                    shopView->BuyTipPanel->OpenPanel(BuyTipPanel::kCoinPack, orderID);
+                                  if (BuyTipPanel* tip = BuyTipPanel::Find()) {
+                                    tip->OpenPanel(BuyTipPanel::kCoinPack, orderID);
                                   }
                                 }));
   }

@@ -43,13 +43,19 @@ constexpr int kGoodsTitle = 701, kChestTitle = 702, kCoinTitle = 704;
 constexpr float kSectionMargin = 100.f;
 constexpr float kRefreshDelay = 1.7f;
 constexpr float kGuideScrollWait = 0.2f;
+/// The tutorials the shop starts or ends, the scroll at which the shop's tutorial shows the first box, the step
+/// it has reached before its end, and the survival in the first chapter, in seconds, that ends it.
 constexpr const char* kShopGuide = "guide_shop";
-/// Where the tutorial holds the list: the first chest's key button in view.
+constexpr const char* kTalentGuide = "guide_talent";
+constexpr const char* kHeroGuide = "guide_character";
+constexpr const char* kEquipGuide = "guide_equipment";
 constexpr float kGuideScroll = 0.21f;
-/// The tutorial's steps: the shop's tab and the first chest's key.
-constexpr int kShopGuideSteps = 2;
-/// Seconds of chapter 1 that open the shop.
-constexpr int kShopSeconds = 180;
+constexpr int kGuideLastStep = 2;
+constexpr int kGuideSurvival = 180;
+/// What a draw gave, as the tutorials read it.
+constexpr int kHeroDraw = account::kBackpackHero, kGearDraw = account::kBackpackEquipment;
+
+bool GuideDone(const char* guide) { return PlayerData::NoviceGuide[guide] != 0; }
 // The hero box is listed first.
 constexpr int kHeroBox = 3;
 
@@ -66,13 +72,12 @@ void ShopView::OnCreate() {
 
 void ShopView::OnShow() {
   if (scrollRect) scrollRect->vertical = true;
-  // The shop's tutorial holds the list still on the first chest, once a lobby, and ends when its draw's box closes.
-  if (PlayerData::NoviceGuide[kShopGuide] == 0) {
+  // The shop's tutorial holds the scroll where its first step points, once a lobby.
+  if (!GuideDone(kShopGuide)) {
     if (scrollRect) scrollRect->locked = true;
     OpenShopToSpecificPos(kChest, kGuideScroll, isFirstGuide);
     isFirstGuide = false;
   }
-  FinishGuide();
   // In the language chosen since.
   for (const auto& [text, languageId] : titles) {
     if (text) text->SetText(MultilingualManager::GetValue(languageId).value_or(""));
@@ -83,26 +88,37 @@ void ShopView::OnShow() {
   const auto left = static_cast<float>(engine::wall_clock::StartOfDay(now, 1) - now) /
                     static_cast<float>(engine::wall_clock::kSecondMs);
   if (countdown) countdown->SetText(AccountManager::ToTimeFormat(left, true).value_or(""));
+  FollowTutorials();
   if (!outside && !isFirst) ShowTab(kChest);
 }
 
-void ShopView::FinishGuide() {
-  const bool due = PlayerData::NoviceGuide["guide_talent"] == 1 && PlayerData::NoviceGuide[kShopGuide] == 0 &&
-                   !PlayerData::AllLevelMap.empty() && PlayerData::AllLevelMap.front().Record >= kShopSeconds &&
-                   platform::preferences::GetInt(kShopGuide, 0) == kShopGuideSteps;
-  if (!due || !GuideManager::Self) return;
-  GuideManager::Self->CompleteGuide(
-      kShopGuide, {this, [this] {
-                     if (scrollRect) scrollRect->locked = false;
-                     // What the guided draw brought leads to its own tutorial.
-                     if (GuideDrawType == account::kBackpackEquipment) {
-                       if (auto* notice = LobbyUIController::Part(&LobbyUIController::UnLockTipPanel)) {
-                         notice->Announce(SystemRow::kEquip);
-                       }
-                     } else if (GuideDrawType == account::kBackpackHero && GuideManager::Self) {
-                       GuideManager::Self->GuideStepAction("guide_character", 0);
-                     }
-                   }});
+void ShopView::FollowTutorials() {
+  // The first chapter survived long enough after the tutorial's draw: the shop's tutorial ends, and the draw's
+  // kind picks the tutorial that follows.
+  const bool survived = !PlayerData::AllLevelMap.empty() && PlayerData::AllLevelMap.front().Record >= kGuideSurvival;
+  if (GuideDone(kTalentGuide) && !GuideDone(kShopGuide) && survived &&
+      platform::preferences::GetInt(kShopGuide, 0) == kGuideLastStep && GuideManager::Self) {
+    GuideManager::Self->CompleteGuide(kShopGuide, {this, [this] {
+                                                     if (scrollRect) scrollRect->locked = false;
+                                                     if (GuideDrawType == kHeroDraw) StartHeroGuide();
+                                                     if (GuideDrawType == kGearDraw) AnnounceEquipment();
+                                                   }});
+  }
+  // Later draws of the first chapter lead on to the heroes' or the equipment's tutorial.
+  if (PlayerData::LockLevelCount != 1 || !GuideDone(kShopGuide)) return;
+  if (!GuideDone(kHeroGuide) && SecondDrawType == kHeroDraw) {
+    StartHeroGuide();
+  } else if (!GuideDone(kEquipGuide) && SecondDrawType == kGearDraw) {
+    AnnounceEquipment();
+  }
+}
+
+void ShopView::StartHeroGuide() {
+  if (GuideManager::Self) GuideManager::Self->GuideStepAction(kHeroGuide, 0);
+}
+
+void ShopView::AnnounceEquipment() {
+  if (auto* notice = LobbyUIController::Part(&LobbyUIController::UnLockTipPanel)) notice->Announce(SystemRow::kEquip);
 }
 
 void ShopView::OnStart() {
@@ -191,7 +207,7 @@ void ShopView::ScrollTo(float value) {
   }
   if (scrollRect) scrollRect->SetVerticalPosition(value);
   CallAfter("GuideStep", kGuideScrollWait, [] {
-    if (GuideManager::Self) GuideManager::Self->GuideStepAction("guide_shop", 1);
+    if (GuideManager::Self) GuideManager::Self->GuideStepAction(kShopGuide, 1);
   });
 }
 

@@ -27,7 +27,6 @@ namespace game {
 class DrawCardItem;
 class ShopItem1;
 class ShopItem3;
-class BuyTipPanel;
 class CardPoolShowPanel;
 
 class ShopView : public engine::Behaviour {
@@ -52,13 +51,12 @@ class ShopView : public engine::Behaviour {
   engine::Ref<engine::Object> shopTitleItem, DrawCarditem, shopItem1, shopItem3;
   engine::Ref<engine::ui::Button> btn_Chest, btn_Sales, btn_Primary;
   engine::Ref<engine::ui::Text> countdown;
-  engine::Ref<game::BuyTipPanel> BuyTipPanel;
   engine::Ref<game::CardPoolShowPanel> CardPoolShowPanel;
   std::string TitleBG = "Kit/PopupHeader";
   std::string selectBtn = "Kit/ButtonYellow";
   std::string unSelectBtn = "Kit/ButtonCream";
   FIELDS(scrollRect, trans_content, shopDrawCard, shopRandom, shopCoin, DrawCarditemRoot, item1Root, item3Root,
-         shopTitleItem, DrawCarditem, shopItem1, shopItem3, btn_Chest, btn_Sales, btn_Primary, countdown, BuyTipPanel,
+         shopTitleItem, DrawCarditem, shopItem1, shopItem3, btn_Chest, btn_Sales, btn_Primary, countdown,
          CardPoolShowPanel, TitleBG, selectBtn, unSelectBtn)
 
   /// Shows tab `type` (3 coin packs, 2 daily goods; 1 keeps the tab) and, with `isFirst`, scrolls to `value`
@@ -94,8 +92,11 @@ class ShopView : public engine::Behaviour {
   void LayOut(int tab, engine::Action action);
   engine::Ref<engine::ui::Button>& TabButton(int tab);
   void ScrollTo(float value);
-  /// Ends the shop's tutorial once both its steps have shown and its draw's box has closed.
-  void FinishGuide();
+  /// Ends the shop's tutorial once the first chapter has been survived after its draw, and starts the tutorial that
+  /// a draw's kind leads to.
+  void FollowTutorials();
+  void StartHeroGuide();
+  void AnnounceEquipment();
 
   std::vector<engine::Ref<DrawCardItem>> allDraw;
   std::vector<engine::Ref<ShopItem1>> allRandomItem;
@@ -103,9 +104,9 @@ class ShopView : public engine::Behaviour {
   /// The section titles' texts and their language ids.
   std::vector<std::pair<engine::Ref<engine::ui::Text>, int>> titles;
   bool isFirst = true;
-  /// The tutorial's scroll to the first chest happens once a lobby.
-  bool isFirstGuide = true;
   bool isFit = false;
+  /// The tutorial's scroll has not run yet in this lobby.
+  bool isFirstGuide = true;
   bool outside = false;
   int shownTab = kChest;
   /// A scroll asked for before the chest tab was first laid out.
