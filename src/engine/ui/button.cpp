@@ -23,9 +23,7 @@ void Button::SetInteractable(bool value) {
 bool Button::IsInteractable() const { return interactable && IsActive() && GroupInteractable(object()); }
 
 void Button::Refresh() {
-  if (Graphic* graphic = object().Get<Graphic>()) {
-    graphic->material = interactable ? render::Material::Normal : render::Material::Grey;
-  }
+  if (Graphic* graphic = object().Get<Graphic>()) graphic->disabledLook = !interactable;
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

@@ -54,7 +54,7 @@ void Image::Draw(render::DrawList& list) {
   quad.placement = transform().LocalToWorld();
   quad.local = Area();
   quad.color = color;
-  quad.material = material;
+  quad.material = ShownMaterial();
   if (picture && preserveAspect && type == ImageType::Simple) {
     const Vec2 size = quad.local.Size();
     const float scale = std::min(Fraction(size.x, picture->size.x), Fraction(size.y, picture->size.y));

@@ -23,6 +23,12 @@ class Graphic : public render::Drawable, public Fadable {
   bool raycastTarget = true;
   render::Material material = render::Material::Normal;
   FIELDS(color, raycastTarget, material)
+  /// Set by a button on its own graphic while it cannot be pressed: the graphic is then drawn grey over whatever
+  /// material the game gave it, which comes back unchanged when the button can be pressed again.
+  bool disabledLook = false;
+
+  /// The material it is drawn with.
+  render::Material ShownMaterial() const { return disabledLook ? render::Material::Grey : material; }
 
   /// The rectangle in its own space.
   Rect Area() const;

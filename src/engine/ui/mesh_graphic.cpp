@@ -11,7 +11,7 @@ void MeshGraphic::Draw(render::DrawList& list) {
     FillShape(shape);
     dirty = false;
   }
-  render::Quad style{.material = material, .color = color, .placement = transform().LocalToWorld()};
+  render::Quad style{.material = ShownMaterial(), .color = color, .placement = transform().LocalToWorld()};
   for (const auto& corners : shape.quads) {
     const Vec2 points[4] = {corners[0], corners[1], corners[2], corners[3]};
     list.AddCorners(style, points);

@@ -66,6 +66,23 @@ TEST_F(InterfaceTest, TheTopmostGraphicTakesATouchAndItBubblesToTheButtonAbove) 
   EXPECT_EQ(Raycast({150.f, 0.f}), &button.Require<Image>());
 }
 
+TEST_F(InterfaceTest, ADisabledButtonLooksGreyAndGivesBackTheLookTheGameGaveIt) {
+  Object& button = Box("Button", *canvas, {0.f, 0.f}, {200.f, 100.f});
+  Image& face = button.Require<Image>();
+  Button& press = button.Add<Button>();
+  // A sold-out offer: greyed by the game, yet pressable so that a press can say why.
+  face.material = render::Material::Grey;
+  press.SetInteractable(false);
+  EXPECT_EQ(face.ShownMaterial(), render::Material::Grey);
+  press.SetInteractable(true);
+  EXPECT_EQ(face.ShownMaterial(), render::Material::Grey) << "the game's grey stays";
+  face.material = render::Material::Normal;
+  press.SetInteractable(false);
+  EXPECT_EQ(face.ShownMaterial(), render::Material::Grey);
+  press.SetInteractable(true);
+  EXPECT_EQ(face.ShownMaterial(), render::Material::Normal);
+}
+
 TEST_F(InterfaceTest, AMaskClipsTouchesAndAGroupCanLetThemThrough) {
   Object& window = Box("Window", *canvas, {0.f, 0.f}, {400.f, 400.f});
   window.Add<RectMask>();
