@@ -8,11 +8,9 @@
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/graphic.h"
 #include "engine/ui/joystick.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/utility/vosk_algo.h"
-#include "platform/preferences/preferences.h"
 
 namespace game {
 
@@ -23,8 +21,6 @@ namespace {
 constexpr float kHexSide = 3.f;
 /// World units a second per unit of hero speed and stick.
 constexpr float kStepFactor = 0.25f;
-/// The settings' choice to see the stick: 1 shows it.
-constexpr const char* kStickShownPreference = "joySetting";
 }  // namespace
 
 void JoystickMover::OnStart() { Listen(); }
@@ -37,17 +33,8 @@ void JoystickMover::Update() {
 void JoystickMover::Listen() {
   stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
   if (!stick) return;
-  ApplyStickLook();
   stick->onMove.Add(this, &JoystickMover::Moved);
   stick->onRest.Add(this, &JoystickMover::Rest);
-}
-
-void JoystickMover::ApplyStickLook() {
-  const float alpha = platform::preferences::GetInt(kStickShownPreference, 1) == 1 ? 1.f : 0.f;
-  for (engine::Object* part : {stick->background.Get(), stick->knob.Get()}) {
-    engine::ui::Image* image = part ? part->Get<engine::ui::Image>() : nullptr;
-    if (image) image->color = engine::Color{1.f, 1.f, 1.f, alpha};
-  }
 }
 
 void JoystickMover::Bind(engine::Object& mover, HeroBase& hero) {

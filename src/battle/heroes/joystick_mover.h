@@ -57,8 +57,6 @@ class JoystickMover : public engine::Behaviour {
 
  private:
   void Listen();
-  /// Shows the stick or leaves it working unseen, as the player chose in the settings.
-  void ApplyStickLook();
   void Moved(engine::Vec2 stick);
 
   engine::Ref<engine::Object> Mover;

@@ -34,7 +34,7 @@ class VoskAlgo {
   /// not the square roots they stand for.
   static bool HitHex(engine::Vec2 point, engine::Vec2 cellPoint, float sideLength);
 
-  // Nothing in the game calls these yet.
+  // Nothing in the game calls these.
 
   /// Every digit of the text as one number: "a1b2" gives 12.
   static int GetNumFromString(std::string_view str);

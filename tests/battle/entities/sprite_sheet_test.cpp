@@ -61,31 +61,35 @@ TEST(SheetAnimation, AStillCellMovesDownARowPastTheLastColumnAndASheetFurtherWhe
 }
 
 TEST(SheetRenderer, TheEdgesOfTheWidenedViewAreOutAndAHeightOnABandLimitGoesToTheBandAbove) {
+  // The second view is one whose edges, summed as a tenth added, fall a step short of the size times 1.1.
   const SpriteSheetRenderer::View view{};
-  const float halfWidth = view.aspect * view.halfHeight * 1.1f;
-  const float halfHeight = view.halfHeight * 1.1f;
-  engine::ecs::World world;
-  SpriteSheetRenderer& renderer = world.AddSystem<SpriteSheetRenderer>();
-  renderer.SetView(view);
-  const auto place = [&](float x, float y) {
-    const engine::ecs::Entity sprite = world.Create();
-    world.Add(sprite, engine::ecs::Translation{{x, y, 0.f}});
-    SpriteSheetAnimation_Data record = SheetAnimation{.columns = 32, .rows = 32}.Record();
-    // The height tells the sprites apart in the drawing.
-    record.uv = {x, y, 0.f, 0.f};
-    world.Add(sprite, record);
-  };
-  place(0.f, -2.f);
-  place(0.f, 2.f);
-  for (const float x : {halfWidth, -halfWidth}) place(x, 0.f);
-  for (const float y : {halfHeight, -halfHeight}) place(0.f, y);
-  world.Update(kUpdate);
-  ASSERT_EQ(renderer.Groups().size(), 1u);
-  const auto& drawn = renderer.Groups()[0].instances;
-  ASSERT_EQ(drawn.size(), 2u);
-  // The higher sprite first, so that the lower one covers it.
-  EXPECT_EQ(drawn[0].uv.y, 2.f);
-  EXPECT_EQ(drawn[1].uv.y, -2.f);
+  for (const SpriteSheetRenderer::View& shown : {view, SpriteSheetRenderer::View{{0.3f, -1.7f}, 4.f}}) {
+    const float a = shown.aspect * shown.halfHeight;
+    const float s = shown.halfHeight;
+    const engine::Vec2 c = shown.centre;
+    engine::ecs::World world;
+    SpriteSheetRenderer& renderer = world.AddSystem<SpriteSheetRenderer>();
+    renderer.SetView(shown);
+    const auto place = [&](float x, float y) {
+      const engine::ecs::Entity sprite = world.Create();
+      world.Add(sprite, engine::ecs::Translation{{x, y, 0.f}});
+      SpriteSheetAnimation_Data record = SheetAnimation{.columns = 32, .rows = 32}.Record();
+      // The height tells the sprites apart in the drawing.
+      record.uv = {x, y, 0.f, 0.f};
+      world.Add(sprite, record);
+    };
+    place(c.x, c.y - 2.f);
+    place(c.x, c.y + 2.f);
+    for (const float x : {c.x - a - a / 10.f, c.x + a + a / 10.f}) place(x, c.y);
+    for (const float y : {c.y - s - s / 10.f, c.y + s + s / 10.f}) place(c.x, y);
+    world.Update(kUpdate);
+    ASSERT_EQ(renderer.Groups().size(), 1u);
+    const auto& drawn = renderer.Groups()[0].instances;
+    ASSERT_EQ(drawn.size(), 2u) << s;
+    // The higher sprite first, so that the lower one covers it.
+    EXPECT_EQ(drawn[0].uv.y, c.y + 2.f);
+    EXPECT_EQ(drawn[1].uv.y, c.y - 2.f);
+  }
 
   // Bands of half a unit from the top: band limits at 4.5 (the second band's) down to -4.5 (the last one's).
   const std::vector<std::pair<float, int>> bands{{5.4f, 0}, {4.5f, 0}, {4.49f, 1}, {0.f, 9}, {-4.5f, 18}, {-4.51f, 19}};

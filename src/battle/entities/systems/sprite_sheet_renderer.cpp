@@ -26,11 +26,13 @@ constexpr float kEffectOrder = 1.5f;
 constexpr float kDigitOrder = 3.f;
 
 bool InView(const Vec3& position, const SpriteSheetRenderer::View& view) {
-  // The view and a tenth more on every side; the edges themselves are out.
-  const float halfWidth = view.aspect * view.halfHeight * 1.1f;
-  const float halfHeight = view.halfHeight * 1.1f;
-  return std::abs(position.x - view.centre.x) < halfWidth && std::abs(position.y - view.centre.y) < halfHeight &&
-         position.x - view.centre.x > -halfWidth && position.y - view.centre.y > -halfHeight;
+  // The view and a tenth more on every side; the edges themselves are out. Each limit is summed in this order, as
+  // a tenth of the half size added, never the size times 1.1: the two round apart by a step at some sizes.
+  const float s = view.halfHeight;
+  const float a = view.aspect * s;
+  const Vec2 centre = view.centre;
+  return centre.x - a - a / 10.f < position.x && position.x < centre.x + a + a / 10.f &&
+         centre.y - s - s / 10.f < position.y && position.y < centre.y + s + s / 10.f;
 }
 
 }  // namespace
