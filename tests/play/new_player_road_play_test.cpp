@@ -352,14 +352,21 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedByTouchThroughEveryTutorialAndUnlockUpT
   for (const int row : {SystemRow::kMonthCard, SystemRow::kChallenge}) {
     EXPECT_TRUE(SystemUnlocked(row)) << "system " << row;
   }
-  // The road goes on with no mask: the challenge's first level starts by touch.
+  ASSERT_NO_FATAL_FAILURE(OpenAndLeave("Btn_MonthCard", "Canvas/Lobby/Views/MonthlyCardsView/Top/btn_Exit"));
+  // The road goes on with no mask: the challenge's first level starts by touch, and its win comes home.
   Run("tap Btn_ChallengeGame");
   Run("until Canvas/Lobby/Views/ChallengeView/btn_challenge 5");
   Run("tap Canvas/Lobby/Views/ChallengeView/btn_challenge");
   Run("wait 1");
   Run("tap Canvas/Lobby/Views/ChallengeView/ChallengePanel/Body/Level1/btn_challengeLevel1");
   Run("until Game 30");
-  EXPECT_FALSE(MaskUp());
+  UIManager::Instance->SetPassTime(kWonSeconds);
+  UIManager::Instance->CallGameWinWindow();
+  Run("wait 3");
+  Run("leave");
+  ASSERT_NO_FATAL_FAILURE(Settle("the lobby after the gold challenge"));
+  const nlohmann::json after = nlohmann::json::parse(driver->State());
+  EXPECT_EQ(after["wallet"], after["server_wallet"]) << "the gold level's pay is the server's";
 }
 
 }  // namespace
