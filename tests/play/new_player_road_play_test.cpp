@@ -86,7 +86,7 @@ class NewPlayerRoadTest : public ::testing::Test {
   }
   void Run(const std::string& line) {
     const drive::Outcome outcome = driver->Run(line);
-    ASSERT_TRUE(outcome.ok) << line << ": " << outcome.error;
+    ASSERT_TRUE(outcome.ok) << line << ": " << outcome.error << "; " << Guides() << driver->State();
   }
   void Shot(const std::string& name) {
     if (const char* keep = std::getenv("HORDEFALL_SHOTS")) Run(fmt::format("shot {}/{}.png", keep, name));
@@ -210,6 +210,11 @@ class NewPlayerRoadTest : public ::testing::Test {
   void WinChapter() {
     ASSERT_NO_FATAL_FAILURE(Settle("the lobby before a battle"));
     const int chapter = PlayerData::LockLevelCount;
+    // Out of energy, the player waits on the home screen until a battle's worth has grown again.
+    if (PlayerData::Energy < kBattleEnergy) {
+      Run(fmt::format("wait {}", kEnergyBackSeconds));
+      ASSERT_NO_FATAL_FAILURE(Settle("the lobby with its energy back"));
+    }
     Run(fmt::format("battle 1 {} {}", chapter, platform::preferences::GetInt("HERO", 1)));
     UIManager::Instance->SetPassTime(kWonSeconds);
     UIManager::Instance->CallGameWinWindow();
@@ -229,6 +234,13 @@ class NewPlayerRoadTest : public ::testing::Test {
     ASSERT_NO_FATAL_FAILURE(Advance([guide, step] { return StepDue(guide, step) && Hole(); }, guide));
     EXPECT_FALSE(CheckStep().empty());
   }
+  /// A home-screen button opens its view, and its exit brings the lobby back.
+  void OpenAndLeave(const char* button, const char* exit) {
+    Run(fmt::format("tap {}", button));
+    Run(fmt::format("until {} 5", exit));
+    Run(fmt::format("tap {}", exit));
+    ASSERT_NO_FATAL_FAILURE(Settle(button));
+  }
   static bool Done(const char* guide) { return PlayerData::NoviceGuide[guide] == 1; }
   static bool LobbyIdle() {
     const LobbyUIController* lobby = LobbyUIController::Instance.Get();
@@ -242,6 +254,9 @@ class NewPlayerRoadTest : public ::testing::Test {
 
   static constexpr float kPoll = 0.1f;
   static constexpr int kWonSeconds = 600;
+  /// A story battle's energy, and the time five points take to grow back.
+  static constexpr int kBattleEnergy = 5;
+  static constexpr int kEnergyBackSeconds = 5 * 360;
   std::filesystem::path folder;
   std::unique_ptr<drive::Driver> driver;
   std::vector<std::string> followed;
@@ -249,7 +264,7 @@ class NewPlayerRoadTest : public ::testing::Test {
   mutable std::map<std::string, int, std::less<>> lastSeen;
 };
 
-TEST_F(NewPlayerRoadTest, ANewPlayerIsLedByTouchThroughEveryTutorialAndUnlockUpToChapterFive) {
+TEST_F(NewPlayerRoadTest, ANewPlayerIsLedByTouchThroughEveryTutorialAndUnlockUpToChapterSeven) {
   Launch();
   // The first launch goes straight into chapter 1; it is lost after three minutes.
   Run("until Game");
@@ -307,6 +322,52 @@ TEST_F(NewPlayerRoadTest, ANewPlayerIsLedByTouchThroughEveryTutorialAndUnlockUpT
   // The trial offer holds the lobby's notices back until a touch closes it.
   ASSERT_TRUE(CharAdsFreePanel::OfferTrialHero(kTrialChapter, {}));
   EXPECT_TRUE(LobbyUIController::Instance->HasPanelActive());
+  Run("until Canvas/Lobby/CharAdsFreePanel/Body/Close 5");
+  Run("wait 1");
+  Run("tap Canvas/Lobby/CharAdsFreePanel/Body/Close");
+  ASSERT_NO_FATAL_FAILURE(Settle("the lobby after the trial offer"));
+  EXPECT_GE(PlayerData::PlayerLevel, 3);
+  EXPECT_TRUE(SystemUnlocked(SystemRow::kGrowthFund)) << "the growth fund opens at account level 3";
+  ASSERT_NO_FATAL_FAILURE(OpenAndLeave("Btn_GrowthFund", "Canvas/Lobby/Views/GrowthFundView/Top/btn_Exit"));
+
+  // Chapter 6: the Base, and the artifact tutorial through the museum's unlock back to the loadout's swap.
+  const std::size_t beforeArtifacts = followed.size();
+  ASSERT_NO_FATAL_FAILURE(WinChapter());
+  ASSERT_NO_FATAL_FAILURE(Advance([] { return Done("guide_artifact"); }, "the artifact tutorial"));
+  // The swap ends the tutorial in the loadout, which its exit leaves for the Base.
+  Run("tap Canvas/Lobby/Views/LayoutTreasureView/Top/btn_Exit");
+  ASSERT_NO_FATAL_FAILURE(Settle("the lobby after the artifact tutorial"));
+  EXPECT_EQ(std::vector<std::string>(followed.begin() + beforeArtifacts, followed.end()),
+            (std::vector<std::string>{"guide_artifact-0", "guide_artifact-1", "guide_artifact-2", "guide_artifact-3",
+                                      "guide_artifact-4", "guide_artifact-5", "guide_artifact-6", "guide_artifact-7",
+                                      "guide_artifact-8"}));
+  EXPECT_TRUE(SystemUnlocked(SystemRow::kBase));
+  EXPECT_TRUE(SystemUnlocked(SystemRow::kArtifact));
+
+  // Chapter 7: the month card, and the gold challenge tutorial, restarted once it points into the challenge view.
+  ASSERT_NO_FATAL_FAILURE(WinChapter());
+  ASSERT_NO_FATAL_FAILURE(CheckStepShown("guide_goldchallenge", 1));
+  ASSERT_NO_FATAL_FAILURE(Restart());
+  ASSERT_NO_FATAL_FAILURE(Settle("the lobby after a restart in the gold challenge tutorial"));
+  EXPECT_TRUE(Done("guide_goldchallenge")) << "a restart marks an opened system's tutorial done";
+  for (const int row : {SystemRow::kMonthCard, SystemRow::kChallenge}) {
+    EXPECT_TRUE(SystemUnlocked(row)) << "system " << row;
+  }
+  ASSERT_NO_FATAL_FAILURE(OpenAndLeave("Btn_MonthCard", "Canvas/Lobby/Views/MonthlyCardsView/Top/btn_Exit"));
+  // The road goes on with no mask: the challenge's first level starts by touch, and its win comes home.
+  Run("tap Btn_ChallengeGame");
+  Run("until Canvas/Lobby/Views/ChallengeView/btn_challenge 5");
+  Run("tap Canvas/Lobby/Views/ChallengeView/btn_challenge");
+  Run("wait 1");
+  Run("tap Canvas/Lobby/Views/ChallengeView/ChallengePanel/Body/Level1/btn_challengeLevel1");
+  Run("until Game 30");
+  UIManager::Instance->SetPassTime(kWonSeconds);
+  UIManager::Instance->CallGameWinWindow();
+  Run("wait 3");
+  Run("leave");
+  ASSERT_NO_FATAL_FAILURE(Settle("the lobby after the gold challenge"));
+  const nlohmann::json after = nlohmann::json::parse(driver->State());
+  EXPECT_EQ(after["wallet"], after["server_wallet"]) << "the gold level's pay is the server's";
 }
 
 }  // namespace

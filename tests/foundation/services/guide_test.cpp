@@ -2,6 +2,8 @@
 // through there alone.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
@@ -170,6 +172,48 @@ TEST_F(GuideTest, AMissingTargetClosesTheMaskAndGivesTheInputBack) {
   EXPECT_FALSE(Shown());
   EXPECT_TRUE(input->ActiveSelf());
   EXPECT_EQ(preferences::GetInt("guide_shop"), 2);
+}
+
+TEST_F(GuideTest, AStepWhoseControlGoesAwayWithNoNextStepLetsThePlayerGo) {
+  manager->GuideStepAction("guide_shop", 0);
+  Seconds(GuideMask::kHoleSeconds + 0.05f);
+  // Its screen closes, and the step that should follow never comes.
+  target->SetActive(false);
+  Frames(GuideMask::kTargetGoneFrames / 2);
+  EXPECT_TRUE(Shown()) << "a next step may still follow a pop-in or a request";
+  target->SetActive(true);
+  Frames(GuideMask::kTargetGoneFrames);
+  EXPECT_TRUE(Shown()) << "a control back in time keeps its step";
+  target->Destroy();
+  Frames(GuideMask::kTargetGoneFrames + 1);
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(input->ActiveSelf());
+  EXPECT_TRUE(engine::TakeErrors().empty());
+}
+
+TEST_F(GuideTest, ATipBesideAControlAtTheEdgeStaysWhollyOnScreen) {
+  mask->object().GetChild("tipRoot").transform().SetSizeDelta({680.f, 190.f});
+  const engine::Vec2 half = mask->transform().Size() * 0.5f;
+  struct Case {
+    engine::Vec2 at, offset;
+  };
+  const Case cases[] = {{{-half.x + 100.f, 0.f}, {0.f, 300.f}},
+                        {{half.x - 100.f, half.y - 100.f}, {300.f, 300.f}},
+                        {{0.f, -half.y + 50.f}, {0.f, -300.f}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at.x);
+    target->transform().SetAnchoredPosition(c.at);
+    mask->Play({.targetTraPath = "Canvas/Shop", .OpenTip = true, .tipRootOffset = c.offset});
+    Frames(1);
+    const engine::Object& tip = mask->object().GetChild("tipRoot");
+    engine::Vec2 corners[4];
+    tip.transform().WorldCorners(corners);
+    for (const engine::Vec2& corner : corners) {
+      const engine::Vec2 local = mask->transform().InverseTransformPoint(corner);
+      EXPECT_LE(std::abs(local.x), half.x + 0.01f);
+      EXPECT_LE(std::abs(local.y), half.y + 0.01f);
+    }
+  }
 }
 
 }  // namespace

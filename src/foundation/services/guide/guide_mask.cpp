@@ -60,6 +60,7 @@ void GuideMask::Close() {
   if (!Self) return;
   waiting.reset();
   pointed = {};
+  pointedStepShown = false;
   tipClick->object().SetActive(false);
   tipRoot->object().SetActive(false);
   object().SetActive(false);
@@ -117,6 +118,8 @@ void GuideMask::PointAtTarget() {
   waiting.reset();
 
   pointed = target;
+  pointedStepShown = true;
+  goneFrames = 0;
   pointedStep = guideData;
   pointedAt = {};
   FollowTarget();
@@ -142,15 +145,35 @@ void GuideMask::FollowTarget() {
   const engine::Vec2 local = transform().InverseTransformPoint(WorldRect(*pointed).Center());
   if (pointedAt != engine::Vec2{} && Same(local, pointedAt)) return;
   pointedAt = local;
-  tipRoot->transform().SetLocalPosition(engine::Vec3(local + pointedStep.tipRootOffset, 0.f));
+  tipRoot->transform().SetLocalPosition(engine::Vec3(OnScreen(local + pointedStep.tipRootOffset), 0.f));
   tipClick->transform().SetLocalPosition(engine::Vec3(local + pointedStep.tipClickOffset, 0.f));
   _targetArea->transform().SetLocalPosition(engine::Vec3(local + pointedStep.MaskOffset, 0.f));
+}
+
+engine::Vec2 GuideMask::OnScreen(engine::Vec2 tipAt) const {
+  // A target near an edge would push its tip past it: the whole tip box stays on screen, centred on its pivot.
+  const engine::Vec2 room = glm::max(transform().Size() - tipRoot->transform().Size(), engine::Vec2{}) * 0.5f;
+  return glm::clamp(tipAt, -room, room);
 }
 
 void GuideMask::LateUpdate() {
   if (waiting) PointAtTarget();
   FollowTarget();
   TrackHole();
+  LetGoOfAGoneTarget();
+}
+
+void GuideMask::LetGoOfAGoneTarget() {
+  if (waiting || !pointedStepShown) return;
+  if (pointed && pointed->ActiveInHierarchy()) {
+    goneFrames = 0;
+    return;
+  }
+  // The pointed control went away and no next step came for it (its screen closed, its request failed): a mask
+  // over nothing would hold the player for good.
+  if (++goneFrames <= kTargetGoneFrames) return;
+  Close();
+  SetInput(true);
 }
 
 void GuideMask::TrackHole() {

@@ -28,6 +28,9 @@ class GuideMask : public engine::ui::MeshGraphic {
   static constexpr float kHoleSeconds = 0.25f;
   /// Frames a step waits for its control to appear before it gives up.
   static constexpr int kTargetWaitFrames = 30;
+  /// Frames a shown step's control may stay hidden before the mask lets go: the next step usually follows within
+  /// a pop-in or a request.
+  static constexpr int kTargetGoneFrames = 120;
 
   /// Finds its parts, registers itself and closes.
   void Init();
@@ -54,6 +57,10 @@ class GuideMask : public engine::ui::MeshGraphic {
   void PointAtTarget();
   /// Places the hole, hand and tip on the pointed control's middle again when it has moved (a panel popping in).
   void FollowTarget();
+  /// Closes the mask and gives the input back once the shown step's control has gone for a while.
+  void LetGoOfAGoneTarget();
+  /// Where the tip box goes so that all of it shows, in the mask's units.
+  engine::Vec2 OnScreen(engine::Vec2 tipAt) const;
   /// Switches the scene's input on or off; off remembers the switch so that it can be found hidden.
   void SetInput(bool on);
 
@@ -73,6 +80,9 @@ class GuideMask : public engine::ui::MeshGraphic {
   GuideData pointedStep;
   engine::Vec2 pointedAt{};
   int waitedFrames = 0;
+  /// Whether `pointed` was found for the shown step (it may have been destroyed since), and the frames it has gone.
+  bool pointedStepShown = false;
+  int goneFrames = 0;
 };
 
 }  // namespace game
