@@ -78,11 +78,18 @@ TEST_F(PassiveWeaponsTest, EachAuraLevelAddsAWiderAuraAndTheEvolvedRingReplacesT
   for (int lv = 1; lv <= 6; ++lv) {
     weapons->mappingWeaponLv("W002", lv);
     std::vector<float> now;
+    std::vector<int> numbers;
     World().Each<WeaponComponent>([&](const WeaponComponent& weapon) {
-      if (weapon.weaponId == 2) now.push_back(weapon.range);
+      if (!weapon.IsNearAttack) return;
+      now.push_back(weapon.range);
+      numbers.push_back(weapon.weaponId);
     });
     ASSERT_EQ(now.size(), static_cast<std::size_t>(lv));
     ranges.push_back(now.back());
+    // Only the first aura is credited to the aura; the ones added later carry no weapon's number.
+    std::vector<int> expectedNumbers(static_cast<std::size_t>(lv), 0);
+    expectedNumbers.front() = 2;
+    EXPECT_EQ(numbers, expectedNumbers) << lv;
     if (lv == 3) {
       EXPECT_FLOAT_EQ(engine::scenes::Find("FX_Range_1")->transform().LossyScale().x, 1.5f);
     }

@@ -77,6 +77,25 @@ TEST_F(Hero1Test, LevelUpsSetTheCooldownByWeaponLevelWhateverShortenedItBefore) 
   EXPECT_FLOAT_EQ(heroes->TotalMana(), 1.14f);
 }
 
+TEST_F(Hero1Test, TheCardSkillOfATenthOffLeavesEveryCooldownAsItWas) {
+  std::vector<float> plain;
+  std::vector<float> carded;
+  for (auto* seconds : {&plain, &carded}) {
+    Hero1& hero = Make(seconds == &carded ? std::vector<int>{34} : std::vector<int>{});
+    seconds->push_back(heroes->TotalMana());
+    hero.ChangeWeaponLv(2);
+    hero.LvUp();
+    seconds->push_back(heroes->TotalMana());
+    hero.LaunchSkill();
+    hero.SkillFinish();
+    seconds->push_back(heroes->TotalMana());
+    hero.object().Destroy();
+    Frames(1);
+  }
+  EXPECT_EQ(carded, plain);
+  EXPECT_FLOAT_EQ(plain.back(), 1.14f);
+}
+
 TEST_F(Hero1Test, WithoutAnEnemyNoShotAndTheCardSkillMakesEveryFifthShotStrong) {
   Hero1& hero = Make({35});
   hero.ChangeWeaponLv(3);

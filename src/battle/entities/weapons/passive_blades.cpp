@@ -101,8 +101,9 @@ void PassiveWeapons::InsW002(int lv) {
     ring("FX_Range_2")->transform().SetLocalScale(Vec3(1.6f / heroScale));
     range = 1.76f;
   }
-  // Every aura counts for the aura in the statistics, not only the first.
-  world.Set(w002Entity, WeaponComponent{.weaponId = 2,
+  // Only the first aura carries the aura's number: the wider ones added by later levels count for no weapon in the
+  // statistics and the artifact's kill count.
+  world.Set(w002Entity, WeaponComponent{.weaponId = lv == 1 ? 2 : 0,
                                         .weaponKind = 2,
                                         .weaponLv = lv,
                                         .dmg = base + extra,

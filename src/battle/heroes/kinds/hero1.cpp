@@ -39,16 +39,16 @@ float Hero1::LevelCooldown(int level) {
   return seconds;
 }
 
-void Hero1::OnStart() {
-  changeFx = object().FindChild("fire");
-  // The card skill takes a tenth off every cooldown, the table's first one included.
-  if (Manager().isSkill34) Manager().CutTotalMana(0.1f);
+void Hero1::OnStart() { changeFx = object().FindChild("fire"); }
+
+void Hero1::initHeroMore() {
+  // The card skill trims the cooldown before the weapon first sets it, and the weapon's value replaces the trimmed
+  // one: the card leaves every cooldown as it was.
+  HeroManager& manager = Manager();
+  if (manager.isSkill34) manager.SetTotalMana(static_cast<float>(static_cast<int>(0.9f * manager.TotalMana())));
 }
 
-void Hero1::ApplyLevelCooldown() {
-  const float seconds = LevelCooldown(weaponLv);
-  Manager().SetTotalMana(Manager().isSkill34 ? seconds - 0.1f * seconds : seconds);
-}
+void Hero1::ApplyLevelCooldown() { Manager().SetTotalMana(LevelCooldown(weaponLv)); }
 
 // --- The gun ---
 

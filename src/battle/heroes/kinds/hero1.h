@@ -34,11 +34,12 @@ class Hero1 : public HeroBase {
  protected:
   void OnStart() override;
   void Update() override;
+  void initHeroMore() override;
 
  private:
   /// The skill's clip ends: the hero is free again.
   void onAniFinsh();
-  /// The level's cooldown, with the card skill's tenth off.
+  /// The cooldown of the weapon's level, at a level-up and at the skill's end.
   void ApplyLevelCooldown();
   void DrainStrikes();
 

@@ -1,12 +1,10 @@
 #include "battle/heroes/kinds/hero6_elec_logic.h"
 
-#include <cmath>
-
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/heroes/kinds/hero6.h"
 #include "battle/heroes/shared/fx.h"
-#include "engine/core/random.h"
+#include "engine/core/random_points.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
 
@@ -20,18 +18,11 @@ constexpr float kReach = 2.f;
 /// Seconds from a bolt being shown to its landing.
 constexpr float kLanding = 0.2f;
 
-/// Uniform over the disc of radius 1.
-engine::Vec2 InsideUnitCircle() {
-  const float angle = engine::rng::Float(0.f, 2.f * engine::kPi);
-  const float radius = std::sqrt(engine::rng::Float());
-  return {radius * std::cos(angle), radius * std::sin(angle)};
-}
-
 }  // namespace
 
 void ElecLogic::Init() {
   const engine::Vec3 hero = HeroManager::POS();
-  const engine::Vec2 u = InsideUnitCircle();
+  const engine::Vec2 u = engine::rng::InsideUnitCircle();
   pos = {hero.x + kReach * u.x, hero.y + kReach * u.y, 0.f};
   SpawnFx("Fx/FX_S006_atkend_2", {.position = pos});
   CallAfter("insEntity", kLanding, &ElecLogic::insEntity);
