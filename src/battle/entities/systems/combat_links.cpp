@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kSplittingBoss = 4;
 
-/// The battle's own links: the hero manager, the spawner, the director, the interface, the sound and the shield
-/// boss.
+/// The battle's own links: the hero manager, the spawner, the director, the interface and the sound. The shield boss
+/// comes with its kind; until then it stays quiet.
 class BattleLinks final : public CombatLinks {
  public:
   static HeroBase* Actor() {
