@@ -6,7 +6,11 @@
 
 #include "battle/ui/game_over_panel.h"
 #include "battle_play_fixture.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "foundation/state/props_data.h"
+#include "lobby/collection/equip_item.h"
+#include "lobby/shell/rward_item.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -76,6 +80,42 @@ TEST_F(BattleEndTest, TheLoseScreenFillsInWithoutTheLevelsRecord) {
   engine::Object* best = UIManager::Instance->gameoverGO->FindDescendant("bestTime");
   ASSERT_NE(best, nullptr);
   EXPECT_EQ(best->Require<engine::ui::Text>().GetText(), GameOverPanel::kNoBestTime);
+}
+
+TEST_F(BattleEndTest, TheRewardListShowsABlueprintsGainAndAPieceOnItsOwnCardThatTakesNoTap) {
+  Open();
+  Fall();
+  Run("wait 0.5");
+  Run("tap Canvas/ChancePanel/Body/Close");
+  Run("wait 1");
+  ASSERT_TRUE(PlayerData::PropsData);
+  constexpr int kGloves = 3;
+  PlayerData::PropsData->changeDrawings(kGloves, 5 - PlayerData::PropsData->GetDrawingsNumber(kGloves));
+  // The blueprint entry carries the slot's new total; the piece is what the battle found.
+  account::Reward reward;
+  reward.backpack = std::vector<account::Backpack>{
+      {.type = account::kBackpackBlueprint, .subtype = kGloves, .amount = 7},
+      {.id = 77, .itemId = "G201", .type = 2, .subtype = 2, .quality = 30, .lv = 3, .amount = 1}};
+  engine::Object& lose = *UIManager::Instance->gameoverGO;
+  engine::Object* icon = lose.FindDescendant("rewardItem");
+  engine::Object* card = lose.FindDescendant("equipItem");
+  ASSERT_TRUE(icon && card);
+  engine::Object& list = engine::Object::Create("list");
+  UIManager::Instance->ShowRewardItem(reward, *icon, card, list);
+
+  ASSERT_EQ(list.ChildCount(), 2);
+  const RwardItem& blueprints = list.Child(0).Require<RwardItem>();
+  EXPECT_EQ(blueprints.ItemId, kGloves + 4);
+  EXPECT_EQ(blueprints.Number, 2);
+  EXPECT_EQ(PlayerData::PropsData->GetDrawingsNumber(kGloves), 7);
+  const EquipItem& piece = list.Child(1).Require<EquipItem>();
+  EXPECT_EQ(piece.ItemId, 77);
+  EXPECT_EQ(piece.WeaponId, "G201");
+  EXPECT_EQ(piece.level, 3);
+  EXPECT_EQ(static_cast<int>(piece.QualityType), 30);
+  engine::Object* tap = list.Child(1).FindDescendant("Btn_click");
+  ASSERT_NE(tap, nullptr);
+  EXPECT_FALSE(tap->Require<engine::ui::Button>().interactable);
 }
 
 TEST_F(BattleEndTest, TheAutoplayerPlaysTheSameRunForTheSameSeed) {

@@ -1,6 +1,6 @@
-// The sandbox battle, a stand-in for the round director until it exists: it starts a battle by itself, walks the
-// hero round a circle with the camera on it, and sends rows of every monster kind at it from beyond the view, so
-// that the entity world can be seen at work. Nothing of it stays once the director drives the battle.
+// A crowd on demand beside the round director: it walks the hero round a circle with the camera on it and sends
+// rows of every monster kind at it from beyond the view, so that the entity world can be tried under load. No battle
+// of the game makes one; the whole-game runs of the weapons and heroes do.
 #pragma once
 
 #include "engine/core/fields.h"

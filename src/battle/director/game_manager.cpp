@@ -79,7 +79,7 @@ void GameManager::loadTab() {
 void GameManager::loadData() {
   GameDebug::LogShowy("加载表完毕", LogKind::MainThread);
   LevelManager::Instance->InitLogKeepers();
-  // A hero whose figure is not drawn yet fights as the default hero.
+  // The table keeps row 13 free and no battle fields it: a hero without a figure fights as the default hero.
   const int chosen = HeroManager::ChosenHero();
   const int hero = engine::resources::Has("template", fmt::format("Heroes/Hero{}", chosen)) ? chosen : kDefaultHero;
   HeroManager::Instance->InsHero(hero);

@@ -20,6 +20,7 @@
 #include "foundation/analytics/analysis_manager.h"
 #include "foundation/logging/game_debug.h"
 #include "foundation/services/guide/guide_manager.h"
+#include "foundation/state/backpack_item_data.h"
 #include "foundation/state/game_data.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/museum_data.h"
@@ -27,6 +28,7 @@
 #include "foundation/state/props_data.h"
 #include "foundation/state/reconnection_data.h"
 #include "foundation/tables/Template/static_level_info.h"
+#include "lobby/collection/equip_item.h"
 #include "lobby/shell/loading_interlude_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "net/account/account_manager.h"
@@ -51,6 +53,8 @@ constexpr int kGeneItem = 4;
 /// Backpack entry types: blueprints carry the slot's new total; equipment is shown on its own card.
 constexpr int kBlueprintEntry = 3;
 constexpr int kEquipmentEntry = 2;
+/// A shown piece counts as not worn.
+constexpr int kShownPieceStatus = 1;
 /// Blueprint item ids are the equipment slot plus this.
 constexpr int kBlueprintItemBase = 4;
 constexpr engine::Color kLogGreen{0.f, 1.f, 0.f, 1.f};
@@ -190,13 +194,14 @@ void UIManager::ShowRewardItem(const account::Reward& reward, const engine::Obje
       icon(slot >= 2 && slot <= 6 ? slot + kBlueprintItemBase : 0, std::abs(change));
       if (PlayerData::PropsData) PlayerData::PropsData->changeDrawings(slot, change);
     } else if (entry.type == kEquipmentEntry && equipItem) {
-      // The piece itself reaches the backpack in the lobby; here its card only shows its quality.
-      engine::Object& card = engine::Instantiate(*equipItem, &trans);
-      if (auto* frame = card.Get<engine::ui::Image>()) {
-        if (const std::string sprite = GetQualityTypeSpriteBg(1, entry.quality); !sprite.empty()) {
-          frame->SetSprite(sprite);
-        }
-      }
+      // The piece itself reaches the backpack in the lobby; here its card only shows it, with no arrow and no tap.
+      const BackpackItemData piece(entry.id, entry.itemId.value_or(""), entry.lv, entry.amount, BackpackItemType::Equip,
+                                   static_cast<EquipType>(entry.subtype), static_cast<QualityType>(entry.quality),
+                                   kShownPieceStatus);
+      EquipItem& card = engine::Instantiate(*equipItem, &trans).Require<EquipItem>();
+      card.InitData(piece.ItemId, piece.NameId, false, piece.Level, static_cast<int>(piece.QualityType), true);
+      card.setImgUpActive(false);
+      card.setBtnClick(false);
     }
   }
   if (action) action();
