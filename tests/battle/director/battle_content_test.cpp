@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../../content/mounted_content.h"
 #include "engine/animation/clip_library.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/skeleton.h"
@@ -16,9 +17,7 @@
 #include "engine/core/resources.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene_fixture.h"
 #include "foundation/tables/Template/static_elite_attribute.h"
-#include "foundation/tables/tab_manager.h"
 #include "foundation/tables/wave_scripts.h"
 
 namespace game {
@@ -32,19 +31,8 @@ const std::vector<std::string>& BossClips(int kind) {
   return kind == 1 ? kVolley : kind == 5 ? kSummoner : kNone;
 }
 
-class BattleContent : public engine::testing::SceneTest {
+class BattleContent : public testing::MountedContentTest {
  protected:
-  void SetUp() override {
-    SceneTest::SetUp();
-    if (!engine::resources::Mount()) GTEST_SKIP() << "the compiled content is missing";
-    TabManager::Reset();
-    TabManager::ThreadLoad({});
-  }
-  void TearDown() override {
-    TabManager::Reset();
-    SceneTest::TearDown();
-  }
-
   /// The rig on a template's figure, or a failure that names the template.
   static const engine::animation::Rig* RigOf(const std::string& name) {
     if (!engine::resources::Has("template", name)) {
