@@ -1,6 +1,6 @@
 // Every wave script of the game against the compiled content: the story chapters, the gold levels and the elite
 // levels' boss line. The director reads these ids without a check, so a wrong one shows only as a battle that
-// hangs at a boss or a monster that never appears.
+// hangs at a boss or a monster that never appears; and each chapter plays on a map of its theme.
 #include <gtest/gtest.h>
 
 #include <fmt/core.h>
@@ -95,7 +95,7 @@ class ChapterScripts : public testing::MountedContentTest {
   }
 };
 
-TEST_F(ChapterScripts, EveryLevelNamesOnlyMonstersElitesBossesAndPathsThatExistAndAMapOfItsLayout) {
+TEST_F(ChapterScripts, EveryLevelNamesOnlyMonstersElitesBossesAndPathsThatExistAndPlaysOnTheMapOfItsTheme) {
   std::set<int> monsters;
   std::set<int> bosses;
   std::vector<std::set<int>> layoutsByTheme(kThemes + 1);
@@ -103,7 +103,8 @@ TEST_F(ChapterScripts, EveryLevelNamesOnlyMonstersElitesBossesAndPathsThatExistA
     SCOPED_TRACE(fmt::format("chapter {}", chapter));
     const auto* script = StoryWaveScript(chapter);
     ASSERT_NE(script, nullptr);
-    const int layout = ExpectScript(*script, monsters, bosses).first;
+    const auto [layout, map] = ExpectScript(*script, monsters, bosses);
+    EXPECT_EQ(map, MapOf(ThemeOf(chapter), layout)) << "not the map of the chapter's theme";
     layoutsByTheme[ThemeOf(chapter)].insert(layout);
   }
   for (int theme = 1; theme <= kThemes; ++theme) {
@@ -127,7 +128,7 @@ TEST_F(ChapterScripts, EveryLevelNamesOnlyMonstersElitesBossesAndPathsThatExistA
   EXPECT_EQ(engine::TakeErrors(), std::vector<std::string>{});
 }
 
-TEST_F(ChapterScripts, EveryEliteLevelHasThreeRoundsOfBossesThatExistOnAnOpenMap) {
+TEST_F(ChapterScripts, EveryEliteLevelHasThreeRoundsOfBossesThatExistOnTheOpenMapOfItsChapter) {
   // An elite level's battle reads the boss line by the level's place among the elite rows.
   int place = 0;
   std::string groupChapter;
@@ -147,7 +148,7 @@ TEST_F(ChapterScripts, EveryEliteLevelHasThreeRoundsOfBossesThatExistOnAnOpenMap
       if (round.BossID2 != 0) ExpectBoss(round.BossID2);
       if (round.MonsterId != 0) ExpectMonster(round.MonsterId);
       if (round.EliteId != 0) ExpectElite(round.EliteId);
-      EXPECT_EQ(round.MapId, MapOf((round.MapId + 1) / 2, kOpenMap));
+      EXPECT_EQ(round.MapId, MapOf(ThemeOf(chapter), kOpenMap));
     }
     EXPECT_EQ(rounds, kBossRushRounds);
   }
