@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../battle/director/compiled_content_fixture.h"
 #include "engine/core/error.h"
 #include "engine/core/resources.h"
 #include "foundation/tables/Template/static_boss_attribute.h"
@@ -24,7 +25,6 @@
 #include "foundation/tables/tab_get.h"
 #include "foundation/tables/wave_scripts.h"
 #include "foundation/utility/vosk_algo.h"
-#include "mounted_content.h"
 
 namespace game {
 namespace {
@@ -42,7 +42,7 @@ constexpr int kSheetCells = 32;
 int MapOf(int theme, int layout) { return layout == kOpenMap ? 2 * theme - 1 : 2 * theme; }
 int ThemeOf(int chapter) { return (chapter - 1) / kChaptersPerTheme + 1; }
 
-class ChapterScripts : public testing::MountedContentTest {
+class ChapterScripts : public testing::CompiledContentTest {
  protected:
   static void ExpectMonster(int id) {
     EXPECT_TRUE(Template::static_monster_attribute::Tables.ContainsKey(id)) << "monster " << id;

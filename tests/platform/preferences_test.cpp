@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/files.h"
+#include "temp_folder.h"
 
 namespace platform {
 namespace {
@@ -14,11 +15,7 @@ namespace fs = std::filesystem;
 
 class PreferencesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("hordefall-preferences-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
+  void SetUp() override { folder = testing_support::MakeTempFolder("hordefall-preferences"); }
   void TearDown() override { fs::remove_all(folder); }
   std::string File() const { return (folder / "preferences.json").string(); }
 

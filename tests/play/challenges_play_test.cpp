@@ -1,6 +1,7 @@
 // The challenges through the whole game and its server, by taps: the veteran sweeps a won gold level for its coins
 // and starts one, starts an elite level, and plays a chapter once with the trial hero it names, after which its
-// own hero is back; the hero choice and the chest preview, which nothing opens yet, take their taps once opened.
+// own hero is back; the one-time gift is claimed from the home tab's button, which then goes; the hero choice and
+// the chest preview, which nothing opens yet, take their taps once opened.
 // Pictures are kept for a person to look at when HORDEFALL_SHOTS names a folder.
 #include <gtest/gtest.h>
 
@@ -122,6 +123,27 @@ TEST_F(ChallengesPlayTest, ATrialHeroIsPlayedOnceAndTheOwnHeroComesBack) {
   Settle();
   EXPECT_FALSE(PlayerData::TryRoleItem);
   EXPECT_EQ(platform::preferences::GetInt("HERO"), own);
+}
+
+TEST_F(ChallengesPlayTest, TheGiftIsClaimedFromTheHomeTabOnce) {
+  OpenVeteran();
+  const nlohmann::json before = State()["server_wallet"];
+  Lines("tap Btn_FirstPurchase\nuntil btn_Buy\nwait 1");
+  Shot("gift");
+  Lines("tap btn_Buy\nwait 1.5");
+  Shot("gift-claimed");
+  const nlohmann::json after = State()["server_wallet"];
+  EXPECT_GT(after["gems"].get<int>(), before["gems"].get<int>());
+  EXPECT_GT(after["coins"].get<int>(), before["coins"].get<int>());
+  Lines(
+      "tap Canvas/Lobby/RewardOnLobbyPanel/Btn_close\nwait 1\ntap Canvas/Lobby/FirstPurchasePanel/Body/btn_close\nwait "
+      "1");
+  const nlohmann::json buttons = State()["buttons"];
+  EXPECT_EQ(
+      std::ranges::count_if(
+          buttons, [](const nlohmann::json& path) { return path.get<std::string>().ends_with("Btn_FirstPurchase"); }),
+      0)
+      << "a claimed gift's button goes";
 }
 
 TEST_F(ChallengesPlayTest, TheHeroChoiceAndTheChestPreviewWorkByTapsOnceOpened) {

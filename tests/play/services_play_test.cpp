@@ -63,9 +63,9 @@ TEST_F(ServicesPlayTest, ButtonsSoundTheirEffectAndTheSwitchesSilenceEffectsAndM
   engine::Object& holder = engine::Object::Create("SoundManager");
   SoundManager& sound = holder.Add<SoundManager>();
   auto& take = engine::scenes::Find("Canvas/LevelUp/Body/Take")->Require<engine::ui::Button>();
-  take.onClick.Add(&sound, [&sound] { sound.PlaySE(Sfx::kLevelUp); });
+  take.onClick.Add(&sound, [&sound] { sound.PlaySE(Sfx::kWheelSpin); });
   ASSERT_TRUE(Tap("Canvas/LevelUp/Body/Take"));
-  EXPECT_EQ(engine::audio::PlayingCopies("Sfx/LevelUp"), 1);
+  EXPECT_EQ(engine::audio::PlayingCopies("Sfx/WheelSpin"), 1);
   // Gems come in bursts: one start in a tenth of a second.
   sound.PlaySE(Sfx::kExpGain);
   sound.PlaySE(Sfx::kExpGain);
@@ -79,9 +79,9 @@ TEST_F(ServicesPlayTest, ButtonsSoundTheirEffectAndTheSwitchesSilenceEffectsAndM
   platform::preferences::SetInt(SoundManager::kSoundSetting, 0);
   sound.PlayBGM(Bgm::kLobby);
   EXPECT_EQ(engine::audio::Music(), "");
-  const int before = engine::audio::PlayingCopies("Sfx/LevelUp");
+  const int before = engine::audio::PlayingCopies("Sfx/WheelSpin");
   ASSERT_TRUE(Tap("Canvas/LevelUp/Body/Take"));
-  EXPECT_EQ(engine::audio::PlayingCopies("Sfx/LevelUp"), before);
+  EXPECT_EQ(engine::audio::PlayingCopies("Sfx/WheelSpin"), before);
   platform::preferences::Delete(SoundManager::kMusicSetting);
   platform::preferences::Delete(SoundManager::kSoundSetting);
 }

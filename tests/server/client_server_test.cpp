@@ -108,7 +108,8 @@ TEST_F(ClientServerTest, ANewAccountReachesEveryEndpointAndEveryAnswerIsTaken) {
       {"getNovice7TaskData open", [](AccountManager& a, Action d) { a.GetNovice7TaskData(d); }},
   };
   chapters.insert(chapters.end(), events.begin(), events.end());
-  for (int level = 4; level <= 5; ++level) std::ranges::copy(StoryWin(level), std::back_inserter(chapters));
+  // The gold levels belong to chapter 6 and open once chapter 7 is reached.
+  for (int level = 4; level <= 6; ++level) std::ranges::copy(StoryWin(level), std::back_inserter(chapters));
   const Steps challenges = {
       {"receiveNovice7TaskAward", [](AccountManager& a, Action d) { a.ReceiveNovice7TaskAward(4011, d); }},
       {"receiveActiveAward novice", [](AccountManager& a, Action d) { a.GetActiveAward("4", 1, d); }},

@@ -5,14 +5,13 @@
 #include <string>
 
 #include "server/database.h"
+#include "temp_folder.h"
 
 namespace server {
 namespace {
 
 TEST(DiskFullTest, AFullDiskIsToldApartAndLosesNothingCommitted) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hordefall-disk-full";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = testing_support::MakeTempFolder("hordefall-disk-full");
   std::unique_ptr<Database> database = Database::Open((folder / "server.sqlite").string());
   database->Settle();
   database->Execute("CREATE TABLE kept (text TEXT)");

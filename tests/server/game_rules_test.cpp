@@ -1,7 +1,10 @@
 // The game's rules on the server, through the real request path: a new account's whole start-up, a battle with
-// its energy, unlock and chests, refusals that change nothing, replays, resets on the settable clock, and books
-// that always sum to the wallet.
+// its energy, unlock and chests, the challenges' unlocks, tries and sweeps, refusals that change nothing, replays,
+// resets on the settable clock, and books that always sum to the wallet.
+#include <fmt/core.h>
 #include <sqlite3.h>
+
+#include <vector>
 
 #include "engine/core/wall_clock.h"
 #include "server/server_fixture.h"
@@ -104,6 +107,43 @@ TEST_F(GameRulesTest, ABattleTakesEnergyAndAWinUnlocksTheNextLevelAndItsChests) 
   Body("receiveLevelAward", "level=2&boxIndex=1", kNotReached);
   Body("doubleLevelReward");
   Body("doubleLevelReward", "", kAlreadyClaimed);
+  ExpectBooksBalance();
+}
+
+TEST_F(GameRulesTest, TheChallengesOpenWithTheChapterAfterTheirsAndOnlyAWonGoldLevelIsSwept) {
+  const auto listed = [&](const char* endpoint) {
+    std::vector<int> levels;
+    const json body = Body(endpoint);
+    for (const json& entry : body["LevelData"]) levels.push_back(entry["level"].get<int>());
+    return levels;
+  };
+  const auto win = [&](int chapter) {
+    Body("levelClearing",
+         fmt::format("gameType=1&level={}&result=1&survivalTime=600&killMonster=0&killBoss=0", chapter));
+  };
+  // The first elite group belongs to chapter 2 and the gold levels to chapter 6: each opens a chapter later.
+  win(1);
+  EXPECT_EQ(listed("getEliteData"), std::vector<int>{}) << "at chapter 2";
+  win(2);
+  EXPECT_EQ(listed("getEliteData"), (std::vector<int>{301, 302})) << "at chapter 3";
+  Body("startGame", "gameType=3&level=303", kForeign);
+  for (int chapter = 3; chapter <= 5; ++chapter) win(chapter);
+  EXPECT_EQ(listed("getChallengeData"), std::vector<int>{}) << "at chapter 6";
+  win(6);
+  EXPECT_EQ(listed("getChallengeData"), std::vector<int>{201});
+
+  Body("sweepGoldLevel", "level=201", kNotReached);
+  Body("startGame", "gameType=2&level=202", kForeign);
+  Body("startGame", "gameType=2&level=201");
+  EXPECT_EQ(Body("getChallengeData")["goldLevel"], 2) << "a start takes a try";
+  Body("levelClearing", "gameType=2&level=201&result=1&survivalTime=600&killMonster=300&killBoss=0");
+  EXPECT_EQ(listed("getChallengeData"), (std::vector<int>{201, 202})) << "a win opens the next";
+  EXPECT_EQ(Body("sweepGoldLevel", "level=201")["reward"]["gold"], 5000);
+  Body("sweepGoldLevel", "level=202", kNotReached);
+  Body("sweepGoldLevel", "level=201");
+  EXPECT_EQ(Body("getChallengeData")["goldLevel"], 0);
+  Body("sweepGoldLevel", "level=201", kLimitReached);
+  Body("startGame", "gameType=2&level=201", kLimitReached);
   ExpectBooksBalance();
 }
 

@@ -19,6 +19,7 @@
 #include "engine/core/random.h"
 #include "server/answer_codes.h"
 #include "server/game_server.h"
+#include "temp_folder.h"
 
 namespace server {
 namespace {
@@ -140,9 +141,7 @@ nlohmann::json LogIn(int port, Session& session) {
 nlohmann::json Envelope(const std::string& body) { return nlohmann::json::parse(body, nullptr, false); }
 
 TEST(KillTest, NoAnsweredPurchaseIsLostAndNoneIsHalfApplied) {
-  const std::string folder =
-      (std::filesystem::temp_directory_path() / ("hordefall-kill-" + std::to_string(::getpid()))).string();
-  std::filesystem::remove_all(folder);
+  const std::string folder = testing_support::MakeTempFolder("hordefall-kill").string();
   auto process = std::make_unique<ServerProcess>(folder);
   ASSERT_GT(process->port, 0) << "the server did not start";
 

@@ -15,6 +15,7 @@
 #include "net/http/http_api.h"
 #include "platform/preferences/preferences.h"
 #include "server/game_server.h"
+#include "temp_folder.h"
 
 namespace server::testing {
 
@@ -26,8 +27,7 @@ class LiveServerTest : public game::testing::AccountTest {
     namespace clock = engine::wall_clock;
     clock::Simulate(clock::FromLocal({.year = 2024, .month = 3, .day = 5, .hour = 10}));
     AccountTest::SetUp();
-    folder = (std::filesystem::temp_directory_path() / ("hordefall-live-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(folder);
+    folder = testing_support::MakeTempFolder("hordefall-live").string();
     std::string error;
     local = GameServer::Start({.dataFolder = folder,
                                .port = 0,

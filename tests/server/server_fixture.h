@@ -11,6 +11,7 @@
 #include <string>
 
 #include "server/game_server.h"
+#include "temp_folder.h"
 
 namespace server {
 
@@ -30,8 +31,7 @@ class ServerTest : public ::testing::Test {
   };
 
   void SetUp() override {
-    folder = (std::filesystem::temp_directory_path() / ("hordefall-server-" + std::to_string(::getpid()))).string();
-    std::filesystem::remove_all(folder);
+    folder = testing_support::MakeTempFolder("hordefall-server").string();
     Start();
   }
   void TearDown() override {

@@ -36,10 +36,11 @@ LevelData* Find(std::vector<LevelData>& levels, int level) {
   return nullptr;
 }
 
-/// Opens the gold and elite levels that the story progress has reached; later gold levels open by winning.
+/// Opens the gold and elite levels that the story progress has reached; later gold levels open by winning. A row's
+/// chapter opens it once the chapter after it is reached, as the lobby's headers and unlock tests read it.
 void OpenChallenges(AccountState& state) {
   for (const auto& row : Tables().levelData) {
-    if (Number(row.UnlockLevel) > state.level) continue;
+    if (Number(row.UnlockLevel) >= state.level) continue;
     if (row.Type == kElite && !Find(state.eliteLevels, row.LevelId))
       state.eliteLevels.push_back(BlankLevel(row.LevelId));
     if (row.Type == kGold && state.goldLevels.empty()) state.goldLevels.push_back(BlankLevel(row.LevelId));

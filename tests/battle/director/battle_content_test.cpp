@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../content/mounted_content.h"
+#include "compiled_content_fixture.h"
 #include "engine/animation/clip_library.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/skeleton.h"
@@ -31,7 +31,7 @@ const std::vector<std::string>& BossClips(int kind) {
   return kind == 1 ? kVolley : kind == 5 ? kSummoner : kNone;
 }
 
-class BattleContent : public testing::MountedContentTest {
+class BattleContent : public testing::CompiledContentTest {
  protected:
   /// The rig on a template's figure, or a failure that names the template.
   static const engine::animation::Rig* RigOf(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "temp_folder.h"
 
 namespace engine::audio {
 namespace {
@@ -38,7 +39,7 @@ std::string ToneWav(int channels) {
 class Audio : public testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / fmt::format("hordefall-audio-{}", getpid());
+    folder = testing_support::MakeTempFolder("hordefall-audio");
     std::string manifest;
     const std::string effect = ToneWav(1);
     const std::string music = ToneWav(2);

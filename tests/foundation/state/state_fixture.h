@@ -18,6 +18,7 @@
 #include "net/account/account_manager.h"
 #include "platform/analytics/analytics_sink.h"
 #include "platform/preferences/preferences.h"
+#include "temp_folder.h"
 
 namespace game::testing {
 
@@ -25,9 +26,7 @@ class StateTest : public engine::testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
-    static int made = 0;
-    folder = std::filesystem::temp_directory_path() / fmt::format("hordefall-state-{}-{}", getpid(), ++made);
-    std::filesystem::create_directories(folder);
+    folder = testing_support::MakeTempFolder("hordefall-state");
     platform::analytics::Configure({.folder = folder.string()});
     platform::preferences::OpenInMemory();
     TabManager::Reset();

@@ -1,11 +1,13 @@
 // The lobby's offers in the real lobby scene against a scripted server: the trial hero offer shows only its hero,
 // keeps one listener a button however often it opens and waits for its entrance before it can be declined; the
 // hero choice takes a tap only during its show and confirms once; the chapter chest preview claims an earned chest
-// once and marks it taken.
+// once and marks it taken; the one-time gift claims only while it waits, gives its button back after a closed
+// notice, and leaves the home tab's gift button and red dot as its state says.
 #include <gtest/gtest.h>
 
 #include "../shell/lobby_scene_fixture.h"
 #include "engine/input/input.h"
+#include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -16,7 +18,9 @@
 #include "lobby/challenges/char_ads_free_panel.h"
 #include "lobby/challenges/open_one_of_five_panel.h"
 #include "lobby/collection/role_item.h"
+#include "lobby/shell/first_purchase_panel.h"
 #include "lobby/shell/item_data.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
 #include "platform/preferences/preferences.h"
 
 namespace game {
@@ -24,6 +28,7 @@ namespace {
 
 constexpr const char* kGuideReward = "/user/guideReward";
 constexpr const char* kClaim = "/game/receiveLevelAward";
+constexpr const char* kGiftClaim = "/game/receiveFirstRechargeReward";
 /// The chapter whose row names a trial hero, and its hero.
 constexpr int kTrialChapter = 4;
 constexpr const char* kTrialHero = "C009";
@@ -168,6 +173,63 @@ TEST_F(OffersTest, AChestIsClaimedOnceAndMarkedTaken) {
     }
     EXPECT_EQ(SentTo(kClaim) - before, c.claims);
     EXPECT_EQ(PlayerData::AllLevelMap[0].box[0], c.claims == 1 ? "2" : c.state);
+  }
+}
+
+TEST_F(OffersTest, TheGiftIsClaimedOnceWhileItWaitsAndTheHomeTabFollowsItsState) {
+  struct Case {
+    int state;
+    bool claimShown, claimGrey;
+    std::size_t claims;
+    bool giftButton, redDot;
+  };
+  const Case cases[] = {{FirstPurchasePanel::kNotEarned, false, false, 0, true, false},
+                        {FirstPurchasePanel::kClaimed, true, true, 0, false, false},
+                        {FirstPurchasePanel::kWaiting, true, false, 1, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    Unscript();
+    Load({});
+    AccountManager::Instance().LoginData->body->user.emplace().firstRecharge = c.state;
+    FirstPurchasePanel& gift = *Lobby().FirstPurchasePanel;
+    engine::ui::Button& claim = *gift.btn_Buy;
+    const auto grey = [&] {
+      return claim.object().Require<engine::ui::Image>().material == engine::render::Material::Grey;
+    };
+    gift.OpenPanel();
+    Run(1.f);
+    EXPECT_EQ(claim.object().ActiveSelf(), c.claimShown);
+    EXPECT_EQ(grey(), c.claimGrey);
+    const std::size_t before = SentTo(kGiftClaim);
+    if (c.state == FirstPurchasePanel::kWaiting) {
+      Script(kGiftClaim, testing_http::Answer(500, "down"));
+      claim.Click();
+      Run(1.f);
+      ASSERT_NE(Notice(), nullptr);
+      EXPECT_FALSE(claim.IsInteractable());
+      Press(*Notice(), "btn_Exit");
+      EXPECT_TRUE(claim.IsInteractable()) << "the abandoned claim gives the button back";
+      Unscript();
+    }
+    if (c.claimShown) {
+      claim.Click();
+      claim.Click();
+      Run(1.f);
+    }
+    EXPECT_EQ(SentTo(kGiftClaim) - before, c.state == FirstPurchasePanel::kWaiting ? 2u : 0u);
+    if (c.claims == 1) {
+      EXPECT_EQ(gift.Status(), FirstPurchasePanel::kClaimed);
+      EXPECT_TRUE(Lobby().RewardOnLobbyPanel->IsActive());
+      EXPECT_TRUE(grey());
+      EXPECT_FALSE(claim.IsInteractable()) << "a claimed gift's button stays off";
+      Lobby().RewardOnLobbyPanel->SetActive(false);
+    } else if (c.claimShown) {
+      EXPECT_TRUE(claim.IsInteractable()) << "a press with nothing to claim gives the button back";
+    }
+    gift.btn_Close->Click();
+    EXPECT_FALSE(gift.IsActive());
+    EXPECT_EQ(Home().Btn_FirstPurchase->object().ActiveSelf(), c.giftButton);
+    EXPECT_EQ(Home().Btn_FirstPurchaseRedDot->ActiveSelf(), c.redDot);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/error.h"
 #include "net/dormant/aes256_cbc.h"
+#include "temp_folder.h"
 
 namespace net::dormant {
 namespace {
@@ -96,7 +97,7 @@ TEST(Aes256CBCTest, TheOpensslCommandReadsWhatItWrites) {
   if (std::system("command -v openssl >/dev/null 2>&1") != 0) GTEST_SKIP() << "no openssl command";
   const std::string key = FromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
   const Aes256CBC aes(key, kIv);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / fmt::format("aes-{}.bin", ::getpid());
+  const std::filesystem::path file = testing_support::MakeTempFolder("hordefall-aes") / "cipher.bin";
   const std::string plain = "a text of no whole number of blocks, with bytes \x01\x02";
   std::ofstream(file, std::ios::binary) << aes.Encrypt(plain);
   const std::string command =
@@ -107,7 +108,7 @@ TEST(Aes256CBCTest, TheOpensslCommandReadsWhatItWrites) {
   char chunk[256];
   for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) decrypted.append(chunk, got);
   EXPECT_EQ(::pclose(pipe), 0);
-  std::filesystem::remove(file);
+  std::filesystem::remove_all(file.parent_path());
   EXPECT_EQ(decrypted, plain);
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "net/dormant/game_config.h"
+#include "temp_folder.h"
 
 namespace net::dormant {
 namespace {
@@ -18,8 +19,7 @@ TEST(GameConfigTest, TheSwitchesAreOffAndTheFileIsFoundUnderTheDataFolder) {
   EXPECT_FALSE(GameConfig::GameScriptConfig());
   EXPECT_TRUE(GameConfig::WSInfo.Url.empty() && GameConfig::WSInfo.Token.empty() && GameConfig::WSInfo.UID.empty());
 
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("hordefall-config-" + std::to_string(::getpid()));
+  const std::filesystem::path folder = testing_support::MakeTempFolder("hordefall-config");
   GameConfig::dataFolder = folder.string();
   EXPECT_EQ(GameConfig::gameConfigPath(), folder.string() + "/Resources/GameConfig.txt");
   EXPECT_EQ(ScriptConfig{}.ScriptDevelopBindingCodePath().rfind(folder.string() + "/", 0), 0u);

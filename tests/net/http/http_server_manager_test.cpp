@@ -13,6 +13,7 @@
 #include "net/http/http_controller.h"
 #include "platform/http/loopback_server.h"
 #include "server/game_server.h"
+#include "temp_folder.h"
 
 namespace net::http {
 namespace {
@@ -113,9 +114,7 @@ TEST_F(HttpServerManagerTest, FieldsArriveInTheOrderTheOperationAddedThem) {
 }
 
 TEST_F(HttpServerManagerTest, ActionsRunInTheRequestPhaseNeverInsideTheSendEvenWithTheServerInProcess) {
-  const std::string folder =
-      (std::filesystem::temp_directory_path() / ("hordefall-inprocess-" + std::to_string(::getpid()))).string();
-  std::filesystem::remove_all(folder);
+  const std::string folder = testing_support::MakeTempFolder("hordefall-inprocess").string();
   std::string error;
   const auto server = server::GameServer::Start({.dataFolder = folder, .port = 0, .newestVersion = "1.0.1"}, error);
   ASSERT_TRUE(server) << error;

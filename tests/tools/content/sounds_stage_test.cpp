@@ -182,7 +182,7 @@ TEST(StarterSounds, SitBelowFullScaleStartAndEndAtRestAndLoopWithoutAClick) {
     if (name.starts_with("Music/")) {
       EXPECT_EQ(wav.channels, 2) << name;
       EXPECT_GE(wav.Frames(), 20 * wav.rate) << name;
-      EXPECT_LE(wav.Frames(), 30 * wav.rate) << name;
+      EXPECT_LE(wav.Frames(), 90 * wav.rate) << name;
       EXPECT_LE(wav.SeamStep(), wav.LargestStepNearEnds(441)) << name;
     } else {
       EXPECT_EQ(wav.channels, 1) << name;

@@ -15,7 +15,9 @@ inline constexpr int kHeroHurt = 13;
 inline constexpr int kHeal = 15;
 /// The hero touches a magnet.
 inline constexpr int kMagnetPickup = 18;
+/// A boss arrives: the sting under its name banner. (The result screens' victory is its own id.)
 inline constexpr int kVictory = 19;
+/// A red line flashes where a boss is about to charge.
 inline constexpr int kBossWarning = 20;
 /// A boss's single shot.
 inline constexpr int kBossShot = 22;
@@ -26,7 +28,8 @@ inline constexpr int kRewardReveal = 45;
 inline constexpr int kBoxOpen = 48;
 /// A newly opened lobby feature is announced.
 inline constexpr int kUnlockNotice = 49;
-inline constexpr int kLevelUp = 51;
+/// The prize wheel starts to spin.
+inline constexpr int kWheelSpin = 51;
 /// An altar rises on the field.
 inline constexpr int kAltarAppear = 52;
 /// The hero reaches a field chest.

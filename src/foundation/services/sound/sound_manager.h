@@ -19,8 +19,8 @@ class SoundManager : public engine::Behaviour {
   static inline engine::Ref<SoundManager> Instance;
 
   /// Music tracks by index: 0 and 4 to 7 battle, 1 boss fight, 2 lobby, 3 reward wheel.
-  std::vector<std::string> bgmClips{"Music/Battle", "Music/Battle", "Music/Lobby",  "Music/Lobby",
-                                    "Music/Battle", "Music/Battle", "Music/Battle", "Music/Battle"};
+  std::vector<std::string> bgmClips{"Music/Battle",      "Music/Boss",        "Music/Lobby",       "Music/Wheel",
+                                    "Music/BattleWoods", "Music/BattleSands", "Music/BattleFrost", "Music/BattleEmber"};
   FIELDS(bgmClips)
 
   /// Device preferences, 1 (on) when absent.

@@ -1,5 +1,5 @@
-// The compiled content mounted as the game's resources, with every table loaded from it, for tests that check the
-// content itself; skipped when the content has not been compiled.
+// A clean scene with the compiled content mounted and every table loaded as the game loads it; skips when the
+// content was never built.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 
 namespace game::testing {
 
-class MountedContentTest : public engine::testing::SceneTest {
+class CompiledContentTest : public engine::testing::SceneTest {
  protected:
   void SetUp() override {
     SceneTest::SetUp();
