@@ -49,18 +49,18 @@ struct Kind {
 const Kind kKinds[] = {
     {.boss = 1, .chapter = 1, .cycle = 20.f, .wound = 0.f},
     {.boss = 5, .chapter = 1, .cycle = 30.f, .wound = 0.f},
-    {.boss = 2, .chapter = 4, .cycle = 20.f, .wound = 0.f},
-    {.boss = 3, .chapter = 4, .cycle = 20.f, .wound = 0.f},
-    {.boss = 4, .chapter = 6, .cycle = 12.f, .wound = 0.f},
-    {.boss = 6, .chapter = 5, .cycle = 40.f, .wound = 0.f},
-    {.boss = 7, .chapter = 5, .cycle = 20.f, .wound = 0.6f},    // the rage at half health
-    {.boss = 8, .chapter = 8, .cycle = 14.f, .wound = 0.3f},    // the second set of balls at 80 %
-    {.boss = 9, .chapter = 10, .cycle = 24.f, .wound = 0.f},    // three random skills, 4 to 7 s each
-    {.boss = 10, .chapter = 7, .cycle = 26.f, .wound = 0.75f},  // the loose blades at 60 and 30 %
-    {.boss = 11, .chapter = 6, .cycle = 30.f, .wound = 0.f},
-    {.boss = 13, .chapter = 9, .cycle = 33.f, .wound = 0.f},  // chase, burrow, tornado, with rests
-    {.boss = 14, .chapter = 8, .cycle = 24.f, .wound = 0.f},  // three rushes and their eggs, two volleys
-    {.boss = 15, .chapter = 10, .cycle = 4.f, .wound = 0.f},  // stands and takes hits
+    {.boss = 2, .chapter = 5, .cycle = 20.f, .wound = 0.f},
+    {.boss = 3, .chapter = 6, .cycle = 20.f, .wound = 0.f},
+    {.boss = 4, .chapter = 8, .cycle = 12.f, .wound = 0.f},
+    {.boss = 6, .chapter = 10, .cycle = 40.f, .wound = 0.f},
+    {.boss = 7, .chapter = 11, .cycle = 20.f, .wound = 0.6f},    // the rage at half health
+    {.boss = 8, .chapter = 13, .cycle = 14.f, .wound = 0.3f},    // the second set of balls at 80 %
+    {.boss = 9, .chapter = 15, .cycle = 24.f, .wound = 0.f},     // three random skills, 4 to 7 s each
+    {.boss = 10, .chapter = 16, .cycle = 26.f, .wound = 0.75f},  // the loose blades at 60 and 30 %
+    {.boss = 11, .chapter = 18, .cycle = 30.f, .wound = 0.f},
+    {.boss = 13, .chapter = 20, .cycle = 33.f, .wound = 0.f},  // chase, burrow, tornado, with rests
+    {.boss = 14, .chapter = 21, .cycle = 24.f, .wound = 0.f},  // three rushes and their eggs, two volleys
+    {.boss = 15, .chapter = 24, .cycle = 4.f, .wound = 0.f},   // stands and takes hits
 };
 constexpr std::uint64_t kSeeds[] = {11, 29, 47, 83};
 /// The boss intro takes this long from the row's start to the boss on the field.

@@ -167,11 +167,13 @@ class HeroKindsPlayTest : public ::testing::TestWithParam<Kind> {
         [&](engine::ecs::Entity monster, EnemyComponent& enemy) { health[monster] = enemy.Hp; });
     return health;
   }
-  /// How many there are now of each kind: weapon entities by their number, scene objects by name.
+  /// How many there are now of each kind: weapon entities by their number, scene objects by name. A weapon entity
+  /// with a lifetime ends by itself, however many a volley leaves in flight, and is not counted.
   static std::map<std::string, int> Census() {
     std::map<std::string, int> counts;
-    World().Each<WeaponComponent>(
-        [&](WeaponComponent& weapon) { ++counts[fmt::format("weapon {}", weapon.weaponId)]; });
+    World().Each<WeaponComponent>([&](engine::ecs::Entity entity, WeaponComponent& weapon) {
+      if (!World().Has<Lifetime>(entity)) ++counts[fmt::format("weapon {}", weapon.weaponId)];
+    });
     for (const auto& object : engine::scenes::AllObjects(true)) {
       std::string name = object->Name();
       if (const std::size_t clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
