@@ -15,6 +15,7 @@
 #include "engine/core/resources.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite.h"
+#include "engine/render/wrap_to_camera.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "foundation/tables/Template/static_level_data.h"
@@ -89,9 +90,19 @@ std::string Gap(const std::vector<Piece>& pieces, engine::Vec2 min, engine::Vec2
   return {};
 }
 
+/// The ground sprite drawn at a point, topmost last; empty where there is none.
+std::string GroundAt(const std::vector<Piece>& pieces, engine::Vec2 point) {
+  std::string found;
+  for (const Piece& piece : pieces) {
+    if (piece.layer == kGroundLayer && piece.Covers(point)) found = piece.sprite;
+  }
+  return found;
+}
+
 class BattleMaps : public testing::CompiledContentTest {
  protected:
-  static std::vector<Piece> Map(int id) {
+  /// The map's pieces, and the repeat by which it follows the camera (zero when it does not).
+  static std::vector<Piece> Map(int id, engine::Vec2* period = nullptr) {
     const std::string name = fmt::format("Maps/{}", id);
     if (!engine::resources::Has("template", name)) {
       ADD_FAILURE() << "there is no template " << name;
@@ -99,6 +110,10 @@ class BattleMaps : public testing::CompiledContentTest {
     }
     engine::Object& map = engine::Instantiate(name);
     std::vector<Piece> pieces = Pieces(map);
+    if (period) {
+      const auto* wrap = map.Get<engine::render::WrapToCamera>();
+      *period = wrap ? wrap->period : engine::Vec2{};
+    }
     map.Destroy();
     return pieces;
   }
@@ -137,6 +152,25 @@ TEST_F(BattleMaps, EveryThemeCoversWhatTheCameraCanReachInBothLayouts) {
     themes.push_back(Ground(field));
   }
   EXPECT_EQ(engine::TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(BattleMaps, EveryMapFollowsTheCameraByItsOwnRepeatSoItsGroundNeverEnds) {
+  EXPECT_EQ(engine::render::WrapToCamera::Snapped({3.f, 7.f}, {41.f, -25.f}, {16.f, 16.f}), engine::Vec2(48.f, -32.f));
+  EXPECT_EQ(engine::render::WrapToCamera::Snapped({3.f, 7.f}, {41.f, -25.f}, {0.f, 16.f}), engine::Vec2(3.f, -32.f));
+  for (int id = 1; id <= 2 * kThemes; ++id) {
+    SCOPED_TRACE(fmt::format("map {}", id));
+    engine::Vec2 period{};
+    const std::vector<Piece> pieces = Map(id, &period);
+    const bool corridor = id % 2 == 0;
+    ASSERT_GT(period.y, 0.f) << "the map does not follow the camera up and down";
+    EXPECT_EQ(period.x > 0.f, !corridor) << "a field follows the camera sideways, a corridor keeps its walls";
+    // Moved by a whole repeat the ground looks the same, so the step the camera makes it take never shows.
+    for (float y = -8.f; y <= 8.f; y += 0.5f) {
+      for (float x = corridor ? -3.f : -8.f; x <= (corridor ? 3.f : 8.f); x += 0.5f) {
+        ASSERT_EQ(GroundAt(pieces, {x, y}), GroundAt(pieces, engine::Vec2{x, y} + period)) << x << ", " << y;
+      }
+    }
+  }
 }
 
 TEST_F(BattleMaps, EveryChapterAndEveryEliteGroupHasItsPicture) {
