@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include "battle/ui/ui_manager.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/services/interface/ui_const.h"
-#include "foundation/state/glabol_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
@@ -76,8 +76,9 @@ void ServerTipPanel::Update() {
 void ServerTipPanel::OnHide() {
   if (engine::scenes::Current().Name() != "Game") {
     engine::game_time::SetScale(1.f);
-  } else {
-    engine::game_time::SetScale(BattlePaused && BattlePaused() ? 0.f : GlabolData::GameTimeScale);
+  } else if (UIManager::Instance) {
+    // The battle stays still while one of its own pauses holds: a pausing panel, the revive dialog or its result.
+    UIManager::Instance->ResumeWhenFree();
   }
 }
 

@@ -2,7 +2,6 @@
 // operation or to leave (close the notice, or quit the game when nothing can go on without the answer).
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -26,10 +25,6 @@ class ServerTipPanel : public engine::Behaviour {
 
   /// `closed` runs when the exit button closes the notice without a retry, so that the caller can give up.
   void OpenPanel(const std::string& tips, int exitType, engine::Action actionRetry, engine::Action closed = {});
-
-  /// Set by the battle while one of its own pauses holds (a pausing panel, the revive dialog, a result): then
-  /// hiding the notice keeps the battle still. Without it, the battle goes on at its normal time scale.
-  static inline std::function<bool()> BattlePaused;
 
  private:
   void OnCreate() override;
