@@ -1,16 +1,18 @@
 // What the gateway's answers do to what it keeps and to the player: a story result merged into the login's level
-// list, the talents, unlocks, artifacts, month cards and fund tracks edited in place; and the time functions every
-// countdown of the lobby shows.
+// list, the talents, unlocks, artifacts, month cards and fund tracks edited in place; the open id the device logs in
+// with; and the time functions every countdown of the lobby shows.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <tuple>
 
 #include "account_fixture.h"
+#include "foundation/services/interface/device_info.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_dna_data.h"
 #include "platform/json/json_reader.h"
+#include "platform/preferences/preferences.h"
 
 namespace game {
 namespace {
@@ -68,6 +70,24 @@ TEST(AccountTimeTest, CountdownsAndPricesOfWaits) {
   }
 }
 
+TEST_F(AccountTest, TheOpenIdIsTheDevicesUnlessOneIsStoredAndTheLoginSendsWhatIsStored) {
+  for (const auto& [stored, sent] :
+       {std::pair{"", DeviceInfo::GetUID()}, {"x", DeviceInfo::GetUID()}, {"device-b", std::string("device-b")}}) {
+    SCOPED_TRACE(stored);
+    platform::preferences::SetString("OpenID", stored);
+    const std::size_t before = server->Requests().size();
+    Account().CheckVersion();
+    Settle();
+    Account().Init({});
+    Settle();
+    const auto requests = server->Requests();
+    ASSERT_EQ(requests.size(), before + 2);
+    EXPECT_EQ(requests[before].body, "openId=" + sent);
+    EXPECT_EQ(requests[before + 1].body, "openId=" + sent);
+    EXPECT_EQ(AccountManager::OpenID(), sent);
+  }
+}
+
 class HandlersTest : public AccountTest {
  protected:
   void SetUp() override {
@@ -108,6 +128,7 @@ TEST_F(HandlersTest, AStoryResultReplacesItsLevelAndOnlyANewWinIsAppended) {
        {"1:1", "2:1", "4:1"}},
       {"a gold level", 2, 1, R"([{"level":3,"gameResult":1}])", {"1:1", "2:0"}},
   };
+  PlayerData::Coin = 0;
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     KeepLogin();
