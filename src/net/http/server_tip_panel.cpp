@@ -10,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/services/interface/ui_const.h"
+#include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
@@ -42,6 +43,8 @@ void ServerTipPanel::OnCreate() {
     }
   });
   btn_Retry->onClick.Add(this, [this] {
+    // In the lobby its busy overlay, spinner and all, blocks input until the retry is answered.
+    LoadingPanel::Open(true);
     const engine::Action again = retry;
     SetActive(false);
     again();

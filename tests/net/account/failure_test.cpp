@@ -5,6 +5,7 @@
 
 #include "account_fixture.h"
 #include "foundation/state/player_data.h"
+#include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
@@ -144,6 +145,27 @@ TEST_F(FailureTest, DuringStartUpEveryFailureOffersRetryOrQuit) {
   Settle();
   EXPECT_EQ(GameData::level_int, 1);
   Account().StartUp = false;
+}
+
+TEST_F(FailureTest, ARetryInTheLobbyWaitsBehindTheBusyOverlayWithItsSpinner) {
+  engine::Object& overlay = engine::Object::Create("LoadingPanel", canvas);
+  engine::Object& spinner = engine::Object::Create("Spinner", &overlay);
+  auto& controller = engine::Object::Create("Lobby").Add<LobbyUIController>();
+  controller.LoadingPanel = &overlay.Add<LoadingPanel>();
+  overlay.SetActive(false);
+  Script(kGold, Answer(500, "down"));
+  Account().BuyGold(1, "4", {});
+  Settle();
+  ServerTipPanel* notice = Notice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(overlay.ActiveSelf()) << "the notice is usable";
+
+  Unscript();
+  Press(*notice, "btn_Retry");
+  EXPECT_TRUE(overlay.ActiveSelf());
+  EXPECT_TRUE(spinner.ActiveSelf());
+  Settle();
+  EXPECT_FALSE(overlay.ActiveSelf()) << "the answer lifts it";
 }
 
 TEST_F(FailureTest, ANoviceClaimMarksItsOwnDayAndNoneBeyondTheList) {
