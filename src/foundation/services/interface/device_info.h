@@ -19,8 +19,9 @@ class DeviceInfo {
   }
   /// The few phone resolutions known for a cut-out. Nothing calls it.
   static bool isHasLiuHai(int width, int height);
-  /// The device's identifier, the open id of an account made on it. A desktop has none of its own, so it is a fresh
-  /// random one, the same for the whole run; the gateway keeps it for good.
+  /// The device's identifier, the open id of an account made on it. The install's own id goes into the analytics
+  /// logs, and an open id is a whole login, so this is a fresh random one, the same for the whole run; the gateway
+  /// keeps it for good.
   static std::string GetUID();
 };
 
