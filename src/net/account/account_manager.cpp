@@ -106,8 +106,8 @@ void AccountManager::Failed(const CallPtr& call, const RequestFailure&) {
   }
   auto& notice = engine::Instantiate("UI/ServerTipPanel", canvas).Require<ServerTipPanel>();
   // The notice's buttons hold the call: a retry sends it again as it was, holding `Lock` all the while.
-  notice.OpenPanel(kFailureTip, exitType, engine::Action::Unowned([this, call] { Send(call); }),
-                   engine::Action::Unowned(abandon));
+  notice.OpenPanel(ServerTipPanel::Localised(ServerTipPanel::kTimedOutText, kFailureTip), exitType,
+                   engine::Action::Unowned([this, call] { Send(call); }), engine::Action::Unowned(abandon));
 }
 
 void AccountManager::RefreshTopInfo() {

@@ -10,6 +10,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/services/interface/ui_const.h"
+#include "foundation/services/language/multilingual_manager.h"
+#include "foundation/tables/Template/static_language_list.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 
@@ -27,7 +29,17 @@ engine::Object* InputSwitch() {
   return nullptr;
 }
 
+void SetLabel(engine::Object* label, const std::string& text) {
+  if (label) label->Require<engine::ui::Text>().SetText(text);
+}
+
 }  // namespace
+
+std::string ServerTipPanel::Localised(int id, const char* english) {
+  const auto* row = Template::static_language_list::Tables.Find(id);
+  if (!row) return english;
+  return MultilingualManager::LID == 1 ? row->Zh : row->En;
+}
 
 void ServerTipPanel::OnCreate() {
   btn_Exit->onClick.Add(this, [this] {
@@ -63,10 +75,11 @@ void ServerTipPanel::OpenPanel(const std::string& tips, int exitTypeValue, engin
                                                                 input->SetActive(true);
                                                             }});
   text_tip->SetText(tips);
+  SetLabel(object().FindChild("Body/Header/Title"), Localised(kTitleText, "Notice"));
+  SetLabel(btn_Retry->object().FindChild("Label"), Localised(kRetryText, "Retry"));
   // The exit button says what it does.
-  if (engine::Object* label = btn_Exit->object().FindChild("Label")) {
-    label->Require<engine::ui::Text>().SetText(exitType == kExitCloses ? "Close" : "Quit");
-  }
+  SetLabel(btn_Exit->object().FindChild("Label"),
+           exitType == kExitCloses ? Localised(kCloseText, "Close") : Localised(kQuitText, "Quit"));
   engine::game_time::SetScale(0.f);
 }
 

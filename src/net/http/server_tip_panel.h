@@ -23,8 +23,18 @@ class ServerTipPanel : public engine::Behaviour {
 
   FIELDS(text_tip, btn_Exit, btn_Retry)
 
+  /// Language rows of the notice's words.
+  static constexpr int kTitleText = 1091;
+  static constexpr int kRetryText = 1092;
+  static constexpr int kCloseText = 1093;
+  static constexpr int kQuitText = 906;
+  static constexpr int kTimedOutText = 1094;
+
   /// `closed` runs when the exit button closes the notice without a retry, so that the caller can give up.
   void OpenPanel(const std::string& tips, int exitType, engine::Action actionRetry, engine::Action closed = {});
+
+  /// The shown language's text of a language row; `english` while the tables are not there, as when they failed.
+  static std::string Localised(int id, const char* english);
 
  private:
   void OnCreate() override;
