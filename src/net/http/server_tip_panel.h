@@ -24,11 +24,11 @@ class ServerTipPanel : public engine::Behaviour {
   FIELDS(text_tip, btn_Exit, btn_Retry)
 
   /// Language rows of the notice's words.
-  static constexpr int kTitleText = 1091;
-  static constexpr int kRetryText = 1092;
-  static constexpr int kCloseText = 1093;
+  static constexpr int kTitleText = 1122;
+  static constexpr int kRetryText = 1123;
+  static constexpr int kCloseText = 1124;
   static constexpr int kQuitText = 906;
-  static constexpr int kTimedOutText = 1094;
+  static constexpr int kTimedOutText = 1125;
 
   /// `closed` runs when the exit button closes the notice without a retry, so that the caller can give up.
   void OpenPanel(const std::string& tips, int exitType, engine::Action actionRetry, engine::Action closed = {});
