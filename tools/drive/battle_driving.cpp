@@ -40,6 +40,9 @@ constexpr float kBossWeight = 8.f;
 /// Projectiles are side-stepped only when close.
 constexpr float kBulletRadius = 1.6f;
 constexpr float kBulletWeight = 2.f;
+/// The pull back to the middle, per unit away from it: gentle on the open field, firm inside a boss's fence.
+constexpr float kFieldPull = 0.01f;
+constexpr float kArenaPull = 0.12f;
 
 bool Shown(const engine::Ref<engine::Object>& screen) { return screen && screen->ActiveInHierarchy(); }
 
@@ -137,8 +140,13 @@ engine::Vec2 Steer() {
     }
   });
   engine::Vec2 push = away + gem * kGemPull;
-  // Drift back towards the middle of the field, so that the hero is not pushed into a corner.
-  push -= engine::Vec2{hero.x, hero.y} * 0.01f;
+  // Drift back towards the middle of the field, or of a boss's fenced arena, so that the hero is not pushed into a
+  // corner where the boss's shots pin it.
+  const game::UIManager* screens = game::UIManager::Instance.Get();
+  const bool arena = screens && screens->bossFight;
+  const engine::Vec2 middle =
+      arena ? engine::Vec2{screens->bossFightMidPoint.x, screens->bossFightMidPoint.y} : engine::Vec2{};
+  push -= (engine::Vec2{hero.x, hero.y} - middle) * (arena ? kArenaPull : kFieldPull);
   const float length = std::sqrt(push.x * push.x + push.y * push.y);
   return length < 0.05f ? engine::Vec2{} : push / length;
 }

@@ -5,10 +5,10 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "foundation/services/interface/device_info.h"
 #include "foundation/state/backpack_item_data.h"
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
@@ -27,8 +27,6 @@ using net::http::RequestFailure;
 constexpr const char* kOpenIdKey = "OpenID";
 // A stored open id of one character or none is no open id.
 constexpr std::size_t kShortestOpenId = 2;
-// The desktop has no device identifier of its own, so a random one stands for it, kept for good.
-constexpr int kDeviceIdBytes = 16;
 
 }  // namespace
 
@@ -108,8 +106,8 @@ void AccountManager::Failed(const CallPtr& call, const RequestFailure&) {
   }
   auto& notice = engine::Instantiate("UI/ServerTipPanel", canvas).Require<ServerTipPanel>();
   // The notice's buttons hold the call: a retry sends it again as it was, holding `Lock` all the while.
-  notice.OpenPanel(kFailureTip, exitType, engine::Action::Unowned([this, call] { Send(call); }),
-                   engine::Action::Unowned(abandon));
+  notice.OpenPanel(ServerTipPanel::Localised(ServerTipPanel::kTimedOutText, kFailureTip), exitType,
+                   engine::Action::Unowned([this, call] { Send(call); }), engine::Action::Unowned(abandon));
 }
 
 void AccountManager::RefreshTopInfo() {
@@ -129,7 +127,7 @@ void AccountManager::CheckVersion() {
   // The lines never carry the id itself.
   engine::LogInfo(openId.size() >= kShortestOpenId ? "thisOpenid11111111111:" : "thisOpenid2222222222222:");
   if (openId.size() < kShortestOpenId) {
-    openId = engine::rng::SecureHex(kDeviceIdBytes);
+    openId = DeviceInfo::GetUID();
     platform::preferences::SetString(kOpenIdKey, openId);
   }
   m_TempDict.clear();

@@ -49,7 +49,7 @@ class AccountManager {
   /// Made on first use and kept for the whole run.
   static AccountManager& Instance();
 
-  /// What every failure notice says.
+  /// What every failure notice says, in English; the notice itself is in the player's language.
   static constexpr const char* kFailureTip = "Connection to the server timed out";
   /// Exit types of the notice: its exit button closes it, or quits the game.
   static constexpr int kExitCloses = 1;

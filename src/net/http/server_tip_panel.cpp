@@ -2,6 +2,7 @@
 
 #include <SDL_events.h>
 
+#include "battle/ui/ui_manager.h"
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/game_time.h"
 #include "engine/scene/object.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "foundation/services/interface/ui_const.h"
-#include "foundation/state/glabol_data.h"
+#include "foundation/services/language/multilingual_manager.h"
+#include "foundation/tables/Template/static_language_list.h"
+#include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
@@ -26,7 +29,17 @@ engine::Object* InputSwitch() {
   return nullptr;
 }
 
+void SetLabel(engine::Object* label, const std::string& text) {
+  if (label) label->Require<engine::ui::Text>().SetText(text);
+}
+
 }  // namespace
+
+std::string ServerTipPanel::Localised(int id, const char* english) {
+  const auto* row = Template::static_language_list::Tables.Find(id);
+  if (!row) return english;
+  return MultilingualManager::LID == 1 ? row->Zh : row->En;
+}
 
 void ServerTipPanel::OnCreate() {
   btn_Exit->onClick.Add(this, [this] {
@@ -42,6 +55,8 @@ void ServerTipPanel::OnCreate() {
     }
   });
   btn_Retry->onClick.Add(this, [this] {
+    // In the lobby its busy overlay, spinner and all, blocks input until the retry is answered.
+    LoadingPanel::Open(true);
     const engine::Action again = retry;
     SetActive(false);
     again();
@@ -60,10 +75,11 @@ void ServerTipPanel::OpenPanel(const std::string& tips, int exitTypeValue, engin
                                                                 input->SetActive(true);
                                                             }});
   text_tip->SetText(tips);
+  SetLabel(object().FindChild("Body/Header/Title"), Localised(kTitleText, "Notice"));
+  SetLabel(btn_Retry->object().FindChild("Label"), Localised(kRetryText, "Retry"));
   // The exit button says what it does.
-  if (engine::Object* label = btn_Exit->object().FindChild("Label")) {
-    label->Require<engine::ui::Text>().SetText(exitType == kExitCloses ? "Close" : "Quit");
-  }
+  SetLabel(btn_Exit->object().FindChild("Label"),
+           exitType == kExitCloses ? Localised(kCloseText, "Close") : Localised(kQuitText, "Quit"));
   engine::game_time::SetScale(0.f);
 }
 
@@ -76,8 +92,9 @@ void ServerTipPanel::Update() {
 void ServerTipPanel::OnHide() {
   if (engine::scenes::Current().Name() != "Game") {
     engine::game_time::SetScale(1.f);
-  } else {
-    engine::game_time::SetScale(BattlePaused && BattlePaused() ? 0.f : GlabolData::GameTimeScale);
+  } else if (UIManager::Instance) {
+    // The battle stays still while one of its own pauses holds: a pausing panel, the revive dialog or its result.
+    UIManager::Instance->ResumeWhenFree();
   }
 }
 

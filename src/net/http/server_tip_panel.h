@@ -2,7 +2,6 @@
 // operation or to leave (close the notice, or quit the game when nothing can go on without the answer).
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -24,12 +23,18 @@ class ServerTipPanel : public engine::Behaviour {
 
   FIELDS(text_tip, btn_Exit, btn_Retry)
 
+  /// Language rows of the notice's words.
+  static constexpr int kTitleText = 1122;
+  static constexpr int kRetryText = 1123;
+  static constexpr int kCloseText = 1124;
+  static constexpr int kQuitText = 906;
+  static constexpr int kTimedOutText = 1125;
+
   /// `closed` runs when the exit button closes the notice without a retry, so that the caller can give up.
   void OpenPanel(const std::string& tips, int exitType, engine::Action actionRetry, engine::Action closed = {});
 
-  /// Set by the battle while one of its own pauses holds (a pausing panel, the revive dialog, a result): then
-  /// hiding the notice keeps the battle still. Without it, the battle goes on at its normal time scale.
-  static inline std::function<bool()> BattlePaused;
+  /// The shown language's text of a language row; `english` while the tables are not there, as when they failed.
+  static std::string Localised(int id, const char* english);
 
  private:
   void OnCreate() override;

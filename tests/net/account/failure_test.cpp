@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "account_fixture.h"
+#include "engine/ui/text.h"
+#include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
+#include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 
 namespace game {
@@ -144,6 +147,61 @@ TEST_F(FailureTest, DuringStartUpEveryFailureOffersRetryOrQuit) {
   Settle();
   EXPECT_EQ(GameData::level_int, 1);
   Account().StartUp = false;
+}
+
+TEST_F(FailureTest, ARetryInTheLobbyWaitsBehindTheBusyOverlayWithItsSpinner) {
+  engine::Object& overlay = engine::Object::Create("LoadingPanel", canvas);
+  engine::Object& spinner = engine::Object::Create("Spinner", &overlay);
+  auto& controller = engine::Object::Create("Lobby").Add<LobbyUIController>();
+  controller.LoadingPanel = &overlay.Add<LoadingPanel>();
+  overlay.SetActive(false);
+  Script(kGold, Answer(500, "down"));
+  Account().BuyGold(1, "4", {});
+  Settle();
+  ServerTipPanel* notice = Notice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(overlay.ActiveSelf()) << "the notice is usable";
+
+  Unscript();
+  Press(*notice, "btn_Retry");
+  EXPECT_TRUE(overlay.ActiveSelf());
+  EXPECT_TRUE(spinner.ActiveSelf());
+  Settle();
+  EXPECT_FALSE(overlay.ActiveSelf()) << "the answer lifts it";
+}
+
+TEST_F(FailureTest, TheNoticeSpeaksThePlayersLanguage) {
+  struct Case {
+    int language;
+    bool quits;
+    std::vector<std::string> words;
+  };
+  const Case cases[] = {
+      {0, false, {"Notice", "Connection to the server timed out", "Close", "Retry"}},
+      {1, false, {"提示", "连接服务器超时", "关闭", "重试"}},
+      {1, true, {"提示", "连接服务器超时", "退出", "重试"}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.language);
+    MultilingualManager::LID = test.language;
+    Script(kGold, Answer(500, "down"));
+    Script("/game/getMailData", Answer(500, "down"));
+    if (test.quits) {
+      Account().GetMailData({});
+    } else {
+      Account().BuyGold(1, "4", {});
+    }
+    Settle();
+    ServerTipPanel* notice = Notice();
+    ASSERT_NE(notice, nullptr);
+    std::vector<std::string> words;
+    for (const char* path : {"Body/Header/Title", "Body/text_tip", "Body/btn_Exit/Label", "Body/btn_Retry/Label"}) {
+      words.push_back(notice->object().GetChild(path).Require<engine::ui::Text>().GetText());
+    }
+    EXPECT_EQ(words, test.words);
+    notice->object().Destroy();
+  }
+  MultilingualManager::LID = 0;
 }
 
 TEST_F(FailureTest, ANoviceClaimMarksItsOwnDayAndNoneBeyondTheList) {

@@ -3,9 +3,16 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/random.h"
 #include "engine/ui/canvas.h"
 
 namespace game {
+
+namespace {
+
+constexpr int kUidBytes = 16;
+
+}  // namespace
 
 bool DeviceInfo::isIpad() {
   const engine::Vec2 frame = engine::ui::Canvas::FrameSize();
@@ -19,6 +26,12 @@ bool DeviceInfo::isHasLiuHai(int width, int height) {
     if (w == width && h == height) return true;
   }
   return false;
+}
+
+std::string DeviceInfo::GetUID() {
+  // As long as a login name, and as hard to guess.
+  static const std::string uid = engine::rng::SecureHex(kUidBytes);
+  return uid;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
-// The screen's shape, as the lobby's layouts ask for it.
+// The screen's shape, as the lobby's layouts ask for it, and the device's own identifier.
 #pragma once
+
+#include <string>
 
 namespace game {
 
@@ -17,6 +19,10 @@ class DeviceInfo {
   }
   /// The few phone resolutions known for a cut-out. Nothing calls it.
   static bool isHasLiuHai(int width, int height);
+  /// The device's identifier, the open id of an account made on it. The install's own id goes into the analytics
+  /// logs, and an open id is a whole login, so this is a fresh random one, the same for the whole run; the gateway
+  /// keeps it for good.
+  static std::string GetUID();
 };
 
 }  // namespace game
