@@ -25,6 +25,10 @@ struct Options {
   int height = 960;
   /// "new" or "veteran".
   std::string account = "new";
+  /// The share of requests (0 to 1) that the faulty network between the game and its server spoils; 0 for none.
+  float faults = 0.f;
+  /// The process kills itself with SIGKILL before this frame, as a player's phone would; 0 never.
+  int killAtFrame = 0;
 };
 
 /// One command's outcome: what it printed for the script's reader, or why it failed.
@@ -81,6 +85,9 @@ class Driver {
   std::optional<engine::Vec2> SelfOpenedClose();
   Outcome Play(const std::vector<std::string>& words);
   Outcome Leave(const std::vector<std::string>& words);
+  /// Fails unless the screen has a way on and, once the requests are in, the game and its server agree on the
+  /// wallet and the items, and the server's books are sound.
+  Outcome Check(const std::vector<std::string>& words);
   /// Frames until `done` holds, at most `seconds`; false when it never did.
   bool StepUntil(const std::function<bool()>& done, float seconds);
   /// The button the autoplayer takes when the battle waits for a choice: a prompt, a card, a confirmation.
@@ -91,6 +98,8 @@ class Driver {
   std::unique_ptr<app::Game> game;
   engine::Random monkeyRandom;
   std::string temporaryFolder;
+  int frame = 0;
+  int killAtFrame = 0;
 };
 
 /// The open id of the prepared veteran account; a server named with `--server` must be started with it
