@@ -16,7 +16,8 @@ TEST_F(MonkeySoakTest, EveryScreenHasAWayOnAndTheGameAgreesWithItsServer) {
     int stretches;
   };
   const Case cases[] = {
-      // A hero chest drawn just before a level-up: its pop-up froze the reveal beneath the opening.
+      // A hero chest drawn just before a level-up: the level-up pop-up, which stops the reveal's time, stood beneath
+      // the opening.
       {3, "veteran", 100, 2},
       {1, "new", 50, 6},
       {2, "new", 50, 6},

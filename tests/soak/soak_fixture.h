@@ -39,10 +39,20 @@ class SoakTest : public ::testing::Test {
   }
   void TearDown() override {
     driver.reset();
+    Forget();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
 
+  /// What is class-wide starts from nothing, as a launch does: a restart reads it afresh from the account.
+  static void Forget() {
+    using game::PlayerData;
+    PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = 0;
+    PlayerData::LockLevelCount = PlayerData::NowSelectLevel = 1;
+    for (const auto& [name, done] : PlayerData::NoviceGuide) PlayerData::NoviceGuide[name] = 0;
+    // A pop-up left open at the end of the last game stopped its time.
+    engine::game_time::SetScale(1.f);
+  }
   /// Empties the soak's folder, for an account of its own.
   void Fresh() {
     driver.reset();
@@ -51,13 +61,7 @@ class SoakTest : public ::testing::Test {
   /// A game on the soak's folder, as a restart finds it.
   void Open(drive::Options options) {
     driver.reset();
-    // What is class-wide starts from nothing, as a launch does: a restart reads it afresh from the account.
-    using game::PlayerData;
-    PlayerData::Coin = PlayerData::Gem = PlayerData::Energy = 0;
-    PlayerData::LockLevelCount = PlayerData::NowSelectLevel = 1;
-    for (const auto& [name, done] : PlayerData::NoviceGuide) PlayerData::NoviceGuide[name] = 0;
-    // A pop-up left open at the end of the last game stopped its time.
-    engine::game_time::SetScale(1.f);
+    Forget();
     options.dataFolder = folder;
     std::string error;
     driver = drive::Driver::Open(options, error);

@@ -60,10 +60,6 @@ LobbyUIController* Lobby() { return LobbyUIController::Instance.Get(); }
 
 bool PanelUp() { return Lobby() && Lobby()->HasPanelActive(); }
 
-/// A pop-up, or a box opening: the level-up pop-up stops the game's time, which the opening's reveal runs on, and
-/// shows beneath the opening, which would then never close.
-bool PanelOrBoxUp() { return PanelUp() || (Lobby() && Lobby()->OpenBoxPanel && Lobby()->OpenBoxPanel->IsActive()); }
-
 bool GuideDone(const char* guide) { return PlayerData::NoviceGuide[guide] == 1; }
 
 int FirstChapterBest() { return PlayerData::AllLevelMap.empty() ? 0 : PlayerData::AllLevelMap.front().Record; }
@@ -295,7 +291,7 @@ engine::Routine LobbyView::LevelUpRewards() {
     Account().ReceiveLvReward({this, [this] { levelRewardAnswered = true; }});
     // An abandoned request lets go of the flag without an answer: that level's pop-up is skipped.
     co_await engine::WaitUntil([this] { return levelRewardAnswered || !Account().Lock(); });
-    co_await engine::WaitWhile(PanelOrBoxUp);
+    co_await engine::WaitWhile(PanelUp);
     const auto& reward = Account().LevelUpRewardData;
     if (levelRewardAnswered && Lobby() && Lobby()->LevelUpPanel && reward && reward->body && reward->body->reward) {
       Lobby()->LevelUpPanel->OpenPanel(*reward->body->reward);

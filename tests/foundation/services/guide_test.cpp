@@ -56,7 +56,8 @@ class GuideTest : public testing::ServicesTest {
          .GuideDatas = {{.index = 0, .targetTraPath = "Canvas/Shop", .OpenTip = true, .TipLanguageID = 1},
                         {.index = 1, .targetTraPath = "Canvas/Shop", .TipLanguageID = 1},
                         {.index = 1, .targetTraPath = "Canvas/Shop", .TipLanguageID = 2},
-                        {.index = 2, .CanSave = false, .targetTraPath = "Canvas/Missing"}}},
+                        {.index = 2, .CanSave = false, .targetTraPath = "Canvas/Missing"},
+                        {.index = 3, .targetTraPath = "Canvas/Shop"}}},
         {.Name = "guide_shop", .GuideDatas = {}}};
     managerObject.SetActive(true);
     manager = &added;
@@ -165,6 +166,21 @@ TEST_F(GuideTest, AMissingTargetClosesTheMaskAndGivesTheInputBack) {
   EXPECT_FALSE(Shown());
   EXPECT_TRUE(input->ActiveSelf());
   EXPECT_EQ(preferences::GetInt("guide_shop"), 2);
+}
+
+TEST_F(GuideTest, AStepWhoseTargetIsHiddenWaitsForItsNextCallAndThenShows) {
+  preferences::SetInt("guide_shop", 3);
+  target->SetActive(false);
+  manager->GuideStepAction("guide_shop", 3);
+  EXPECT_TRUE(engine::TakeErrors().empty()) << "a hidden control is no fault of the content";
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(input->ActiveSelf());
+  EXPECT_EQ(preferences::GetInt("guide_shop"), 3) << "the step is still to come";
+
+  target->SetActive(true);
+  manager->GuideStepAction("guide_shop", 3);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(preferences::GetInt("guide_shop"), 4);
 }
 
 }  // namespace

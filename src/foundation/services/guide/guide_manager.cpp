@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/guide/guide_mask.h"
 #include "foundation/state/game_data.h"
@@ -16,6 +19,22 @@ namespace game {
 REGISTER_BEHAVIOUR(GuideManager);
 
 namespace preferences = platform::preferences;
+
+namespace {
+
+/// The step's control is in the scene but not shown: it waits behind another screen, such as the tab bar under a
+/// view that covers the whole lobby.
+bool ThereButHidden(const std::string& path) {
+  if (const std::size_t slash = path.find('/'); slash != std::string::npos) {
+    const engine::Object* root = engine::scenes::Find(path.substr(0, slash));
+    return root && root->FindChild(path.substr(slash + 1));
+  }
+  const std::vector<engine::Ref<engine::Object>> all = engine::scenes::AllObjects(true);
+  return std::ranges::any_of(all,
+                             [&path](const engine::Ref<engine::Object>& object) { return object->Name() == path; });
+}
+
+}  // namespace
 
 void GuideManager::OnCreate() {
   Self = this;
@@ -38,6 +57,8 @@ void GuideManager::GuideStepAction(const std::string& guideName, int step) {
     if (data.index == stored) found = &data;
   }
   if (!found) return;
+  // The step is asked for again by what starts it (the lobby's start-up opens its notice again), and then shows.
+  if (!engine::scenes::Find(found->targetTraPath) && ThereButHidden(found->targetTraPath)) return;
   const GuideData shown = *found;
   const AnalysisParameters parameters{{"level_int", std::to_string(GameData::level_int)},
                                       {"guide_id", fmt::format("{}_{}", guideName, stored)}};
