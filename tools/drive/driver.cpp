@@ -606,11 +606,25 @@ Outcome Driver::Check(const std::vector<std::string>& words) {
     return net::http::HttpServerManager::Instance().Pending() == 0 && !account.Lock();
   };
   if (!StepUntil(settled, kUntilSeconds)) return Failed(fmt::format("the requests never settled: {}", State()));
+  // A screen may apply an answer at the end of its own effect: a merge takes its cards away as the result shows.
+  constexpr float kApplySeconds = 5.f;
+  std::vector<std::string> faults;
+  StepUntil(
+      [&] {
+        faults = Disagreements();
+        return faults.empty();
+      },
+      kApplySeconds);
+  if (!faults.empty()) return Failed(fmt::format("{}", fmt::join(faults, "; ")));
+  return {};
+}
+
+std::vector<std::string> Driver::Disagreements() const {
   server::GameServer* books = game->LocalServer();
-  const std::int64_t uid = account.GetUid();
+  const std::int64_t uid = game::AccountManager::Instance().GetUid();
   if (!books || uid <= 0) return {};
   const std::optional<server::HeldWallet> held = books->WalletOf(uid);
-  if (!held) return Failed(fmt::format("the server has no account {}", uid));
+  if (!held) return {fmt::format("the server has no account {}", uid)};
   const game::PlayerData* player = game::GameData::PlayerData.get();
   std::vector<std::string> items;
   for (const auto& item : player ? player->backpackItemDatas : game::PlayerData::Items{}) {
@@ -618,6 +632,10 @@ Outcome Driver::Check(const std::vector<std::string>& words) {
   }
   std::ranges::sort(items);
   std::vector<std::string> faults = books->AuditBooks();
+  // A battle's reward reaches the wallet on the lobby's start-up, after the result screen: until the lobby has
+  // started, only the books are checked.
+  const auto& lobby = game::LobbyUIController::Instance;
+  if (!lobby || !lobby->LobbyView || !lobby->LobbyView->StartUpDone()) return faults;
   const auto differ = [&faults](const char* what, const auto& client, const auto& server) {
     if (client != server) faults.push_back(fmt::format("{}: the game has {}, the server {}", what, client, server));
   };
@@ -625,8 +643,7 @@ Outcome Driver::Check(const std::vector<std::string>& words) {
   differ("gems", game::PlayerData::Gem, held->gems);
   differ("energy", game::PlayerData::Energy, held->energy);
   differ("items", fmt::format("{}", fmt::join(items, " ")), fmt::format("{}", fmt::join(held->items, " ")));
-  if (!faults.empty()) return Failed(fmt::format("{}", fmt::join(faults, "; ")));
-  return {};
+  return faults;
 }
 
 }  // namespace drive

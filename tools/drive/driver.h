@@ -88,6 +88,8 @@ class Driver {
   /// Fails unless the screen has a way on and, once the requests are in, the game and its server agree on the
   /// wallet and the items, and the server's books are sound.
   Outcome Check(const std::vector<std::string>& words);
+  /// Where the game and its local server disagree on the wallet or the items, and the faults of the server's books.
+  std::vector<std::string> Disagreements() const;
   /// Frames until `done` holds, at most `seconds`; false when it never did.
   bool StepUntil(const std::function<bool()>& done, float seconds);
   /// The button the autoplayer takes when the battle waits for a choice: a prompt, a card, a confirmation.

@@ -1,6 +1,9 @@
 #include "drive/fault_proxy.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <string>
 
 namespace drive {
 namespace {
@@ -35,6 +38,14 @@ const char* FaultName(Fault fault) {
 
 FaultProxy::FaultProxy(std::unique_ptr<platform::http::HttpClient> inner, std::uint64_t seed, float share)
     : inner(std::move(inner)), random(seed), share(share) {}
+
+FaultProxy::~FaultProxy() {
+  std::string line;
+  for (const auto& [fault, count] : counts)
+    line += fmt::format("{}{} {}", line.empty() ? "" : ", ", FaultName(fault), count);
+  // Standard error, with the game's log: standard output is the script's.
+  fmt::print(stderr, "faulty network: {}\n", line);
+}
 
 Fault FaultProxy::Draw() {
   if (random.Float() >= share) return Fault::None;

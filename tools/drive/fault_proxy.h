@@ -20,6 +20,8 @@ class FaultProxy : public platform::http::HttpClient {
  public:
   /// `share` of the requests (0 to 1) meet a fault; the rest pass untouched.
   FaultProxy(std::unique_ptr<platform::http::HttpClient> inner, std::uint64_t seed, float share);
+  /// Tells the log what the line did, for the soak's figures.
+  ~FaultProxy() override;
 
   int Send(platform::http::HttpRequest request, Completion completion) override;
   void Abort(int id) override;
