@@ -135,9 +135,10 @@ bool Game::ConnectServer(std::string& error) {
     if (!localServer) return false;
     baseUrl = localServer->BaseUrl();
   }
+  std::unique_ptr<platform::http::HttpClient> client = platform::http::OpenDesktopHttpClient();
+  if (settings.wrapHttp) client = settings.wrapHttp(std::move(client));
   net::http::HttpServerManager::Instance().Open(
-      {.baseUrl = baseUrl, .version = HORDEFALL_VERSION, .successCode = server::kSuccessCode},
-      platform::http::OpenDesktopHttpClient());
+      {.baseUrl = baseUrl, .version = HORDEFALL_VERSION, .successCode = server::kSuccessCode}, std::move(client));
   return true;
 }
 

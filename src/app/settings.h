@@ -2,8 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace platform::http {
+class HttpClient;
+}
 
 namespace app {
 
@@ -28,6 +34,9 @@ struct Settings {
   std::string openId;
   /// The open id whose new account the local server prepares as a veteran's; empty for none.
   std::string veteranOpenId;
+  /// Wraps the device's HTTP client before the game speaks through it; empty leaves it bare. The test driver puts
+  /// its faulty network here.
+  std::function<std::unique_ptr<platform::http::HttpClient>(std::unique_ptr<platform::http::HttpClient>)> wrapHttp;
 };
 
 /// The default data folder, or an error text when no home is known.

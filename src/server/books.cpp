@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "server/account_state.h"
 #include "server/ledger.h"
 
@@ -28,7 +30,13 @@ void AuditAccount(Transaction& transaction, std::int64_t uid, const AccountState
 std::optional<HeldWallet> WalletOf(Transaction& transaction, std::int64_t uid) {
   const std::optional<AccountState> state = LoadAccount(transaction, uid);
   if (!state) return std::nullopt;
-  return HeldWallet{.coins = state->gold, .gems = state->diamond, .energy = state->energy};
+  HeldWallet held{.coins = state->gold, .gems = state->diamond, .energy = state->energy};
+  for (const Backpack& entry : state->backpack) {
+    if (entry.type != kBackpackHero && entry.type != kBackpackEquipment) continue;
+    held.items.push_back(fmt::format("{}:{}:{}", entry.id, entry.itemId.value_or(""), entry.lv));
+  }
+  std::ranges::sort(held.items);
+  return held;
 }
 
 std::vector<std::string> AuditBooks(Transaction& transaction) {

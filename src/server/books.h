@@ -16,6 +16,8 @@ struct HeldWallet {
   int coins = 0;
   int gems = 0;
   int energy = 0;
+  /// Each owned hero and equipment piece as "id:itemId:level", in id order.
+  std::vector<std::string> items;
 };
 
 /// Nothing for an account without a state.

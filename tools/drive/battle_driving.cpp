@@ -37,6 +37,8 @@ constexpr float kGemPull = 0.35f;
 /// A boss is kept this far beyond its own hit radius, and weighs as much as a crowd: its touch hurts the most.
 constexpr float kBossMargin = 3.f;
 constexpr float kBossWeight = 8.f;
+/// How much of the push from a boss turns sideways, so that the hero runs round it.
+constexpr float kBossCircling = 1.2f;
 /// Projectiles are side-stepped only when close.
 constexpr float kBulletRadius = 1.6f;
 constexpr float kBulletWeight = 2.f;
@@ -121,9 +123,13 @@ engine::Vec2 Steer() {
   };
   world.Each<engine::ecs::Translation, engine::ecs::With<game::EnemyComponent>>(
       [&](const engine::ecs::Translation& place) { flee(place.value, kDangerRadius, 1.f); });
+  // A boss is circled rather than fled straight from: straight away soon ends against its arena's fence.
   world.Each<engine::ecs::Translation, game::BossComponent>(
       [&](const engine::ecs::Translation& place, const game::BossComponent& boss) {
+        const engine::Vec2 before = away;
         flee(place.value, boss.CollisionRange + kBossMargin, kBossWeight);
+        const engine::Vec2 added = away - before;
+        away += engine::Vec2{-added.y, added.x} * kBossCircling;
       });
   world.Each<engine::ecs::Translation, engine::ecs::With<game::BossBulletTag>>(
       [&](const engine::ecs::Translation& place) { flee(place.value, kBulletRadius, kBulletWeight); });

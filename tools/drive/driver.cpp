@@ -1,11 +1,15 @@
 #include "drive/driver.h"
 
 #include "drive/battle_driving.h"
+#include "drive/fault_proxy.h"
 #include "drive/progressed_account.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
+#include <signal.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -25,6 +29,7 @@
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "foundation/services/guide/guide_mask.h"
+#include "foundation/state/game_data.h"
 #include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
 #include "lobby/challenges/challenge_battle.h"
@@ -36,6 +41,7 @@
 #include "net/account/account_manager.h"
 #include "net/http/http_server_manager.h"
 #include "net/http/loading_level_map.h"
+#include "net/http/server_tip_panel.h"
 #include "platform/preferences/preferences.h"
 #include "server/game_server.h"
 
@@ -157,6 +163,12 @@ std::unique_ptr<Driver> Driver::Open(const Options& options, std::string& error)
     }
     driver->temporaryFolder = settings.dataFolder = pattern;
   }
+  if (options.faults > 0.f) {
+    settings.wrapHttp = [seed = options.seed, share = options.faults](auto client) {
+      return std::make_unique<FaultProxy>(std::move(client), seed, share);
+    };
+  }
+  driver->killAtFrame = options.killAtFrame;
   engine::wall_clock::Simulate(kStartMs);
   if (progressed) {
     if (const std::optional<std::string> problem = MakeProgressedAccount(settings.dataFolder, *progressed)) {
@@ -179,6 +191,8 @@ Driver::~Driver() {
 }
 
 void Driver::Step() {
+  // Before the wait for the answers: the server may be in the middle of a request.
+  if (killAtFrame > 0 && ++frame >= killAtFrame) ::raise(SIGKILL);
   // A run repeats exactly only if every answer is in before the frame that would handle it.
   net::http::HttpServerManager::Instance().WaitForCompletions(kAnswerWaitMs);
   game->Step(false);
@@ -207,6 +221,7 @@ Outcome Driver::Run(std::string_view line) {
   if (command == "dismiss") return Dismiss(words);
   if (command == "play") return Play(words);
   if (command == "leave") return Leave(words);
+  if (command == "check") return Check(words);
   if (command == "state") {
     if (words.size() != 1) return Failed("usage: state");
     return {.output = State()};
@@ -599,6 +614,60 @@ Outcome Driver::Leave(const std::vector<std::string>& words) {
   };
   if (!StepUntil(settled, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
   return {};
+}
+
+Outcome Driver::Check(const std::vector<std::string>& words) {
+  if (words.size() != 1) return Failed("usage: check");
+  // A screen between two others (a load, a pop-in) may have no control yet.
+  constexpr float kWayOnSeconds = 10.f;
+  const auto wayOn = [] {
+    const engine::ui::Joystick* stick = engine::scenes::FindBehaviour<engine::ui::Joystick>();
+    return !TappableButtons().empty() || (stick && stick->transform().LocalScale().x > 0.f) || GuideHole();
+  };
+  if (!StepUntil(wayOn, kWayOnSeconds)) return Failed(fmt::format("the screen has no way on: {}", State()));
+  const game::AccountManager& account = game::AccountManager::Instance();
+  const auto settled = [&account] {
+    return net::http::HttpServerManager::Instance().Pending() == 0 && !account.Lock();
+  };
+  if (!StepUntil(settled, kUntilSeconds)) return Failed(fmt::format("the requests never settled: {}", State()));
+  // A screen may apply an answer at the end of its own effect: a merge takes its cards away as the result shows.
+  constexpr float kApplySeconds = 5.f;
+  std::vector<std::string> faults;
+  StepUntil(
+      [&] {
+        faults = Disagreements();
+        return faults.empty();
+      },
+      kApplySeconds);
+  if (!faults.empty()) return Failed(fmt::format("{}", fmt::join(faults, "; ")));
+  return {};
+}
+
+std::vector<std::string> Driver::Disagreements() const {
+  server::GameServer* books = game->LocalServer();
+  const std::int64_t uid = game::AccountManager::Instance().GetUid();
+  if (!books || uid <= 0) return {};
+  const std::optional<server::HeldWallet> held = books->WalletOf(uid);
+  if (!held) return {fmt::format("the server has no account {}", uid)};
+  const game::PlayerData* player = game::GameData::PlayerData.get();
+  std::vector<std::string> items;
+  for (const auto& item : player ? player->backpackItemDatas : game::PlayerData::Items{}) {
+    items.push_back(fmt::format("{}:{}:{}", item->ItemId, item->NameId, item->Level));
+  }
+  std::ranges::sort(items);
+  std::vector<std::string> faults = books->AuditBooks();
+  // A battle's reward reaches the wallet on the lobby's start-up, after the result screen: until the lobby has
+  // started, only the books are checked.
+  const auto& lobby = game::LobbyUIController::Instance;
+  if (!lobby || !lobby->LobbyView || !lobby->LobbyView->StartUpDone()) return faults;
+  const auto differ = [&faults](const char* what, const auto& client, const auto& server) {
+    if (client != server) faults.push_back(fmt::format("{}: the game has {}, the server {}", what, client, server));
+  };
+  differ("coins", game::PlayerData::Coin, held->coins);
+  differ("gems", game::PlayerData::Gem, held->gems);
+  differ("energy", game::PlayerData::Energy, held->energy);
+  differ("items", fmt::format("{}", fmt::join(items, " ")), fmt::format("{}", fmt::join(held->items, " ")));
+  return faults;
 }
 
 }  // namespace drive

@@ -26,6 +26,10 @@ struct Options {
   /// "new", "veteran", or "progressed:N": chapters 1 to N-1 won and what they paid spent (see
   /// `MakeProgressedAccount`).
   std::string account = "new";
+  /// The share of requests (0 to 1) that the faulty network between the game and its server spoils; 0 for none.
+  float faults = 0.f;
+  /// The process kills itself with SIGKILL before this frame, as a player's phone would; 0 never.
+  int killAtFrame = 0;
 };
 
 /// One command's outcome: what it printed for the script's reader, or why it failed.
@@ -82,6 +86,11 @@ class Driver {
   std::optional<engine::Vec2> SelfOpenedClose();
   Outcome Play(const std::vector<std::string>& words);
   Outcome Leave(const std::vector<std::string>& words);
+  /// Fails unless the screen has a way on and, once the requests are in, the game and its server agree on the
+  /// wallet and the items, and the server's books are sound.
+  Outcome Check(const std::vector<std::string>& words);
+  /// Where the game and its local server disagree on the wallet or the items, and the faults of the server's books.
+  std::vector<std::string> Disagreements() const;
   /// Frames until `done` holds, at most `seconds`; false when it never did.
   bool StepUntil(const std::function<bool()>& done, float seconds);
   /// The button the autoplayer takes when the battle waits for a choice: a prompt, a card, a confirmation.
@@ -92,6 +101,8 @@ class Driver {
   std::unique_ptr<app::Game> game;
   engine::Random monkeyRandom;
   std::string temporaryFolder;
+  int frame = 0;
+  int killAtFrame = 0;
 };
 
 /// The chapter of a "progressed:N" account name; none for another name.

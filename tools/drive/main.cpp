@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
           },
           "new|veteran|progressed:N"))
       ->capture_default_str();
+  command.add_option("--faults", options.faults, "The share of requests a faulty network spoils, 0 to 1")
+      ->check(CLI::Range(0.f, 1.f));
+  command.add_option("--kill-at-frame", options.killAtFrame, "Kill the process with SIGKILL before this frame")
+      ->check(CLI::NonNegativeNumber);
   command.add_option("script", script, "The script; standard input when none is named");
   try {
     command.parse(argc, argv);

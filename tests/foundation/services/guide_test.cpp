@@ -58,7 +58,8 @@ class GuideTest : public testing::ServicesTest {
          .GuideDatas = {{.index = 0, .targetTraPath = "Canvas/Shop", .OpenTip = true, .TipLanguageID = 1},
                         {.index = 1, .targetTraPath = "Canvas/Shop", .TipLanguageID = 1},
                         {.index = 1, .targetTraPath = "Canvas/Shop", .TipLanguageID = 2},
-                        {.index = 2, .CanSave = false, .targetTraPath = "Canvas/Missing"}}},
+                        {.index = 2, .CanSave = false, .targetTraPath = "Canvas/Missing"},
+                        {.index = 3, .targetTraPath = "Canvas/Shop"}}},
         {.Name = "guide_shop", .GuideDatas = {}}};
     managerObject.SetActive(true);
     manager = &added;
@@ -214,6 +215,22 @@ TEST_F(GuideTest, ATipBesideAControlAtTheEdgeStaysWhollyOnScreen) {
       EXPECT_LE(std::abs(local.y), half.y + 0.01f);
     }
   }
+}
+
+TEST_F(GuideTest, AStepWhoseTargetIsHiddenWaitsForItsNextCallAndThenShows) {
+  preferences::SetInt("guide_shop", 3);
+  target->SetActive(false);
+  manager->GuideStepAction("guide_shop", 3);
+  Frames(GuideMask::kTargetWaitFrames + 1);
+  EXPECT_TRUE(engine::TakeErrors().empty()) << "a hidden control is no fault of the content";
+  EXPECT_FALSE(Shown());
+  EXPECT_TRUE(input->ActiveSelf());
+  EXPECT_EQ(preferences::GetInt("guide_shop"), 3) << "the step is still to come";
+
+  target->SetActive(true);
+  manager->GuideStepAction("guide_shop", 3);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(preferences::GetInt("guide_shop"), 4);
 }
 
 }  // namespace

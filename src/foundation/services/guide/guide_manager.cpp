@@ -46,6 +46,12 @@ void GuideManager::GuideStepAction(const std::string& guideName, int step) {
   VoskSingleton<AnalysisManager>::Instance().Analysis("gt_guide", &parameters);
   GuideMask::Self->Play(shown);
   if (shown.CanSave) preferences::SetInt(guideName, stored + 1);
+  playing = {.guide = guideName, .step = stored, .saved = shown.CanSave};
+}
+
+void GuideManager::TakeBackStep() {
+  if (playing && playing->saved) preferences::SetInt(playing->guide, playing->step);
+  playing.reset();
 }
 
 bool GuideManager::ShownLastStep(const std::string& guideName) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,21 @@ class GuideManager : public engine::Behaviour {
   /// The guide has shown its last step: whatever that step's control does next finishes it, whatever else the
   /// lobby has forgotten since (a restart, a later draw).
   bool ShownLastStep(const std::string& guideName) const;
+  /// The step shown last is to come again: its control stayed hidden behind another screen, so the mask let the
+  /// player go, and what starts the step asks for it again later (the lobby's start-up opens its notice again).
+  void TakeBackStep();
 
  private:
   void OnCreate() override;
 
   std::map<std::string, Guides, std::less<>> DicGuides;
+  /// The step shown last, and whether showing it moved its guide on.
+  struct Played {
+    std::string guide;
+    int step = 0;
+    bool saved = false;
+  };
+  std::optional<Played> playing;
 };
 
 }  // namespace game

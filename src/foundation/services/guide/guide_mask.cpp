@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "foundation/logging/game_debug.h"
 #include "foundation/services/guide/guide_data.h"
+#include "foundation/services/guide/guide_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
 
 namespace game {
@@ -20,6 +21,18 @@ namespace game {
 REGISTER_BEHAVIOUR(GuideMask);
 
 namespace {
+
+/// The step's control is in the scene but not shown: it waits behind another screen, such as the tab bar under a
+/// view that covers the whole lobby.
+bool ThereButHidden(const std::string& path) {
+  if (const std::size_t slash = path.find('/'); slash != std::string::npos) {
+    const engine::Object* root = engine::scenes::Find(path.substr(0, slash));
+    return root && root->FindChild(path.substr(slash + 1));
+  }
+  const std::vector<engine::Ref<engine::Object>> all = engine::scenes::AllObjects(true);
+  return std::ranges::any_of(all,
+                             [&path](const engine::Ref<engine::Object>& object) { return object->Name() == path; });
+}
 
 /// Two corners count as the same when they are this close, squared.
 constexpr float kSameCorner = 1e-10f;
@@ -108,9 +121,14 @@ void GuideMask::PointAtTarget() {
   if (!target) {
     // A list fills its cells a frame or two after its view opens: the click blocker holds the touches meanwhile.
     if (++waitedFrames <= kTargetWaitFrames) return;
-    // A step whose control never came shows nothing, and the lobby must not stay deaf.
+    // A step whose control never came shows nothing, and the lobby must not stay deaf. A control that is there
+    // but hidden behind another screen is no fault of the content: its step comes again when next asked for.
     waiting.reset();
-    engine::ReportError("the guide step's target " + guideData.targetTraPath + " is not there");
+    if (ThereButHidden(guideData.targetTraPath)) {
+      if (GuideManager::Self) GuideManager::Self->TakeBackStep();
+    } else {
+      engine::ReportError("the guide step's target " + guideData.targetTraPath + " is not there");
+    }
     Close();
     SetInput(true);
     return;
