@@ -32,7 +32,6 @@ namespace {
 
 constexpr const char* kHeroesGuide = "guide_character";
 constexpr const char* kEquipGuide = "guide_equipment";
-constexpr const char* kGiftPreference = "IsFirstOpenFirstPurchase";
 /// The first chapter must have been survived this long for the shop.
 constexpr int kShopSeconds = 180;
 constexpr engine::Vec2 kSelectedFrame{283.f, 231.47f};
@@ -49,14 +48,6 @@ constexpr TabInfo kTabs[] = {{ViewType::Battle, "5"},
                              {ViewType::Function, "7"}};
 
 const TabInfo& Info(ClickBtnType tab) { return kTabs[static_cast<int>(tab)]; }
-
-/// The one-time gift, the first time ever the equipment tutorial has ended.
-void OpenGiftOnce() {
-  if (PlayerData::IsFirstOpenFirstPurchase() != 0) return;
-  PlayerData::IsFirstOpenFirstPurchase() = 1;
-  platform::preferences::SetInt(kGiftPreference, 1);
-  if (FirstPurchasePanel* gift = LobbyUIController::Part(&LobbyUIController::FirstPurchasePanel)) gift->OpenPanel();
-}
 
 engine::Object* Icon(const engine::ui::Button& button) {
   return button.object().ChildCount() > 0 ? &button.object().Child(0) : nullptr;
@@ -165,7 +156,7 @@ void DownBtns::OpenHome(LobbyRequest& request, const std::function<void()>& show
       GuideManager::Self->ShownLastStep(kEquipGuide)) {
     GuideManager::Self->CompleteGuide(kEquipGuide, {this, [show] {
                                                       show();
-                                                      OpenGiftOnce();
+                                                      FirstPurchasePanel::OpenFirstTime();
                                                     }});
     return;
   }

@@ -37,6 +37,7 @@
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/setting_panel.h"
+#include "lobby/shell/system_unlocks.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shell/un_lock_tip_panel.h"
@@ -97,7 +98,6 @@ void LobbyUIController::OnStart() {
   if (atlasIndex < views.size() && views[atlasIndex]) {
     if (auto* atlas = views[atlasIndex]->Get<RoleMapView>()) {
       atlas->InitMapRoleData();
-      if (DownBtns && atlas->IsHaveLockGet()) DownBtns->SetRedDotActive(ClickBtnType::Equip, true);
     }
   }
   // --- end of the hero atlas.
@@ -111,6 +111,7 @@ void LobbyUIController::OnStart() {
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();
+  if (SystemUnlocked(SystemRow::kEquip)) CollectionLinks::RefreshEquipDot(true);
 }
 
 void LobbyUIController::Update() {
@@ -124,6 +125,7 @@ void LobbyUIController::OpenView(ViewType viewType) {
   for (std::size_t i = 0; i < views.size(); ++i) {
     if (views[i]) views[i]->SetActive(i == wanted);
   }
+  if (SystemUnlocked(SystemRow::kEquip)) CollectionLinks::RefreshEquipDot();
 }
 
 void LobbyUIController::ClickAni(engine::Transform& trans, engine::Action action) {
