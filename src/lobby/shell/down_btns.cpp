@@ -21,6 +21,7 @@
 #include "lobby/shell/lobby_view.h"
 #include "lobby/shell/system_unlocks.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shop_tasks/shop/shop_view.h"
 #include "net/account/account_manager.h"
 #include "platform/preferences/preferences.h"
 
@@ -104,13 +105,15 @@ void DownBtns::OnCreate() {
   if (LobbyUIController* lobby = LobbyUIController::Instance.Get(); lobby && lobby->TopInfos) {
     for (const auto& counter : {lobby->TopInfos->btn_addCoin, lobby->TopInfos->btn_addGem}) {
       if (!counter) continue;
-      const char* buttonName = counter == lobby->TopInfos->btn_addCoin ? "21" : "22";
-      counter->onClick.Add(this, [this, counter, buttonName] {
+      const bool coins = counter == lobby->TopInfos->btn_addCoin;
+      counter->onClick.Add(this, [this, counter, coins] {
         // A view that hid the tab bar gives it back.
         SetActive(true);
         LobbyUIController::ClickAni(counter->transform());
         Press(ClickBtnType::Shop);
-        LobbyUIController::ReportButton(buttonName);
+        // Both counters open the shop on its coin tab, each at its own scroll.
+        if (ShopView::Instance) ShopView::Instance->OpenShopToSpecificPos(ShopView::kPrimary, coins ? 0.f : 0.8f, true);
+        LobbyUIController::ReportButton(coins ? "21" : "22");
       });
     }
   }
