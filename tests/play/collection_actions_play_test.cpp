@@ -37,7 +37,10 @@
 #include "lobby/collection/equip_synthetic_view.h"
 #include "lobby/collection/equip_view.h"
 #include "lobby/collection/role_item.h"
+#include "lobby/collection/role_map_item.h"
+#include "lobby/collection/role_map_view.h"
 #include "lobby/collection/talent_view.h"
+#include "lobby/shell/down_btns.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "net/account/account_manager.h"
 
@@ -281,6 +284,45 @@ TEST_F(CollectionActionsPlayTest, AMergeResultWithNothingInItLeadsBackToTheMerge
   EXPECT_FALSE(merging.ActiveSelf()) << "the result takes the caption's place";
   CloseRewards();
   EXPECT_TRUE(game::CollectionLinks::Shown("EquipSyn"));
+}
+
+TEST_F(CollectionActionsPlayTest, TheHeroListLeadsBackToTheTabItWasOpenedFromAndTheEquipDotHearsTheAtlas) {
+  using game::ViewType;
+  auto& lobby = *game::LobbyUIController::Instance;
+  auto& unlocked = *game::AccountManager::Instance().LoginData->body->gameData->systemUnlock;
+  std::erase(unlocked, 10);
+  // From the home tab's menu the way back is home, and the hero list is open on this client from then on.
+  Tap("Canvas/Lobby/Views/LobbyView/BtnLiftBG/Btn_MoreBtn");
+  Tap("Canvas/Lobby/Views/LobbyView/moreBtnsPanel/Btn_GoRole");
+  ASSERT_EQ(lobby.ShownView(), ViewType::Role);
+  Tap("Canvas/Lobby/Views/RoleView/Top/btn_Exit");
+  EXPECT_EQ(lobby.ShownView(), ViewType::Battle);
+  EXPECT_EQ(std::ranges::count(unlocked, 10), 1);
+  // From the Equip tab it is the Equip tab.
+  Tap("DownBtns/Row/Equip/btn");
+  Tap("Canvas/Lobby/Views/EquipView/Stage/btn_changeRole");
+  ASSERT_EQ(lobby.ShownView(), ViewType::Role);
+  Tap("Canvas/Lobby/Views/RoleView/Top/btn_Exit");
+  EXPECT_EQ(lobby.ShownView(), ViewType::Equip);
+
+  // A collection reward waiting in the atlas, and nothing else to do, lights the Equip tab and the hero button.
+  for (auto& cell : lobby.EquipView->ServiceDecks) cell->ObjEquip->IsCandUp = false;
+  auto* atlas = game::CollectionLinks::Find<game::RoleMapView>();
+  ASSERT_TRUE(atlas && !atlas->AllMapItems.empty());
+  engine::Object& tabDot = *lobby.DownBtns->equipBtn->object().Child(0).FindChild("redDot");
+  const auto equipDot = [&](int atlasStatus) {
+    for (auto& item : atlas->AllMapItems) item->Status = game::RoleMapItem::kClaimed;
+    atlas->AllMapItems.front()->Status = atlasStatus;
+    game::CollectionLinks::RefreshEquipDot();
+    return tabDot.ActiveSelf();
+  };
+  game::GameData::PlayerData->backpackItemDatas.clear();
+  game::GameData::PlayerData->AllRoleItemDatas.clear();
+  game::GameData::PlayerData->AllEquipItemDatas.clear();
+  game::GameData::PlayerData->AllEquips.clear();
+  PlayerData::Coin = 0;
+  EXPECT_FALSE(equipDot(game::RoleMapItem::kClaimed));
+  EXPECT_TRUE(equipDot(game::RoleMapItem::kRewardWaiting));
 }
 
 TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTextsInBothLanguages) {

@@ -11,12 +11,14 @@
 #include "lobby/collection/equip_info_panel.h"
 #include "lobby/collection/equip_view.h"
 #include "lobby/collection/role_info_panel.h"
+#include "lobby/collection/role_map_view.h"
 #include "lobby/collection/role_view.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/un_lock_tip_panel.h"
+#include "lobby/shop_tasks/shop/shop_view.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -69,7 +71,7 @@ void CollectionLinks::RefreshTopBar() {
   if (lobby && lobby->TopInfos) lobby->TopInfos->RefreshTextInfo();
 }
 
-void CollectionLinks::RefreshEquipDot() {
+void CollectionLinks::RefreshEquipDot(bool firstCount) {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (!lobby || !lobby->DownBtns) return;
   const EquipView* equips = lobby->EquipView.Get();
@@ -81,10 +83,17 @@ void CollectionLinks::RefreshEquipDot() {
                  unlocked->body->gameData->systemUnlock->end();
   }
   bool on = equips && (equips->GetCanUp() || equips->CanSyn() || equips->CanEquip());
+  if (firstCount && !heroSystem) on = (heroes && heroes->CanSyn()) || on;
   if (heroSystem) {
-    on = on || (heroes && heroes->CanSyn()) || (PlayerData::NowUseRoleItem && PlayerData::NowUseRoleItem->CanUpgrade());
+    on = on || (heroes && heroes->CanSyn()) ||
+         (PlayerData::NowUseRoleItem && PlayerData::NowUseRoleItem->CanUpgrade()) || AtlasRewardWaits();
   }
   lobby->DownBtns->SetRedDotActive(ClickBtnType::Equip, on);
+}
+
+bool CollectionLinks::AtlasRewardWaits() {
+  const RoleMapView* atlas = Find<RoleMapView>();
+  return atlas && atlas->IsHaveLockGet();
 }
 
 void CollectionLinks::Busy(bool withSpinner) { LoadingPanel::Open(withSpinner); }
@@ -114,8 +123,10 @@ void CollectionLinks::Bars(bool shown, bool withTopBar) {
 
 bool CollectionLinks::AtHomeTab() {
   const LobbyUIController* lobby = LobbyUIController::Instance.Get();
-  return lobby && lobby->ShownView() == ViewType::Battle;
+  return lobby && lobby->DownBtns && lobby->DownBtns->Selected() == ClickBtnType::Battle;
 }
+
+int CollectionLinks::GuideDraw() { return ShopView::GuideDrawType; }
 
 void CollectionLinks::SetTabDot(std::string_view tab, bool on) {
   LobbyUIController* lobby = LobbyUIController::Instance.Get();

@@ -27,10 +27,10 @@ struct CollectionLinks {
   static void Open(std::string_view view);
   /// Shows or hides the bottom tab bar, and the top bar with it when asked.
   static void Bars(bool shown, bool withTopBar = false);
-  /// Whether the bottom tab bar stands on its home tab.
+  /// Whether the bottom tab bar's current tab is its home tab, also while a view it does not name is shown.
   static bool AtHomeTab();
-  /// What the shop tutorial's first draw gave: 1 a hero, 2 equipment, 0 none yet (there is no shop yet).
-  static int GuideDraw() { return 0; }
+  /// What the shop tutorial's first draw gave: 1 a hero, 2 equipment, 0 none yet.
+  static int GuideDraw();
   static constexpr int kHeroDraw = 1;
   /// Lights or clears a bottom tab's red dot: "Talent", "Equip".
   static void SetTabDot(std::string_view tab, bool on);
@@ -52,8 +52,11 @@ struct CollectionLinks {
   static bool Shown(std::string_view view);
   /// The top bar writes the coins, gems and energy held now.
   static void RefreshTopBar();
-  /// The Equip tab's red dot, recomputed from the hero list's and the equipment tab's tests.
-  static void RefreshEquipDot();
+  /// The Equip tab's red dot, recomputed from the hero list's and the equipment tab's tests. While the hero list is
+  /// locked only the equipment counts, but for the lobby's first count, which asks the hero merge too.
+  static void RefreshEquipDot(bool firstCount = false);
+  /// Whether the lobby's hero atlas holds a collection reward not yet claimed.
+  static bool AtlasRewardWaits();
   /// The busy overlay, which switches the lobby's input off until it closes.
   static void Busy(bool withSpinner);
   static void NotBusy();

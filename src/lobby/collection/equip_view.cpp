@@ -79,6 +79,7 @@ void EquipView::OnShow() {
   btn_changeRole->object().SetActive(heroButton);
   if (btn_weapon) btn_weapon->SetInteractable(heroButton);
   RefreshEquipItems(sortIndex, nullptr);
+  CollectionLinks::RefreshEquipDot();
   CanEquip();
   RefreshDots();
   if (const RoleItem* hero = PlayerData::NowUseRoleItem.Get()) {
@@ -94,6 +95,7 @@ void EquipView::OnShow() {
 }
 
 void EquipView::OnHide() {
+  CollectionLinks::RefreshEquipDot();
   CanEquip();
   RefreshDots();
 }
@@ -101,7 +103,8 @@ void EquipView::OnHide() {
 void EquipView::RefreshDots() {
   if (btn_syntheticRedDot) btn_syntheticRedDot->SetActive(CanSyn());
   if (btn_changeRoleRedDot) {
-    btn_changeRoleRedDot->SetActive(PlayerData::NowUseRoleItem && PlayerData::NowUseRoleItem->CanUpgrade());
+    btn_changeRoleRedDot->SetActive((PlayerData::NowUseRoleItem && PlayerData::NowUseRoleItem->CanUpgrade()) ||
+                                    CollectionLinks::AtlasRewardWaits());
   }
 }
 

@@ -25,6 +25,8 @@
 #include "lobby/collection/card_face.h"
 #include "lobby/collection/collection_links.h"
 #include "lobby/collection/merge_test.h"
+#include "lobby/shell/first_purchase_panel.h"
+#include "net/account/account_manager.h"
 
 namespace game {
 
@@ -36,6 +38,10 @@ namespace {
 constexpr int kSortLabelQuality = 731;
 constexpr int kSortLabelLevel = 732;
 constexpr const char* kHeroGuide = "guide_character";
+constexpr const char* kGearGuide = "guide_equipment";
+/// Rows of `static_system_unlock`: the Equip tab and the hero list.
+constexpr int kGearSystem = 9;
+constexpr int kHeroSystem = 10;
 
 void Report(const char* buttonName) {
   const AnalysisParameters parameters{{"level_int", std::to_string(GameData::level_int)}, {"button_name", buttonName}};
@@ -83,7 +89,10 @@ void RoleView::OnShow() {
   WriteSortLabel();
 }
 
-void RoleView::OnHide() { RefreshDots(); }
+void RoleView::OnHide() {
+  RefreshDots();
+  CollectionLinks::RefreshEquipDot();
+}
 
 void RoleView::Update() {
   if (!btn_upgrade) return;
@@ -95,6 +104,7 @@ void RoleView::Update() {
 
 void RoleView::RefreshDots() {
   if (btn_syntheticRedDot) btn_syntheticRedDot->SetActive(CanSyn());
+  if (btn_rolesRedDot) btn_rolesRedDot->SetActive(CollectionLinks::AtlasRewardWaits());
 }
 
 void RoleView::AddRoleItem() { Rebuild(nullptr, true); }
@@ -197,14 +207,31 @@ void RoleView::OnSort() {
 
 void RoleView::OnBack() {
   PressFeedback(btn_Exit->transform());
-  const bool fromHome = CollectionLinks::AtHomeTab();
-  if (fromHome && GuideManager::Self) {
-    // Back to the home tab ends the hero guide; the lobby's own follow-ups hang on the home view opening.
-    GuideManager::Self->CompleteGuide(kHeroGuide, {this, [] { CollectionLinks::Open("Battle"); }});
+  if (!CollectionLinks::AtHomeTab()) {
+    CollectionLinks::Open("Equip");
+  } else if (GuideManager::Self) {
+    // Back to the home tab ends the hero guide; a guide already ended runs the follow-up at once.
+    GuideManager::Self->CompleteGuide(kHeroGuide, {this, &RoleView::BackHome});
   } else {
-    CollectionLinks::Open(fromHome ? "Battle" : "Equip");
+    BackHome();
   }
   CollectionLinks::Bars(true);
+}
+
+void RoleView::BackHome() {
+  // The heroes system is open on this client from here on, whatever the server lists.
+  if (auto& login = AccountManager::Instance().LoginData; login && login->body && login->body->gameData) {
+    auto& unlocked = login->body->gameData->systemUnlock;
+    if (!unlocked) unlocked.emplace();
+    unlocked->push_back(kHeroSystem);
+  }
+  CollectionLinks::Open("Battle");
+  const bool gearGuideLeft = PlayerData::NoviceGuide[kGearGuide] == 0;
+  if (PlayerData::LockLevelCount == 2 && gearGuideLeft && CollectionLinks::GuideDraw() == CollectionLinks::kHeroDraw) {
+    CollectionLinks::AnnounceSystem(kGearSystem);
+  } else if (PlayerData::LockLevelCount == 1 && gearGuideLeft) {
+    FirstPurchasePanel::OpenFirstTime();
+  }
 }
 
 }  // namespace game

@@ -62,6 +62,8 @@ class RoleView : public engine::Behaviour {
   void WriteSortLabel();
   void OnSort();
   void OnBack();
+  /// The way back when the list was opened from the home tab.
+  void BackHome();
   void RefreshDots();
 
   engine::Ref<engine::ui::RecyclingGrid> gridView;

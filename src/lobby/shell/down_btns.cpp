@@ -21,6 +21,7 @@
 #include "lobby/shell/lobby_view.h"
 #include "lobby/shell/system_unlocks.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shop_tasks/shop/shop_view.h"
 #include "net/account/account_manager.h"
 #include "platform/preferences/preferences.h"
 
@@ -32,7 +33,6 @@ namespace {
 
 constexpr const char* kHeroesGuide = "guide_character";
 constexpr const char* kEquipGuide = "guide_equipment";
-constexpr const char* kGiftPreference = "IsFirstOpenFirstPurchase";
 /// The first chapter must have been survived this long for the shop.
 constexpr int kShopSeconds = 180;
 constexpr engine::Vec2 kSelectedFrame{283.f, 231.47f};
@@ -49,14 +49,6 @@ constexpr TabInfo kTabs[] = {{ViewType::Battle, "5"},
                              {ViewType::Function, "7"}};
 
 const TabInfo& Info(ClickBtnType tab) { return kTabs[static_cast<int>(tab)]; }
-
-/// The one-time gift, the first time ever the equipment tutorial has ended.
-void OpenGiftOnce() {
-  if (PlayerData::IsFirstOpenFirstPurchase() != 0) return;
-  PlayerData::IsFirstOpenFirstPurchase() = 1;
-  platform::preferences::SetInt(kGiftPreference, 1);
-  if (FirstPurchasePanel* gift = LobbyUIController::Part(&LobbyUIController::FirstPurchasePanel)) gift->OpenPanel();
-}
 
 engine::Object* Icon(const engine::ui::Button& button) {
   return button.object().ChildCount() > 0 ? &button.object().Child(0) : nullptr;
@@ -113,13 +105,15 @@ void DownBtns::OnCreate() {
   if (LobbyUIController* lobby = LobbyUIController::Instance.Get(); lobby && lobby->TopInfos) {
     for (const auto& counter : {lobby->TopInfos->btn_addCoin, lobby->TopInfos->btn_addGem}) {
       if (!counter) continue;
-      const char* buttonName = counter == lobby->TopInfos->btn_addCoin ? "21" : "22";
-      counter->onClick.Add(this, [this, counter, buttonName] {
+      const bool coins = counter == lobby->TopInfos->btn_addCoin;
+      counter->onClick.Add(this, [this, counter, coins] {
         // A view that hid the tab bar gives it back.
         SetActive(true);
         LobbyUIController::ClickAni(counter->transform());
         Press(ClickBtnType::Shop);
-        LobbyUIController::ReportButton(buttonName);
+        // Both counters open the shop on its coin tab, each at its own scroll.
+        if (ShopView::Instance) ShopView::Instance->OpenShopToSpecificPos(ShopView::kPrimary, coins ? 0.f : 0.8f, true);
+        LobbyUIController::ReportButton(coins ? "21" : "22");
       });
     }
   }
@@ -165,7 +159,7 @@ void DownBtns::OpenHome(LobbyRequest& request, const std::function<void()>& show
       GuideManager::Self->ShownLastStep(kEquipGuide)) {
     GuideManager::Self->CompleteGuide(kEquipGuide, {this, [show] {
                                                       show();
-                                                      OpenGiftOnce();
+                                                      FirstPurchasePanel::OpenFirstTime();
                                                     }});
     return;
   }

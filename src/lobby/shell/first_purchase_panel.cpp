@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_reward_data.h"
 #include "foundation/tables/tab_get.h"
 #include "lobby/collection/role_item.h"
@@ -14,6 +15,7 @@
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "net/account/account_manager.h"
+#include "platform/preferences/preferences.h"
 
 namespace game {
 
@@ -65,6 +67,13 @@ void FirstPurchasePanel::OpenPanel() {
   LobbyPopup::OpenPanel();
   status = GiftState();
   RefreshView();
+}
+
+void FirstPurchasePanel::OpenFirstTime() {
+  if (PlayerData::IsFirstOpenFirstPurchase() != 0) return;
+  PlayerData::IsFirstOpenFirstPurchase() = 1;
+  platform::preferences::SetInt("IsFirstOpenFirstPurchase", 1);
+  if (FirstPurchasePanel* gift = LobbyUIController::Part(&LobbyUIController::FirstPurchasePanel)) gift->OpenPanel();
 }
 
 void FirstPurchasePanel::RefreshView() {

@@ -31,6 +31,8 @@ class FirstPurchasePanel : public LobbyPopup {
   FIELDS_FROM(LobbyPopup, rewardItems, rewardRoleItem, btn_Buy, btn_close)
 
   void OpenPanel();
+  /// Opens the gift the first time ever on this device that a tutorial's end offers it; later offers do nothing.
+  static void OpenFirstTime();
   void RefreshView();
   /// The gift's state as the login answer has it now.
   static int GiftState();

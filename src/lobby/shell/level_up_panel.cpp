@@ -12,8 +12,12 @@
 #include "foundation/services/sound/sound_manager.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/reward_icon_pop.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shell/uifx_item_flock.h"
+#include "lobby/shop_tasks/claim_flight.h"
 
 namespace game {
 
@@ -21,37 +25,35 @@ REGISTER_BEHAVIOUR(LevelUpPanel);
 
 namespace {
 
-// Rows of `static_item_data` that stand for the currencies.
-constexpr int kGemItem = 2;
-constexpr int kCoinItem = 3;
-constexpr int kGeneItem = 4;
-constexpr int kReviveItem = 11;
-constexpr int kExpItem = 14;
-constexpr int kEnergyItem = 15;
+/// The icons wait for the body's entrance, then pop in together.
+constexpr float kIconsWait = 0.2f + 0.15f;
 
 }  // namespace
-
-std::vector<std::pair<int, int>> LevelUpPanel::RewardIcons(const account::Reward& reward) {
-  std::vector<std::pair<int, int>> icons;
-  const std::pair<int, int> amounts[] = {{kCoinItem, reward.gold},           {kGemItem, reward.diamond},
-                                         {kEnergyItem, reward.energy},       {kExpItem, reward.exp},
-                                         {kReviveItem, reward.resurrection}, {kGeneItem, reward.gene}};
-  for (const auto& [item, amount] : amounts) {
-    if (amount != 0) icons.emplace_back(item, amount);
-  }
-  return icons;
-}
 
 void LevelUpPanel::OnCreate() { btn_Close->onClick.Add(this, &LevelUpPanel::ClosePanel); }
 
 void LevelUpPanel::OpenPanel(const account::Reward& reward) {
   engine::game_time::SetScale(0.f);
+  haveGem = reward.diamond > 0;
+  haveEnergy = reward.energy > 0;
   SetActive(true);
   LobbyUIController::PopupAni(trans_BG->transform());
   tex_Value->SetText(fmt::format("Lv {}", PlayerData::PlayerLevel));
   for (const auto& child : trans_reward->Children()) child->Destroy();
-  for (const auto& [item, amount] : RewardIcons(reward)) {
+  for (const auto& [item, amount] : RewardOnLobbyPanel::RewardIcons(reward)) {
     engine::Instantiate("UI/RwardItem", trans_reward.Get()).Require<RwardItem>().initData(item, amount, false);
+  }
+  StartRoutine(PopIn());
+}
+
+engine::Routine LevelUpPanel::PopIn() {
+  const auto icons = trans_reward->Children();
+  for (const auto& icon : icons) icon->SetActive(false);
+  co_await engine::WaitRealSeconds(kIconsWait);
+  for (const auto& icon : icons) {
+    if (!icon) continue;
+    if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kRewardReveal);
+    PopRewardIcon(*icon, {}, true);
   }
 }
 
@@ -63,6 +65,15 @@ void LevelUpPanel::ClosePanel() {
   if (LobbyUIController::Instance && LobbyUIController::Instance->TopInfos) {
     LobbyUIController::Instance->TopInfos->RefreshTextInfo();
   }
+  // The counters catch up, and the lobby takes touches again, as the icons set off.
+  const auto landed = engine::Action::Unowned([] {
+    LobbyUIController* lobby = LobbyUIController::Instance.Get();
+    if (!lobby) return;
+    lobby->OpenEventSystem();
+    if (lobby->TopInfos) lobby->TopInfos->RefreshTextInfo();
+  });
+  if (haveGem) claim_flight::ToTopBar(UIFX_ItemFlock::kGem, landed);
+  if (haveEnergy) claim_flight::ToTopBar(UIFX_ItemFlock::kEnergy, landed);
 }
 
 }  // namespace game

@@ -1,13 +1,12 @@
-// The pop-up that greets a new account level with the level's reward. The lobby's scaled time stands still while
-// it is open; closing it gives the time back and brings the top bar up to date.
+// The pop-up that greets a new account level with the level's reward, whose icons pop in together. The lobby's
+// scaled time stands still while it is open; closing it gives the time back and sends the reward's gems and energy
+// flying to the top bar.
 #pragma once
-
-#include <utility>
-#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/routine.h"
 #include "net/records/reward.h"
 
 namespace engine {
@@ -32,11 +31,14 @@ class LevelUpPanel : public engine::Behaviour {
   void OpenPanel(const account::Reward& reward);
   void ClosePanel();
 
-  /// The reward's amounts as icons: item id and amount, in the order shown.
-  static std::vector<std::pair<int, int>> RewardIcons(const account::Reward& reward);
+  /// Gem and energy flights follow the close.
+  bool haveGem = false, haveEnergy = false;
 
  protected:
   void OnCreate() override;
+
+ private:
+  engine::Routine PopIn();
 };
 
 }  // namespace game

@@ -36,7 +36,11 @@
 #include "lobby/shell/open_box_panel.h"
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shell/rward_item.h"
 #include "lobby/shell/setting_panel.h"
+#include "lobby/shell/system_unlocks.h"
+#include "lobby/shell/tip_item_frame.h"
+#include "lobby/shell/tip_rward_frame.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shell/un_lock_tip_panel.h"
@@ -66,6 +70,10 @@ void LobbyUIController::OnCreate() {
   Instance = this;
   // Input stays off until the home tab has finished its start-up.
   if (LoadingPanel) LoadingPanel->OpenPanel(false);
+  // Reward icons made anywhere in the lobby explain their item through its tooltip.
+  RwardItem::OpenItemTip = [](int itemId, engine::Vec2 at) {
+    if (game::TipItemFrame* tip = Part(&LobbyUIController::TipItemFrame)) tip->OpenFrame(itemId, at);
+  };
 }
 
 void LobbyUIController::OnStart() {
@@ -97,7 +105,6 @@ void LobbyUIController::OnStart() {
   if (atlasIndex < views.size() && views[atlasIndex]) {
     if (auto* atlas = views[atlasIndex]->Get<RoleMapView>()) {
       atlas->InitMapRoleData();
-      if (DownBtns && atlas->IsHaveLockGet()) DownBtns->SetRedDotActive(ClickBtnType::Equip, true);
     }
   }
   // --- end of the hero atlas.
@@ -111,6 +118,7 @@ void LobbyUIController::OnStart() {
   OpenView(ViewType::Battle);
   PlayerData::UpdataAttributeData();
   if (LobbyView) LobbyView->InitMapLevel();
+  if (SystemUnlocked(SystemRow::kEquip)) CollectionLinks::RefreshEquipDot(true);
 }
 
 void LobbyUIController::Update() {
@@ -120,10 +128,12 @@ void LobbyUIController::Update() {
 
 void LobbyUIController::OpenView(ViewType viewType) {
   shown = viewType;
+  if (TipRwardFrame) TipRwardFrame->CloseFrame();
   const auto wanted = static_cast<std::size_t>(viewType);
   for (std::size_t i = 0; i < views.size(); ++i) {
     if (views[i]) views[i]->SetActive(i == wanted);
   }
+  if (SystemUnlocked(SystemRow::kEquip)) CollectionLinks::RefreshEquipDot();
 }
 
 void LobbyUIController::ClickAni(engine::Transform& trans, engine::Action action) {

@@ -39,6 +39,8 @@ class OpenBoxPanel;
 class ReconnectionGamePanel;
 class RewardOnLobbyPanel;
 class SettingPanel;
+class TipItemFrame;
+class TipRwardFrame;
 class UIFX_ItemFlock;
 class UnLockTipPanel;
 class TopInfo;
@@ -88,12 +90,15 @@ class LobbyUIController : public engine::Behaviour {
   /// The box opening, and the show of the new heroes it brings.
   engine::Ref<game::OpenBoxPanel> OpenBoxPanel;
   engine::Ref<game::CharShowPanel> CharShowPanel;
+  /// The chest preview and the item tooltip.
+  engine::Ref<game::TipRwardFrame> TipRwardFrame;
+  engine::Ref<game::TipItemFrame> TipItemFrame;
   FIELDS(canvas, EventSystem, LobbyView, EquipView, DownBtns, TopInfos, LoadingPanel, ReconnectionGamePanel,
          LevelUpPanel, views, SystemLockTip, RewardOnLobbyPanel, UIFX_ItemFlock, SettingPanel, UnLockTipPanel,
          PatrolPanel, DailyRewardPanel, MissionPanel, NoviceTaskPanel, RookiePanel, MailPanel, FirstPurchasePanel,
-         GrowthFundView, MonthlyCardsView, DailyDealView, OpenBoxPanel, CharShowPanel)
+         GrowthFundView, MonthlyCardsView, DailyDealView, OpenBoxPanel, CharShowPanel, TipRwardFrame, TipItemFrame)
 
-  /// Shows that view and hides the others. The bars stay as they are.
+  /// Shows that view and hides the others, with the chest preview closed. The bars stay as they are.
   void OpenView(ViewType viewType);
   /// The view shown now.
   ViewType ShownView() const { return shown; }

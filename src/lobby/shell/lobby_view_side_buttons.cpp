@@ -66,7 +66,6 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kPatrolFullSeconds = 43200;
 constexpr int kPatrolDotSeconds = 57600;
 constexpr int kGiftSeconds = 180;
-constexpr const char* kGiftPreference = "IsFirstOpenFirstPurchase";
 
 LobbyUIController* Lobby() { return LobbyUIController::Instance.Get(); }
 AccountManager& Account() { return AccountManager::Instance(); }
@@ -378,12 +377,10 @@ void LobbyView::RefreshActivityDots() {
 void LobbyView::OpenGiftOnce() {
   // Once per device: chapter 2 is the highest reached and the shop, equipment and heroes tutorials are done.
   if (PlayerData::LockLevelCount != 2 || !GuideDone("guide_shop") || !GuideDone("guide_equipment") ||
-      !GuideDone("guide_character") || PlayerData::IsFirstOpenFirstPurchase() != 0) {
+      !GuideDone("guide_character")) {
     return;
   }
-  PlayerData::IsFirstOpenFirstPurchase() = 1;
-  platform::preferences::SetInt(kGiftPreference, 1);
-  if (Lobby() && Lobby()->FirstPurchasePanel) Lobby()->FirstPurchasePanel->OpenPanel();
+  FirstPurchasePanel::OpenFirstTime();
 }
 
 void LobbyView::RefreshShopDot() {

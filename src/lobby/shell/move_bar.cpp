@@ -16,6 +16,7 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
+#include "lobby/shell/tip_rward_frame.h"
 #include "lobby/shell/top_info.h"
 #include "net/account/account_manager.h"
 
@@ -61,6 +62,7 @@ ItemData* MoveBar::Record() const {
 }
 
 void MoveBar::RefreshBox(int level) {
+  if (TipRwardFrame* preview = LobbyUIController::Part(&LobbyUIController::TipRwardFrame)) preview->CloseFrame();
   levelId = level;
   refreshBoxShown();
   if (const ItemData* item = Record(); item && Bar) Bar->SetFill(FillFor(item->Record, item->box));

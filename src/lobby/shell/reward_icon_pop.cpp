@@ -9,7 +9,7 @@
 
 namespace game {
 
-void PopRewardIcon(engine::Object& icon, engine::Action done) {
+void PopRewardIcon(engine::Object& icon, engine::Action done, bool realTime) {
   engine::Transform& transform = icon.transform();
   transform.SetLocalScale(3.5f);
   icon.SetActive(true);
@@ -17,6 +17,7 @@ void PopRewardIcon(engine::Object& icon, engine::Action done) {
       .Append(engine::tween::Scale(transform, 0.95f, 0.05f))
       .Append(engine::tween::Scale(transform, 1.3f, 0.04f))
       .Append(engine::tween::Scale(transform, 1.f, 0.03f))
+      .RealTime(realTime)
       .OnComplete(std::move(done));
 }
 

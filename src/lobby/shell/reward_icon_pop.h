@@ -10,7 +10,8 @@ class Object;
 
 namespace game {
 
-/// Shows `icon` and plays its arrival; `done` runs when it has settled.
-void PopRewardIcon(engine::Object& icon, engine::Action done = {});
+/// Shows `icon` and plays its arrival; `done` runs when it has settled. With `realTime` it also plays while the game
+/// stands still.
+void PopRewardIcon(engine::Object& icon, engine::Action done = {}, bool realTime = false);
 
 }  // namespace game

@@ -64,6 +64,7 @@ void TopInfo::RefreshTextInfo() {
   ShowLevelAndEnergy();
   ShowProps();
   if (LobbyUIController::Instance && LobbyUIController::Instance->LobbyView) {
+    LobbyUIController::Instance->LobbyView->RefreshGrowthFundBtnShown();
     LobbyUIController::Instance->LobbyView->refreLevelXPBar();
   }
 }

@@ -1,6 +1,7 @@
 // The top bar and the tab bar in the real lobby: energy regenerates one point for a long gap and then one every
 // 360 s below the cap, never at the cap; the strip of other stocks unfolds and folds from either button; a locked tab
-// only shows its toast, the shop opens at 180 s of chapter 1.
+// only shows its toast, the shop opens at 180 s of chapter 1; every refresh of the top bar shows the fund's marker;
+// the coin and gem counters lead to the shop's coin tab.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "foundation/state/props_data.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/top_info.h"
+#include "lobby/shop_tasks/shop/shop_view.h"
 #include "lobby_scene_fixture.h"
 
 namespace game {
@@ -50,6 +52,19 @@ TEST_F(LobbyBarsTest, ALongGapGivesOnePointAndThenOneEvery360Seconds) {
   EXPECT_EQ(PlayerData::Energy, 21);
   Run(1.5f);
   EXPECT_EQ(PlayerData::Energy, 22);
+}
+
+TEST_F(LobbyBarsTest, TheBarsRefreshShowsTheFundsMarkerWhenAnEntryBecomesClaimable) {
+  Load({});
+  engine::Object& marker = *Home().image_tip;
+  auto& fund = Account().GrowthFundData.emplace().body.emplace().growthFund.emplace();
+  fund.firstAward = std::vector<int>{0, 0};
+  Top().RefreshTextInfo();
+  EXPECT_FALSE(marker.ActiveSelf());
+  // An entry turns claimable: the next refresh of the bar lights the marker.
+  fund.firstAward = std::vector<int>{1, 0};
+  Top().RefreshTextInfo();
+  EXPECT_TRUE(marker.ActiveSelf());
 }
 
 TEST_F(LobbyBarsTest, TheStockStripUnfoldsWithItsCountsAndFoldsFromEitherButton) {
@@ -124,6 +139,18 @@ TEST_F(LobbyBarsTest, ALockedTabOnlyShowsItsToastAndTheShopOpensAt180Seconds) {
     EXPECT_EQ(Lobby().SystemLockTip->ActiveSelf(), !c.opens);
     EXPECT_EQ(tabs.Selected() == ClickBtnType::Shop, c.opens);
     EXPECT_TRUE(tabs.shopBtn->IsInteractable()) << "a locked tab stays pressable";
+  }
+}
+
+TEST_F(LobbyBarsTest, TheCoinAndGemCountersOpenTheShopOnItsCoinTab) {
+  for (const bool coins : {true, false}) {
+    SCOPED_TRACE(coins ? "coins" : "gems");
+    Load({Level(1, "[2,0,0]", 200)});
+    (coins ? Top().btn_addCoin : Top().btn_addGem)->Click();
+    Run(1.f);
+    EXPECT_EQ(Lobby().ShownView(), ViewType::Shop);
+    ASSERT_TRUE(ShopView::Instance);
+    EXPECT_EQ(ShopView::Instance->ShownTab(), ShopView::kPrimary);
   }
 }
 

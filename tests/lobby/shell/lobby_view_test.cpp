@@ -1,8 +1,9 @@
 // The home tab in the real lobby scene against a scripted server: the start-up claims the ready chests and goes on
 // when a claim is given up; the Start button comes back after a closed notice and takes the energy after an answer;
-// quick chapter changes leave one bar; two levels at once show their rewards in turn and stop no other tween; a load
-// announces the talents, then the shop, and a newly reached chapter once its chests' box has closed; the chapter
-// bar's fill never passes a chest the server has not reached.
+// quick chapter changes leave one bar; two levels at once show their rewards in turn and stop no other tween, their
+// icons pop in while time stands and their gems and energy fly on close; a load announces the talents, then the
+// shop, and a newly reached chapter once its chests' box has closed; the chapter bar's fill never passes a chest the
+// server has not reached.
 #include "lobby/shell/lobby_view.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "lobby/shell/reconnection_game_panel.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/system_unlocks.h"
+#include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shell/un_lock_tip_panel.h"
 #include "lobby_scene_fixture.h"
 
@@ -160,6 +162,25 @@ TEST_F(LobbyViewTest, TwoLevelsAtOnceShowTheirRewardsInTurnAndStopNoOtherTween) 
   EXPECT_EQ(PlayerData::curExp, 10);
   EXPECT_TRUE(otherDone);
   EXPECT_EQ(Home().LevelUpsWaiting(), 0);
+}
+
+TEST_F(LobbyViewTest, TheLevelUpsIconsPopInTogetherWhileTimeStandsAndItsGemsAndEnergyFlyOnClose) {
+  Load({});
+  LevelUpPanel& panel = *Lobby().LevelUpPanel;
+  panel.OpenPanel({.gold = 100, .diamond = 50, .energy = 5});
+  const auto icons = panel.trans_reward->Children();
+  ASSERT_EQ(icons.size(), 3u);
+  Frames(1);
+  for (const auto& icon : icons) EXPECT_FALSE(icon->ActiveSelf()) << "the icons wait for the entrance";
+  Seconds(0.6f);
+  for (const auto& icon : icons) {
+    EXPECT_TRUE(icon->ActiveSelf()) << "the game stands still, the icons still arrive";
+    EXPECT_FLOAT_EQ(icon->transform().LocalScale().x, 1.f);
+  }
+  panel.btn_Close->Click();
+  Frames(1);
+  // Twenty gems and twenty energy points; the coins do not fly from here.
+  EXPECT_EQ(Lobby().UIFX_ItemFlock->Active().size(), 2u * UIFX_ItemFlock::kIcons);
 }
 
 TEST_F(LobbyViewTest, AnInterruptedBattleIsOfferedUntilItsFourthRun) {

@@ -1,7 +1,7 @@
 // The missions pop-up in the real lobby scene against a scripted server: a destroyed row leaves the player's task
 // list and the go buttons' binding passes over it; a claimed achievement follows its own chain wherever the answer
 // now lists it; achievement rows that no listed chain binds stay out of sight; a claimed mission's medals fly to the
-// points, and its button waits for them.
+// points, and its button waits for them; a shop mission's go button opens the shop tab of its task.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "lobby/shop_tasks/mission_item.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
 #include "lobby/shop_tasks/missions/task_go_buttons.h"
+#include "lobby/shop_tasks/shop/shop_view.h"
 
 namespace game {
 namespace {
@@ -36,10 +37,11 @@ std::string Period(int firstTask, int status = 0) {
 class MissionsTest : public testing::LobbySceneTest {
  protected:
   /// Fetches the missions with this achievement list and opens the pop-up.
-  void Open(const std::string& achievements, int firstDailyStatus = 0) {
-    Script(kTaskData, testing_http::Answer(200, testing::Envelope(R"({"dailyTask":)" + Period(1001, firstDailyStatus) +
-                                                                  R"(,"weeklyTask":)" + Period(2001) +
-                                                                  R"(,"achievement":[)" + achievements + "]}")));
+  void Open(const std::string& achievements, int firstDailyStatus = 0, int firstDaily = 1001) {
+    Script(kTaskData,
+           testing_http::Answer(
+               200, testing::Envelope(R"({"dailyTask":)" + Period(firstDaily, firstDailyStatus) + R"(,"weeklyTask":)" +
+                                      Period(2001) + R"(,"achievement":[)" + achievements + "]}")));
     int fetched = 0;
     Account().GetTaskData(engine::Action::Unowned([&fetched] { ++fetched; }));
     Settle();
@@ -75,6 +77,28 @@ TEST_F(MissionsTest, ADestroyedRowLeavesTheTaskListAndTheGoButtonsPassOverIt) {
   TaskGoButtons::InitTaskBtn();
   EXPECT_TRUE(std::ranges::none_of(all, [](const auto& row) { return !row; }));
   Panel().Refresh();
+}
+
+TEST_F(MissionsTest, AShopMissionsGoButtonOpensTheShopTabOfItsTask) {
+  // A chest mission leads to the chests, a daily-goods mission to the daily goods.
+  struct Case {
+    int taskId;
+    int shopTab;
+  };
+  for (const Case c : {Case{1006, ShopView::kChest}, Case{1004, ShopView::kSales}}) {
+    SCOPED_TRACE(c.taskId);
+    Load({testing::Level(1, "0|0|0", 200)});
+    Open(Entry(4021, 0), 0, c.taskId);
+    const auto& rows = Panel().DailyItems();
+    const auto row =
+        std::ranges::find_if(rows, [&](const auto& item) { return item && item->OrderId == c.taskId % 1000; });
+    ASSERT_NE(row, rows.end());
+    (*row)->buttonGo->Click();
+    Run(1.f);
+    EXPECT_EQ(Lobby().ShownView(), ViewType::Shop);
+    ASSERT_TRUE(ShopView::Instance);
+    EXPECT_EQ(ShopView::Instance->ShownTab(), c.shopTab);
+  }
 }
 
 TEST_F(MissionsTest, AClaimedMissionSendsItsMedalsToThePointsAndTakesPressesAgainOnlyAsTheyLand) {

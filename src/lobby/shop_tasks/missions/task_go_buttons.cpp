@@ -19,6 +19,7 @@
 #include "lobby/shop_tasks/missions/mission_panel.h"
 #include "lobby/shop_tasks/missions/novice_task_panel.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
+#include "lobby/shop_tasks/shop/shop_view.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -49,16 +50,43 @@ void PressTab(ClickBtnType tab) {
   Lobby()->DownBtns->Press(tab);
 }
 
-/// The tab a row of that kind goes to, if any.
-std::optional<ClickBtnType> TabTarget(const Template::static_mission_data& row, bool achievement) {
-  if (row.Goto == "4") return ClickBtnType::Equip;
-  if (row.Goto == "6") return ClickBtnType::Talent;
+/// Where a row goes: a tab, and in the shop one of its tabs at a scroll (1 the top); shop tab 0 for the others.
+struct GoTarget {
+  ClickBtnType tab;
+  int shopTab = 0;
+  float scroll = 0.f;
+};
+
+/// The shop's rows by their kind of task.
+struct ShopTarget {
+  bool achievement;
+  int targetType;
+  int shopTab;
+  float scroll;
+};
+constexpr ShopTarget kShopTargets[] = {{false, 4, ShopView::kSales, 0.f},
+                                       {false, 6, ShopView::kChest, 1.f},
+                                       {false, 10, ShopView::kPrimary, 0.8f},
+                                       {true, 19, ShopView::kChest, 1.f},
+                                       {true, 24, ShopView::kPrimary, 0.8f}};
+
+std::optional<GoTarget> TargetOf(const Template::static_mission_data& row, bool achievement) {
+  if (row.Goto == "4") return GoTarget{ClickBtnType::Equip};
+  if (row.Goto == "6") return GoTarget{ClickBtnType::Talent};
   if (row.Goto != "3") return std::nullopt;
-  const int shopTypes[] = {4, 6, 10};
-  const int achShopTypes[] = {19, 24};
-  const bool shop = achievement ? std::ranges::find(achShopTypes, row.TargetType) != std::end(achShopTypes)
-                                : std::ranges::find(shopTypes, row.TargetType) != std::end(shopTypes);
-  return shop ? std::optional(ClickBtnType::Shop) : std::nullopt;
+  for (const ShopTarget& shop : kShopTargets) {
+    if (shop.achievement == achievement && shop.targetType == row.TargetType) {
+      return GoTarget{ClickBtnType::Shop, shop.shopTab, shop.scroll};
+    }
+  }
+  return std::nullopt;
+}
+
+void Go(const GoTarget& target) {
+  PressTab(target.tab);
+  if (target.shopTab != 0 && ShopView::Instance) {
+    ShopView::Instance->OpenShopToSpecificPos(target.shopTab, target.scroll, true);
+  }
 }
 
 template <class Row>
@@ -67,7 +95,9 @@ void BindRows(std::vector<engine::Ref<Row>>& rows, bool achievement) {
   for (const auto& row : rows) {
     const auto* table = Template::static_mission_data::Tables.Find(row->OrderId);
     if (!table || !row->buttonGo) continue;
-    if (const auto tab = TabTarget(*table, achievement)) OnPress(row->buttonGo, nullptr, [tab] { PressTab(*tab); });
+    if (const auto target = TargetOf(*table, achievement)) {
+      OnPress(row->buttonGo, nullptr, [target = *target] { Go(target); });
+    }
   }
 }
 

@@ -7,9 +7,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "foundation/services/language/multilingual_manager.h"
+#include "foundation/services/interface/ui_const.h"
 #include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_checkin_cum.h"
+#include "foundation/tables/tab_get.h"
 #include "lobby/shell/lobby_ui_controller.h"
+#include "lobby/shell/tip_rward_frame.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -19,8 +22,8 @@ REGISTER_BEHAVIOUR(DailyBoxItem);
 namespace {
 
 constexpr int kReasonSignIn = 11;
-/// "Sign in on %s days to open".
-constexpr int kTextBoxNeeds = 952;
+/// The preview opens this far above the box, clear of the finger.
+constexpr engine::Vec2 kPreviewRaise{0.f, 50.f};
 
 }  // namespace
 
@@ -47,12 +50,15 @@ void DailyBoxItem::refreshShown() {
 }
 
 void DailyBoxItem::btnClickEvent() {
-  LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (status == kNotEarned) {
-    // What the box holds is told when it is earned; before, how many days it needs.
-    if (lobby) {
-      lobby->OpenOtherTip(
-          engine::Replace(MultilingualManager::GetValue(kTextBoxNeeds).value_or(""), "%s", std::to_string(day)));
+    // A box not earned yet previews what it holds, just above itself.
+    if (TipRwardFrame* preview = LobbyUIController::Part(&LobbyUIController::TipRwardFrame)) {
+      const int row = TabGet::Get_static_checkin_cum_ORDERID(day);
+      const engine::Vec2 at = engine::XY(btn_click->transform().Position());
+      if (row != 0) {
+        preview->OpenFrame(UIConst::GetScreenPointToLocalPoint(at) + kPreviewRaise,
+                           TabGet::Get_static_reward_data_ORDERIDs(Template::static_checkin_cum::Tables[row].Reward));
+      }
     }
     claim.End();
     return;
