@@ -42,6 +42,8 @@ using engine::render::Camera;
 using engine::render::DrawList;
 
 constexpr engine::Color kBars = engine::Color::FromHex(0x14112a);
+/// A scene with no camera is framed as a camera left as it comes frames it: this many world units above the middle.
+constexpr float kNoCameraHalfHeight = 5.f;
 
 /// The frames shown in each second of real time and the slowest loop turn among them, printed as each second ends.
 class FrameStats {
@@ -163,7 +165,7 @@ void Game::InstallSteps() {
   }));
   steps.push_back(engine::loop::AddStep(Phase::Draw, "draw", [this] {
     const engine::render::SceneCamera* camera = engine::render::MainCamera();
-    const float orthographicSize = camera ? camera->orthographicSize : 5.f;
+    const float orthographicSize = camera ? camera->orthographicSize : kNoCameraHalfHeight;
     engine::ui::WorldText::SetCanvasUnitsPerWorldUnit(window->CanvasSize().y / (2.f * orthographicSize));
     DrawList world;
     engine::ui::DrawWorld(world);

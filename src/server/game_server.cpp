@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kHost = "127.0.0.1";
 constexpr const char* kCookieName = "session";
+// An idle connection holds up the server's stop for this long.
+constexpr int kIdleConnectionSeconds = 1;
 
 std::string SessionCookie(const httplib::Request& request) {
   const std::string header = request.get_header_value("Cookie");
@@ -50,6 +52,36 @@ void Answer(const OutgoingAnswer& answer, httplib::Response& response) {
   }
 }
 
+/// Sets up the listener's limits and sends every request, and every failure before one, to the handler.
+void Route(httplib::Server& http, RequestHandler& handler, const ServerSettings& settings) {
+  http.set_payload_max_length(settings.maxBodyBytes);
+  http.set_keep_alive_timeout(kIdleConnectionSeconds);
+  http.set_tcp_nodelay(true);
+  // The library's default shares the port with any later listener, so a taken port would pass unseen.
+  http.set_socket_options([](socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
+  http.Post(R"(/[A-Za-z0-9]+/[A-Za-z0-9]+)", [&handler](const httplib::Request& request, httplib::Response& response) {
+    Answer(handler.Handle(Incoming(request)), response);
+  });
+  // What never reached a handler still gets an envelope: a body too long, a path or method unknown.
+  http.set_error_handler(
+      httplib::Server::HandlerWithResponse([&handler](const httplib::Request&, httplib::Response& response) {
+        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+        const int status = response.status;
+        const int code = status == 413   ? kTooLarge
+                         : status == 404 ? kUnknownEndpoint
+                         : status >= 500 ? kServerFault
+                                         : kBadInput;
+        const char* message = code == kTooLarge          ? "the request is too long"
+                              : code == kUnknownEndpoint ? "there is no such endpoint"
+                                                         : "the request is malformed";
+        response.set_content(handler.ErrorEnvelope(code, message), "application/json");
+        return httplib::Server::HandlerResponse::Handled;
+      }));
+}
+
 }  // namespace
 
 struct GameServer::Parts {
@@ -78,35 +110,7 @@ std::unique_ptr<GameServer> GameServer::Start(const ServerSettings& settings, st
     return nullptr;
   }
 
-  RequestHandler& handler = *parts.handler;
-  parts.http.set_payload_max_length(settings.maxBodyBytes);
-  // An idle connection holds up the server's stop for this long.
-  parts.http.set_keep_alive_timeout(1);
-  parts.http.set_tcp_nodelay(true);
-  // The library's default shares the port with any later listener, so a taken port would pass unseen.
-  parts.http.set_socket_options([](socket_t socket) {
-    const int yes = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-  });
-  parts.http.Post(R"(/[A-Za-z0-9]+/[A-Za-z0-9]+)",
-                  [&handler](const httplib::Request& request, httplib::Response& response) {
-                    Answer(handler.Handle(Incoming(request)), response);
-                  });
-  // What never reached a handler still gets an envelope: a body too long, a path or method unknown.
-  parts.http.set_error_handler(
-      httplib::Server::HandlerWithResponse([&handler](const httplib::Request&, httplib::Response& response) {
-        if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-        const int status = response.status;
-        const int code = status == 413   ? kTooLarge
-                         : status == 404 ? kUnknownEndpoint
-                         : status >= 500 ? kServerFault
-                                         : kBadInput;
-        const char* message = code == kTooLarge          ? "the request is too long"
-                              : code == kUnknownEndpoint ? "there is no such endpoint"
-                                                         : "the request is malformed";
-        response.set_content(handler.ErrorEnvelope(code, message), "application/json");
-        return httplib::Server::HandlerResponse::Handled;
-      }));
+  Route(parts.http, *parts.handler, settings);
 
   if (settings.port == 0) {
     parts.port = parts.http.bind_to_any_port(kHost);

@@ -35,9 +35,9 @@ enum ItemId : int {
   kItemPatrolExpMinutes = 24,
 };
 
-// What an entry of a reward group gives.
-constexpr int kRewardEquipment = 2;
-constexpr int kRewardHero = 3;
+// The blueprint items hold the stock subtypes from this one on, in order.
+constexpr int kFirstBlueprintSubtype = 2;
+constexpr int kBlueprintKinds = kItemLastBlueprint - kItemFirstBlueprint + 1;
 
 // Reward group entries of kind 1 are all granted; of kind 2 one is drawn.
 constexpr int kGrantAll = 1;
@@ -193,7 +193,9 @@ void Ledger::GrantItem(int itemType, std::string_view itemId, int quality, int c
       if (rules.bottles) ChangeStock(kBackpackExpBottle, 0, count, &reward, reason);
       return;
     case kItemAnyBlueprint:
-      if (rules.blueprints) ChangeStock(kBackpackBlueprint, random.Int(2, 7), count, &reward, reason);
+      if (rules.blueprints)
+        ChangeStock(kBackpackBlueprint, random.Int(kFirstBlueprintSubtype, kFirstBlueprintSubtype + kBlueprintKinds),
+                    count, &reward, reason);
       return;
     case kItemAnyEquipment: {
       const auto& gear = Tables().gearData;
@@ -266,7 +268,8 @@ int Ledger::Stock(int type, int subtype) const {
 }
 
 Backpack Ledger::StockEntry(int type, int subtype) const {
-  const int itemId = type == kBackpackExpBottle ? kItemExpBottle : kItemFirstBlueprint + subtype - 2;
+  const int itemId =
+      type == kBackpackExpBottle ? kItemExpBottle : kItemFirstBlueprint + subtype - kFirstBlueprintSubtype;
   return {.id = kStockIdBase + type * 10 + subtype,
           .itemId = std::to_string(itemId),
           .type = type,

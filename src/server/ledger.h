@@ -21,6 +21,9 @@ inline constexpr Currency kBookedCurrencies[] = {Currency::gold,         Currenc
                                                  Currency::resurrection, Currency::gene,    Currency::whiteSheepKey,
                                                  Currency::blackSheepKey};
 
+/// What a reward entry gives: a plain item by its id, an equipment piece or a hero.
+enum RewardItemType : int { kRewardItem = 1, kRewardEquipment = 2, kRewardHero = 3 };
+
 std::string_view NameOf(Currency currency);
 /// What the account holds of a currency.
 int HeldIn(const AccountState& state, Currency currency);
@@ -52,7 +55,7 @@ class Ledger {
 
   /// Grants a reward group: entries of kind 1 all, entries of kind 2 one of them by weight.
   void GrantGroup(int rewardId, Reward& reward, std::string_view reason, GrantRules rules = {});
-  /// One entry of a reward group, or an item given by id: item type 1 an item, 2 an equipment piece, 3 a hero.
+  /// One entry of a reward group, or an item given by id.
   void GrantItem(int itemType, std::string_view itemId, int quality, int count, Reward& reward, std::string_view reason,
                  GrantRules rules = {});
 

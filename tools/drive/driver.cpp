@@ -51,6 +51,12 @@ namespace {
 constexpr float kUntilSeconds = 120.f;
 /// What a tap of the lobby's start-up starts (a flight, a pop-in, a tab's switch) is let run this long.
 constexpr float kSettleSeconds = 1.2f;
+/// The carousel reaches any chapter within this, in seconds.
+constexpr float kCarouselSeconds = 5.f;
+/// Frames past the carousel's swap before Start is tapped, so that the swap's last step has drawn.
+constexpr int kSwapSlackFrames = 2;
+/// The battle kind of the story chapters; the gold and elite ones go through their own screens.
+constexpr int kStoryKind = 1;
 /// More pop-ups than a lobby load opens by itself.
 constexpr int kMostDismissed = 8;
 // Longer than the request layer's own time-out, which then answers with its failure.
@@ -468,60 +474,67 @@ Outcome Driver::Dismiss(const std::vector<std::string>& words) {
   return Failed("the lobby keeps opening pop-ups");
 }
 
+bool Driver::LobbyReadyForBattle(int& settling) {
+  // Whatever a tap has started is given a moment before the next one.
+  if (settling > 0) {
+    --settling;
+    return false;
+  }
+  const auto tapped = [this, &settling](engine::Vec2 at) {
+    Touch(at, {}, 0);
+    settling = FramesOf(kSettleSeconds);
+    return false;
+  };
+  if (const std::optional<engine::Vec2> at = SelfOpenedClose()) return tapped(*at);
+  // A tutorial step is followed: a tap in the middle of its hole, once the hole has closed in.
+  if (const std::optional<engine::Vec2> hole = GuideHole()) return tapped(*hole);
+  const auto& lobby = game::LobbyUIController::Instance;
+  // Start stands on the home tab.
+  if (lobby && lobby->ShownView() != game::ViewType::Battle && !GuideHole()) {
+    if (const std::optional<engine::Vec2> at = PressablePoint("Canvas/Lobby/DownBtns/Row/Battle/btn")) {
+      return tapped(*at);
+    }
+  }
+  return engine::scenes::Pending().empty() && lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone() &&
+         lobby->ShownView() == game::ViewType::Battle && !lobby->HasPanelActive() &&
+         !game::AccountManager::Instance().Lock() && !(game::GuideMask::Self && game::GuideMask::Self->IsActive());
+}
+
+/// A story battle through the home tab: the carousel to the chapter, then a real tap on Start.
+Outcome Driver::StoryLevel(int level) {
+  if (level > game::PlayerData::LockLevelCount) {
+    return Failed(fmt::format("chapter {} is not open: the highest is {}", level, game::PlayerData::LockLevelCount));
+  }
+  game::LobbyView& home = *game::LobbyUIController::Instance->LobbyView;
+  home.scrollView->SelectCell(level - 1);
+  if (!StepUntil([&] { return game::PlayerData::NowSelectLevel == level; }, kCarouselSeconds)) {
+    return Failed(fmt::format("the carousel did not reach chapter {}", level));
+  }
+  Frames(FramesOf(game::LobbyView::kSwapSeconds) + kSwapSlackFrames);
+  if (const Outcome tap = Tap({"tap", "Btn_StartGame"}); !tap.ok) return tap;
+  // A chapter with a trial hero offers it first: the driver declines and plays the hero it was given.
+  constexpr const char* kDecline = "Canvas/Lobby/CharAdsFreePanel/Body/Close";
+  StepUntil([] { return battle::Begun() || PressablePoint(kDecline); }, kUntilSeconds);
+  if (const std::optional<engine::Vec2> at = PressablePoint(kDecline)) Touch(*at, {}, 0);
+  return {};
+}
+
 Outcome Driver::Battle(const std::vector<std::string>& words) {
   const std::optional<int> kind = words.size() == 4 ? engine::TryParseInt(words[1]) : std::nullopt;
   const std::optional<int> level = words.size() == 4 ? engine::TryParseInt(words[2]) : std::nullopt;
   const std::optional<int> hero = words.size() == 4 ? engine::TryParseInt(words[3]) : std::nullopt;
-  if (!kind || !level || !hero || *kind < 1 || *kind > 3 || *level < 1) return Failed("usage: battle KIND LEVEL HERO");
+  if (!kind || !level || !hero || *kind < kStoryKind || *kind > game::kEliteKind || *level < 1) {
+    return Failed("usage: battle KIND LEVEL HERO");
+  }
   if (engine::scenes::Current().Name() != "Lobby") return Failed("a battle starts from the lobby");
   int settling = 0;
-  const auto lobbyReady = [this, &settling] {
-    // Whatever a tap has started is given a moment before the next one.
-    if (settling > 0) {
-      --settling;
-      return false;
-    }
-    const auto tapped = [this, &settling](engine::Vec2 at) {
-      Touch(at, {}, 0);
-      settling = FramesOf(kSettleSeconds);
-      return false;
-    };
-    if (const std::optional<engine::Vec2> at = SelfOpenedClose()) return tapped(*at);
-    // A tutorial step is followed: a tap in the middle of its hole, once the hole has closed in.
-    if (const std::optional<engine::Vec2> hole = GuideHole()) return tapped(*hole);
-    const auto& lobby = game::LobbyUIController::Instance;
-    // Start stands on the home tab.
-    if (lobby && lobby->ShownView() != game::ViewType::Battle && !GuideHole()) {
-      if (const std::optional<engine::Vec2> at = PressablePoint("Canvas/Lobby/DownBtns/Row/Battle/btn")) {
-        return tapped(*at);
-      }
-    }
-    return engine::scenes::Pending().empty() && lobby && lobby->LobbyView && lobby->LobbyView->StartUpDone() &&
-           lobby->ShownView() == game::ViewType::Battle && !lobby->HasPanelActive() &&
-           !game::AccountManager::Instance().Lock() && !(game::GuideMask::Self && game::GuideMask::Self->IsActive());
-  };
-  if (!StepUntil(lobbyReady, kUntilSeconds)) return Failed("the lobby did not finish its start-up");
+  if (!StepUntil([&] { return LobbyReadyForBattle(settling); }, kUntilSeconds)) {
+    return Failed("the lobby did not finish its start-up");
+  }
   // The battle scene takes the hero that the preference names, as the hero list leaves it.
   platform::preferences::SetInt("HERO", *hero);
-  if (*kind == 1) {
-    // A story battle through the home tab: the carousel to the chapter, then a real tap on Start.
-    if (*level > game::PlayerData::LockLevelCount) {
-      return Failed(fmt::format("chapter {} is not open: the highest is {}", *level, game::PlayerData::LockLevelCount));
-    }
-    game::LobbyView& home = *game::LobbyUIController::Instance->LobbyView;
-    home.scrollView->SelectCell(*level - 1);
-    if (!StepUntil([&] { return game::PlayerData::NowSelectLevel == *level; }, 5.f)) {
-      return Failed(fmt::format("the carousel did not reach chapter {}", *level));
-    }
-    Frames(FramesOf(game::LobbyView::kSwapSeconds) + 2);
-    if (const Outcome tap = Tap({"tap", "Btn_StartGame"}); !tap.ok) return tap;
-    // A chapter with a trial hero offers it first: the driver declines and plays the hero it was given.
-    constexpr const char* kDecline = "Canvas/Lobby/CharAdsFreePanel/Body/Close";
-    StepUntil([] { return battle::Begun() || PressablePoint(kDecline); }, kUntilSeconds);
-    if (const std::optional<engine::Vec2> at = PressablePoint(kDecline)) Touch(*at, {}, 0);
-  } else if (const Outcome chosen = ChallengeLevel(*kind, *level); !chosen.ok) {
-    return chosen;
-  }
+  const Outcome chosen = *kind == kStoryKind ? StoryLevel(*level) : ChallengeLevel(*kind, *level);
+  if (!chosen.ok) return chosen;
   if (!StepUntil(battle::Begun, kUntilSeconds)) return Failed("the battle did not begin");
   return {};
 }

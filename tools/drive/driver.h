@@ -79,6 +79,10 @@ class Driver {
   Outcome Stick(const std::vector<std::string>& words);
   Outcome Monkey(const std::vector<std::string>& words);
   Outcome Battle(const std::vector<std::string>& words);
+  /// One frame's look at the lobby before a battle: closes what it opened by itself, follows a tutorial step, goes
+  /// to the home tab; true once nothing is left to do. `settling` counts down the frames a tap is given.
+  bool LobbyReadyForBattle(int& settling);
+  Outcome StoryLevel(int level);
   /// A gold (kind 2) or elite (kind 3) level started through its screens.
   Outcome ChallengeLevel(int kind, int level);
   Outcome Dismiss(const std::vector<std::string>& words);

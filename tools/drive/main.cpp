@@ -3,19 +3,22 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
-
 #include <iterator>
-#include "engine/render/window.h"
 
 #include "drive/driver.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/render/window.h"
 
-int main(int argc, char** argv) {
-  drive::Options options;
+namespace {
+
+// Exit statuses: a script that failed or logged an engine error, and a command line that could not be read.
+constexpr int kRunFailed = 1;
+constexpr int kUsageError = 2;
+
+/// Fills `options` and `script` from the command line; an exit status when the program should stop at once.
+std::optional<int> ParseCommandLine(int argc, char** argv, drive::Options& options, std::string& script) {
   std::string size = "540x960";
-  std::string script;
-
   CLI::App command("Runs Hordefall with no window under a script of commands.", "hordefall-drive");
   command.add_option("--seed", options.seed, "The random seed")->capture_default_str();
   command.add_option("--data-dir", options.dataFolder, "The player's data folder; a temporary one by default");
@@ -44,38 +47,46 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const CLI::ParseError& error) {
     fmt::print(stderr, "hordefall-drive: {}; see hordefall-drive --help\n", error.what());
-    return 2;
+    return kUsageError;
   }
-  {
-    const std::optional<glm::ivec2> parsed = engine::render::ParseSize(size);
-    if (!parsed) {
-      fmt::print(stderr, "hordefall-drive: --size takes WIDTHxHEIGHT, such as 540x960\n");
-      return 2;
-    }
-    options.width = parsed->x;
-    options.height = parsed->y;
+  const std::optional<glm::ivec2> parsed = engine::render::ParseSize(size);
+  if (!parsed) {
+    fmt::print(stderr, "hordefall-drive: --size takes WIDTHxHEIGHT, such as 540x960\n");
+    return kUsageError;
   }
+  options.width = parsed->x;
+  options.height = parsed->y;
+  return std::nullopt;
+}
 
-  std::string text;
-  if (script.empty()) {
-    text.assign(std::istreambuf_iterator<char>(std::cin), {});
-  } else if (const std::optional<std::string> read = engine::TryReadFile(script)) {
-    text = *read;
-  } else {
+/// The script's text, from the named file or from standard input when none is named.
+std::optional<std::string> ReadScript(const std::string& script) {
+  if (script.empty()) return std::string(std::istreambuf_iterator<char>(std::cin), {});
+  return engine::TryReadFile(script);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  drive::Options options;
+  std::string script;
+  if (const std::optional<int> status = ParseCommandLine(argc, argv, options, script)) return *status;
+  const std::optional<std::string> text = ReadScript(script);
+  if (!text) {
     fmt::print(stderr, "hordefall-drive: cannot read the script {}\n", script);
-    return 2;
+    return kUsageError;
   }
 
   std::string error;
   std::unique_ptr<drive::Driver> driver = drive::Driver::Open(options, error);
   if (!driver) {
     fmt::print(stderr, "hordefall-drive: {}\n", error);
-    return 1;
+    return kRunFailed;
   }
   const bool ran = driver->RunScript(
-      text, [](const std::string& line) { fmt::print("{}\n", line), std::fflush(stdout); }, error);
+      *text, [](const std::string& line) { fmt::print("{}\n", line), std::fflush(stdout); }, error);
   if (!ran) fmt::print(stderr, "hordefall-drive: {}\n", error);
   const bool clean = engine::ErrorCount() == 0;
   if (ran && !clean) fmt::print(stderr, "hordefall-drive: the game logged {} engine errors\n", engine::ErrorCount());
-  return ran && clean ? 0 : 1;
+  return ran && clean ? 0 : kRunFailed;
 }

@@ -189,8 +189,6 @@ void MuteMusic(bool muted) {
   ApplyMusicVolume();
 }
 
-bool MusicMuted() { return State().musicMuted; }
-
 int PlayingEffects() {
   if (!State().open) return 0;
   int playing = 0;

@@ -45,7 +45,6 @@ float MusicVolume();
 void MuteEffects(bool muted);
 bool EffectsMuted();
 void MuteMusic(bool muted);
-bool MusicMuted();
 
 /// Effects sounding now, and copies of one effect among them.
 int PlayingEffects();

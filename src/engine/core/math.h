@@ -61,8 +61,6 @@ inline Vec2 Rotated(const Vec2& v, float radians) {
 
 /// The angle of a direction, anticlockwise from +x, in -180..180.
 inline float DegreesOf(const Vec2& direction) { return std::atan2(direction.y, direction.x) * kDegreesPerRadian; }
-/// The rotation that points an object's up axis along a direction, in -180..180.
-inline float DegreesFromUp(const Vec2& direction) { return -std::atan2(direction.x, direction.y) * kDegreesPerRadian; }
 inline Vec2 DirectionOf(float degrees) { return Rotated({1.f, 0.f}, degrees * kRadiansPerDegree); }
 
 /// The same angle in [0, 360).

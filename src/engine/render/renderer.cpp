@@ -17,6 +17,8 @@ namespace {
 
 /// The colour of the bars beside a picture whose aspect differs from the window's.
 constexpr Color kBarColour = Color::FromHex(0x0d0c14);
+/// A quad's instance attributes: its two rows of transform, its texture rectangle, its tint and its twist.
+constexpr GLuint kQuadAttributes = 5;
 
 // The corner comes from the vertex's index, so the mesh needs no buffer: 0, 1, 2, 3 are (0,0), (1,0), (0,1), (1,1).
 constexpr std::string_view kVertexShader = R"(#version 300 es
@@ -97,7 +99,7 @@ void SetBlend(Blend blend) {
   }
 }
 
-/// The stream's layout in the shader: five attributes of one quad each.
+/// The stream's layout in the shader: `kQuadAttributes` attributes of one quad each.
 void PointAttributes(int firstQuad) {
   constexpr GLsizei kStride = sizeof(QuadInstance);
   const auto at = [&](std::size_t offset) {
@@ -127,7 +129,7 @@ Renderer::Renderer() : white(std::make_unique<Texture>(Image::Filled({1, 1}, {25
   glGenBuffers(1, &streamBuffer);
   glBindVertexArray(vertexArray);
   glBindBuffer(GL_ARRAY_BUFFER, streamBuffer);
-  for (GLuint attribute = 0; attribute < 5; ++attribute) {
+  for (GLuint attribute = 0; attribute < kQuadAttributes; ++attribute) {
     glEnableVertexAttribArray(attribute);
     glVertexAttribDivisor(attribute, 1);
   }

@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kOffscreenDriver = "offscreen";
 /// Of the desktop's usable height, for a window whose size nobody asked for.
 constexpr float kDesktopShare = 0.9f;
+/// The display assumed, in pixels, when the system cannot say how large its own is.
+constexpr glm::ivec2 kUnknownDisplay{1080, 1920};
 
 constexpr std::string_view kNoGl =
     "this system offers no OpenGL ES 3.0 context ({}): update the graphics driver, or install Mesa's "
@@ -32,7 +34,7 @@ std::string SdlError() { return Replace(Replace(SDL_GetError(), "\r", " "), "\n"
 
 glm::ivec2 FirstSize(const WindowOptions& options) {
   if (options.size.x > 0 && options.size.y > 0) return options.size;
-  SDL_Rect usable{0, 0, 1080, 1920};
+  SDL_Rect usable{0, 0, kUnknownDisplay.x, kUnknownDisplay.y};
   SDL_GetDisplayUsableBounds(0, &usable);
   const int height = static_cast<int>(static_cast<float>(usable.h) * kDesktopShare);
   return {static_cast<int>(static_cast<float>(height) * kDefaultAspect), height};

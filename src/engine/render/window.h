@@ -55,7 +55,6 @@ class Window : public Tracked {
   Letterbox Layout() const;
   /// Window pixels per canvas unit of the open window's picture now; 1 with no window.
   static float FitScale();
-  bool IsHidden() const { return hidden; }
 
   // A frame: begin, draw the world's list with the world's camera and the interface's with the interface's camera,
   // then present. Read the pixels before presenting: after it the frame is gone.

@@ -71,7 +71,6 @@ class Transform {
   bool IsRect() const { return layout.has_value(); }
   /// Makes this a rectangle, keeping what it has.
   RectLayout& Layout();
-  const RectLayout* TryLayout() const { return layout ? &*layout : nullptr; }
   /// The rectangle in its own space, around the pivot. A plain transform has an empty one.
   Rect LocalRect() const;
   /// The actual size, which the anchors' span and the size delta give.

@@ -108,26 +108,9 @@ void DrawWorld(render::DrawList& list) {
   }
 }
 
-float GroupAlpha(const Object& object) {
-  float alpha = 1.f;
-  for (const Object* at = &object; at; at = at->Parent()) {
-    if (const CanvasGroup* group = at->Get<CanvasGroup>(); group && group->IsActive()) alpha *= group->alpha;
-  }
-  return alpha;
-}
-
 bool GroupInteractable(const Object& object) {
   for (const Object* at = &object; at; at = at->Parent()) {
     if (const CanvasGroup* group = at->Get<CanvasGroup>(); group && group->IsActive() && !group->interactable) {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool GroupBlocksRaycasts(const Object& object) {
-  for (const Object* at = &object; at; at = at->Parent()) {
-    if (const CanvasGroup* group = at->Get<CanvasGroup>(); group && group->IsActive() && !group->blocksRaycasts) {
       return false;
     }
   }

@@ -54,10 +54,8 @@ void DrawInterface(render::DrawList& list);
 /// The world's drawables: those under no canvas.
 void DrawWorld(render::DrawList& list);
 
-/// The group alpha and interactability that the ancestors of an object give it.
-float GroupAlpha(const Object& object);
+/// Whether the canvas groups above an object let it take input.
 bool GroupInteractable(const Object& object);
-bool GroupBlocksRaycasts(const Object& object);
 /// The clip in canvas units that the masks above an object give it; the whole plane when there is none.
 Rect ClipOf(const Object& object);
 

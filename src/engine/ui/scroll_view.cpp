@@ -68,11 +68,6 @@ float ScrollView::HorizontalPosition() const {
   return range > 0.f ? Clamp01(-Offset().x / range) : 0.f;
 }
 
-void ScrollView::SetHorizontalPosition(float position) {
-  SetOffset({-Clamp01(position) * Range().x, Offset().y});
-  velocity.x = 0.f;
-}
-
 void ScrollView::OnPointerDown(const PointerEvent&) { velocity = {}; }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {

@@ -27,8 +27,6 @@ class ScrollView : public PointerHandler {
   void SetVerticalPosition(float position);
   /// 0 at the left, 1 at the right.
   float HorizontalPosition() const;
-  void SetHorizontalPosition(float position);
-  void StopMovement() { velocity = {}; }
 
   bool TakesDrags() const override { return !locked; }
   void OnPointerDown(const PointerEvent& event) override;

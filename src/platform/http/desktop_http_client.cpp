@@ -15,6 +15,8 @@ namespace platform::http {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+/// A wait for completions looks at the transfers at least this often, in milliseconds.
+constexpr long long kPollSliceMs = 100;
 
 void InitialiseOnce() {
   static std::once_flag once;
@@ -129,7 +131,7 @@ class DesktopHttpClient final : public HttpClient {
       if (!ready.empty() || running.empty()) return true;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       if (left <= 0) return false;
-      curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<long long>(left, 100)), nullptr);
+      curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::min<long long>(left, kPollSliceMs)), nullptr);
     }
   }
 

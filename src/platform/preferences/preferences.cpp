@@ -104,21 +104,22 @@ void OpenInMemory() { TheStore() = Store{}; }
 
 bool Has(std::string_view key) { return Find(key) != nullptr; }
 
-int GetInt(std::string_view key, int fallback) {
+namespace {
+
+/// A number, whichever kind it was kept as, in the kind asked for; a float read as an int is cut toward zero.
+template <typename Number>
+Number GetNumber(std::string_view key, Number fallback) {
   const Value* value = Find(key);
   if (!value) return fallback;
-  if (const int* number = std::get_if<int>(value)) return *number;
-  if (const float* number = std::get_if<float>(value)) return static_cast<int>(*number);
+  if (const int* number = std::get_if<int>(value)) return static_cast<Number>(*number);
+  if (const float* number = std::get_if<float>(value)) return static_cast<Number>(*number);
   return fallback;
 }
 
-float GetFloat(std::string_view key, float fallback) {
-  const Value* value = Find(key);
-  if (!value) return fallback;
-  if (const float* number = std::get_if<float>(value)) return *number;
-  if (const int* number = std::get_if<int>(value)) return static_cast<float>(*number);
-  return fallback;
-}
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) { return GetNumber(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return GetNumber(key, fallback); }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
   const Value* value = Find(key);

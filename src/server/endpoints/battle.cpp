@@ -26,6 +26,7 @@ constexpr int kDefaultGoldTries = 3;
 // The survival times, in seconds, that earn a level's three chests.
 constexpr int kChestSeconds[] = {180, 360, 540};
 constexpr int kMostSeconds = 24 * 3600;
+constexpr int kMostLevel = 100'000;
 constexpr int kMostKills = 1'000'000;
 constexpr int kShownGoldLevels = 3;
 
@@ -68,7 +69,7 @@ std::string StartGame(Ledger& ledger) {
   AccountState& state = ledger.State();
   const Form& form = ledger.Form();
   const int type = form.Int("gameType", kStory, kElite);
-  const int level = form.Int("level", 1, 100'000);
+  const int level = form.Int("level", 1, kMostLevel);
   OpenChallenges(state);
   if (type == kStory) {
     const auto* info = Tables().levelInfo.Find(level);
@@ -86,71 +87,103 @@ std::string StartGame(Ledger& ledger) {
   return json{{"energyTimer", state.energyTimer}}.dump();
 }
 
+// A level's chests are kept as the text of a list of three digits: not earned, earned, taken.
+constexpr std::string_view kNoChests = "[0,0,0]";
+constexpr char kChestLocked = '0';
+constexpr char kChestEarned = '1';
+constexpr char kChestTaken = '2';
+
+/// The digit of a chest, counted from 0, in the text of a level's chests.
+char& ChestState(std::string& box, int chest) { return box[static_cast<std::size_t>(chest) * 2 + 1]; }
+
 /// Marks the chests the time has earned, keeps the best time and the win.
 void Record(LevelData& record, bool won, int seconds) {
-  std::string box = record.box.value_or("[0,0,0]");
-  if (box.size() < 6) box = "[0,0,0]";
-  for (int chest = 0; chest < 3; ++chest) {
-    char& chestState = box[static_cast<std::size_t>(chest) * 2 + 1];
-    if ((won || seconds >= kChestSeconds[chest]) && chestState == '0') chestState = '1';
+  std::string box(record.box.value_or(std::string(kNoChests)));
+  if (box.size() < kNoChests.size() - 1) box = kNoChests;
+  for (int chest = 0; chest < static_cast<int>(std::size(kChestSeconds)); ++chest) {
+    char& chestState = ChestState(box, chest);
+    if ((won || seconds >= kChestSeconds[chest]) && chestState == kChestLocked) chestState = kChestEarned;
   }
   record.box = box;
   record.survivalTime = std::max(record.survivalTime, seconds);
   if (won) record.gameResult = 1;
 }
 
+// A won story level pays a base and a share for each level number; a lost one pays by the seconds survived, up to
+// ten minutes. Every two kills add a coin.
+constexpr int kWinGold = 200;
+constexpr int kWinGoldPerLevel = 100;
+constexpr int kWinExp = 60;
+constexpr int kWinExpPerLevel = 20;
+constexpr int kLossExp = 10;
+constexpr int kMostPaidSeconds = 600;
+constexpr int kSecondsPerLevelCoin = 6;
+constexpr int kSecondsPerExp = 30;
+constexpr int kKillsPerCoin = 2;
+
 /// The story's own reward: coins for the level and the kills, experience for the level; no bottles.
 void StoryReward(Ledger& ledger, int level, bool won, int seconds, int kills, Reward& reward) {
-  const int gold = (won ? 200 + 100 * level : std::min(seconds, 600) / 6 * level) + kills / 2;
-  const int exp = won ? 60 + 20 * level : 10 + std::min(seconds, 600) / 30;
+  const int paidSeconds = std::min(seconds, kMostPaidSeconds);
+  const int gold =
+      (won ? kWinGold + kWinGoldPerLevel * level : paidSeconds / kSecondsPerLevelCoin * level) + kills / kKillsPerCoin;
+  const int exp = won ? kWinExp + kWinExpPerLevel * level : kLossExp + paidSeconds / kSecondsPerExp;
   ledger.Grant(Currency::gold, gold, reward, "story battle");
   ledger.Grant(Currency::exp, exp, reward, "story battle");
 }
 
-std::string LevelClearing(Ledger& ledger) {
+/// What one battle reports, read from the form.
+struct BattleReport {
+  int level = 0;
+  bool won = false;
+  int seconds = 0;
+  int kills = 0;
+};
+
+/// Records a story level and pays for it; a win on the highest level opens the next. Adds the changed levels.
+void ClearStoryLevel(Ledger& ledger, const BattleReport& report, Reward& reward, json& levels) {
   AccountState& state = ledger.State();
-  const Form& form = ledger.Form();
-  const int type = form.Int("gameType", kStory, kElite);
-  const int level = form.Int("level", 1, 100'000);
-  const bool won = form.Int("result", 0, 1) == 1;
-  const int seconds = form.Int("survivalTime", 0, kMostSeconds);
-  const int kills = form.Int("killMonster", 0, kMostKills);
-  const int bosses = form.Int("killBoss", 0, kMostKills);
-  Reward reward;
-  json levels = json::array();
-  // A report is never refused: the client could only quit. A level that is not open earns nothing.
-  if (type == kStory) {
-    if (LevelData* record = level <= state.level ? Find(state.levelData, level) : nullptr) {
-      Record(*record, won, seconds);
-      const LevelData played = *record;
-      StoryReward(ledger, level, won, seconds, kills, reward);
-      if (won && level == state.level && Tables().levelInfo.ContainsKey(level + 1)) {
-        state.level = level + 1;
-        state.levelData.push_back(BlankLevel(level + 1));
-        levels.push_back(ToJson(state.levelData.back()));
-        ProgressAtLeast(ledger, kTargetChapter, state.level);
-      }
-      levels.push_back(ToJson(played));
-    }
-  } else if (auto& list = type == kGold ? state.goldLevels : state.eliteLevels; LevelData* record = Find(list, level)) {
-    const auto& row = ChallengeRow(level, type);
-    Record(*record, won, seconds);
-    const LevelData played = *record;
-    if (type == kGold) {
-      // The coins grow with the kills, up to the level's full amount.
-      const int full = Number(row.GoldNum);
-      const int needed = Number(row.KillNum);
-      const int gold = needed > 0 ? static_cast<int>(std::int64_t{full} * std::min(kills, needed) / needed) : full;
-      ledger.Grant(Currency::gold, gold, reward, "gold level");
-      const auto* next = FindChallenge(level + 1, kGold);
-      if (won && next && !Find(list, next->LevelId)) list.push_back(BlankLevel(next->LevelId));
-    } else if (won && played.gameResult == 1) {
-      ledger.GrantGroup(row.RewardComplete, reward, "elite level", {.bottles = false});
-    }
-    levels.push_back(ToJson(played));
+  const int level = report.level;
+  LevelData* record = level <= state.level ? Find(state.levelData, level) : nullptr;
+  if (!record) return;
+  Record(*record, report.won, report.seconds);
+  const LevelData played = *record;
+  StoryReward(ledger, level, report.won, report.seconds, report.kills, reward);
+  if (report.won && level == state.level && Tables().levelInfo.ContainsKey(level + 1)) {
+    state.level = level + 1;
+    state.levelData.push_back(BlankLevel(level + 1));
+    levels.push_back(ToJson(state.levelData.back()));
+    ProgressAtLeast(ledger, kTargetChapter, state.level);
   }
+  levels.push_back(ToJson(played));
+}
+
+/// Records a gold or elite level and pays for it; a won gold level opens the next one. Adds the changed level.
+void ClearChallengeLevel(Ledger& ledger, int type, const BattleReport& report, Reward& reward, json& levels) {
+  AccountState& state = ledger.State();
+  auto& list = type == kGold ? state.goldLevels : state.eliteLevels;
+  LevelData* record = Find(list, report.level);
+  if (!record) return;
+  const auto& row = ChallengeRow(report.level, type);
+  Record(*record, report.won, report.seconds);
+  const LevelData played = *record;
+  if (type == kGold) {
+    // The coins grow with the kills, up to the level's full amount.
+    const int full = Number(row.GoldNum);
+    const int needed = Number(row.KillNum);
+    const int gold = needed > 0 ? static_cast<int>(std::int64_t{full} * std::min(report.kills, needed) / needed) : full;
+    ledger.Grant(Currency::gold, gold, reward, "gold level");
+    const auto* next = FindChallenge(report.level + 1, kGold);
+    if (report.won && next && !Find(list, next->LevelId)) list.push_back(BlankLevel(next->LevelId));
+  } else if (report.won && played.gameResult == 1) {
+    ledger.GrantGroup(row.RewardComplete, reward, "elite level", {.bottles = false});
+  }
+  levels.push_back(ToJson(played));
+}
+
+/// What every battle counts, whatever its kind: locked artifacts' kills and the missions.
+void CountBattle(Ledger& ledger, int kills, int bosses) {
   // The battle reports only the artifacts in use; one still locked is earned by the kills of any battle.
-  for (Artifact& artifact : state.artifacts) {
+  for (Artifact& artifact : ledger.State().artifacts) {
     if (artifact.level == 0) artifact.progress = std::min(artifact.progress + kills, std::max(artifact.target, 0));
   }
   Progress(ledger, kTargetBattles, 1);
@@ -158,6 +191,28 @@ std::string LevelClearing(Ledger& ledger) {
   Progress(ledger, kTargetKillsTotal, kills);
   Progress(ledger, kTargetBosses, bosses);
   Progress(ledger, kTargetBossesTotal, bosses);
+}
+
+std::string LevelClearing(Ledger& ledger) {
+  AccountState& state = ledger.State();
+  const Form& form = ledger.Form();
+  const int type = form.Int("gameType", kStory, kElite);
+  const BattleReport report{
+      .level = form.Int("level", 1, kMostLevel),
+      .won = form.Int("result", 0, 1) == 1,
+      .seconds = form.Int("survivalTime", 0, kMostSeconds),
+      .kills = form.Int("killMonster", 0, kMostKills),
+  };
+  const int bosses = form.Int("killBoss", 0, kMostKills);
+  Reward reward;
+  json levels = json::array();
+  // A report is never refused: the client could only quit. A level that is not open earns nothing.
+  if (type == kStory) {
+    ClearStoryLevel(ledger, report, reward, levels);
+  } else {
+    ClearChallengeLevel(ledger, type, report, reward, levels);
+  }
+  CountBattle(ledger, report.kills, bosses);
   state.battleType = 0;
   state.battleLevel = 0;
   state.lastBattleReward = reward;
@@ -168,15 +223,15 @@ std::string LevelClearing(Ledger& ledger) {
 
 std::string ReceiveLevelAward(Ledger& ledger) {
   AccountState& state = ledger.State();
-  const int level = ledger.Form().Int("level", 1, 100'000);
-  const int chest = ledger.Form().Int("boxIndex", 1, 3);
+  const int level = ledger.Form().Int("level", 1, kMostLevel);
+  const int chest = ledger.Form().Int("boxIndex", 1, static_cast<int>(std::size(kChestSeconds)));
   LevelData* record = Find(state.levelData, level);
   if (!record) Refuse(kForeign, "the level {} is not open", level);
-  std::string box = record->box.value_or("[0,0,0]");
-  char& chestState = box[static_cast<std::size_t>(chest - 1) * 2 + 1];
-  if (chestState == '2') Refuse(kAlreadyClaimed, "the chest is taken");
-  if (chestState != '1') Refuse(kNotReached, "the chest is not earned yet");
-  chestState = '2';
+  std::string box(record->box.value_or(std::string(kNoChests)));
+  char& chestState = ChestState(box, chest - 1);
+  if (chestState == kChestTaken) Refuse(kAlreadyClaimed, "the chest is taken");
+  if (chestState != kChestEarned) Refuse(kNotReached, "the chest is not earned yet");
+  chestState = kChestTaken;
   record->box = box;
   Reward reward;
   for (const auto& row : Tables().awardLevel) {
@@ -215,7 +270,7 @@ std::string ChallengeData(Ledger& ledger) {
 
 std::string SweepGoldLevel(Ledger& ledger) {
   AccountState& state = ledger.State();
-  const int level = ledger.Form().Int("level", 1, 100'000);
+  const int level = ledger.Form().Int("level", 1, kMostLevel);
   const auto& row = ChallengeRow(level, kGold);
   const LevelData* record = Find(state.goldLevels, level);
   if (!record || record->gameResult != 1) Refuse(kNotReached, "only a won gold level can be swept");

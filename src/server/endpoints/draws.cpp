@@ -19,18 +19,21 @@ using nlohmann::json;
 enum PayType : int { kPayFree = 1, kPayAds = 2, kPayKey = 3, kPayGems = 4 };
 constexpr int kWhiteKeyItem = 12;
 constexpr int kBlackKeyItem = 13;
+// A box is drawn once or ten times at once; the form names the ten by its second supply type.
+constexpr int kTenDrawsType = 2;
+constexpr int kTenDraws = 10;
 
 std::string PurchaseSupplyCrate(Ledger& ledger) {
   AccountState& state = ledger.State();
   const int id = ledger.Form().Int("id", 1, 100);
   const int payType = ledger.Form().Int("payType", kPayFree, kPayGems);
-  const int draws = ledger.Form().Int("supplyType", 1, 2) == 2 ? 10 : 1;
+  const int draws = ledger.Form().Int("supplyType", 1, kTenDrawsType) == kTenDrawsType ? kTenDraws : 1;
   const tpl::static_drawbox_data* box = nullptr;
   for (const auto& row : Tables().drawboxData) {
     if (row.Id == id) box = &row;
   }
   if (!box) Refuse(kForeign, "there is no draw box {}", id);
-  if (draws == 10 && payType != kPayGems) Refuse(kBadInput, "ten draws are paid with gems");
+  if (draws == kTenDraws && payType != kPayGems) Refuse(kBadInput, "ten draws are paid with gems");
   const std::string prefix = "box" + std::to_string(id);
   if (payType == kPayFree) ledger.UseTry(state.daily, prefix + "Free", box->FreeTimes);
   if (payType == kPayAds) {
@@ -46,7 +49,7 @@ std::string PurchaseSupplyCrate(Ledger& ledger) {
       Refuse(kBadInput, "the box {} takes no key", id);
   }
   if (payType == kPayGems) {
-    const int price = draws == 10 ? box->TenCostNum : box->OneCostNum;
+    const int price = draws == kTenDraws ? box->TenCostNum : box->OneCostNum;
     if (price <= 0) Refuse(kBadInput, "the box {} is not sold for gems", id);
     ledger.Charge(Currency::diamond, price, "draw");
   }

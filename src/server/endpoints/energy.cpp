@@ -21,9 +21,14 @@ constexpr int kConfigEnergyPerAd = 13;
 constexpr int kConfigGemPrice = 14;
 constexpr int kConfigGemBuys = 15;
 constexpr int kConfigAdBuys = 16;
+constexpr int kDefaultEnergyPerGemBuy = 30;
+constexpr int kDefaultEnergyPerAd = 10;
+constexpr int kDefaultGemPrice = 50;
+constexpr int kDefaultGemBuys = 3;
+constexpr int kDefaultAdBuys = 2;
 
-int GemBuys() { return Tables().Config(kConfigGemBuys, 3); }
-int AdBuys() { return Tables().Config(kConfigAdBuys, 2); }
+int GemBuys() { return Tables().Config(kConfigGemBuys, kDefaultGemBuys); }
+int AdBuys() { return Tables().Config(kConfigAdBuys, kDefaultAdBuys); }
 
 std::string RecoverEnergyAnswer(Ledger& ledger) {
   // The recovery itself ran before every request; this answers its result.
@@ -43,11 +48,12 @@ std::string PurchaseEnergy(Ledger& ledger) {
   const int payType = ledger.Form().Int("payType", kPayAds, kPayGems);
   if (payType == kPayGems) {
     ledger.UseTry(state.daily, "energyGems", GemBuys());
-    ledger.Charge(Currency::diamond, Tables().Config(kConfigGemPrice, 50), "energy bought");
-    ledger.Credit(Currency::energy, Tables().Config(kConfigEnergyPerGemBuy, 30), "energy bought");
+    ledger.Charge(Currency::diamond, Tables().Config(kConfigGemPrice, kDefaultGemPrice), "energy bought");
+    ledger.Credit(Currency::energy, Tables().Config(kConfigEnergyPerGemBuy, kDefaultEnergyPerGemBuy), "energy bought");
   } else if (payType == kPayAds) {
     ledger.UseTry(state.daily, "energyAds", AdBuys());
-    ledger.Credit(Currency::energy, Tables().Config(kConfigEnergyPerAd, 10), "energy for an advertisement");
+    ledger.Credit(Currency::energy, Tables().Config(kConfigEnergyPerAd, kDefaultEnergyPerAd),
+                  "energy for an advertisement");
     Progress(ledger, kTargetAdsWatched, 1);
   } else {
     Refuse(kBadInput, "energy is bought with gems or an advertisement");

@@ -16,6 +16,8 @@ namespace {
 using nlohmann::json;
 
 constexpr std::size_t kMaxGuideName = 64;
+// A tutorial's pick of a hero or an equipment piece comes at the excellent quality.
+constexpr int kPickQuality = 30;
 // The patrol guide's coins and experience, which the client credits itself.
 constexpr const char* kPatrolGuide = "guide_patrol";
 constexpr int kPatrolGuideGold = 2500;
@@ -62,7 +64,7 @@ std::string GuideReward(Ledger& ledger) {
         std::ranges::any_of(Tables().characterAttribute, [&](const auto& row) { return row.CharacterId == item; });
     const bool gear = std::ranges::any_of(Tables().gearData, [&](const auto& row) { return row.WeaponId == item; });
     if (!hero && !gear) Refuse(kForeign, "the pick {} is no hero or equipment", item);
-    ledger.GrantItem(hero ? 3 : 2, item, 30, 1, reward, "guide pick", kNoStocks);
+    ledger.GrantItem(hero ? kRewardHero : kRewardEquipment, item, kPickQuality, 1, reward, "guide pick", kNoStocks);
   }
   return RewardAnswer(reward);
 }

@@ -22,6 +22,19 @@ constexpr int kConfigQuickMinutes = 8;
 constexpr int kConfigQuickEnergyTries = 9;
 constexpr int kConfigQuickEnergyPrice = 10;
 constexpr int kConfigPatrolHours = 11;
+// What the client assumes when those rows are missing: two hours a quick patrol, three bought with energy a day at
+// fifteen each, and sixteen hours of income at most.
+constexpr int kDefaultQuickMinutes = 120;
+constexpr int kDefaultQuickEnergyTries = 3;
+constexpr int kDefaultQuickEnergyPrice = 15;
+constexpr int kDefaultPatrolHours = 16;
+// The patrol's finds, as plain items of a reward: any equipment piece, of the common quality; any blueprint and
+// experience bottles, of the excellent one.
+constexpr const char* kAnyEquipment = "17";
+constexpr const char* kAnyBlueprint = "16";
+constexpr const char* kExpBottle = "5";
+constexpr int kCommonQuality = 10;
+constexpr int kExcellentQuality = 30;
 constexpr int kQuickFreeTries = 1;
 constexpr int kQuickAdTries = 2;
 
@@ -51,9 +64,13 @@ Income IncomeOf(const AccountState& state, std::int64_t minutes, std::int64_t no
           .expBottle = per(rate->PillDrop, rate->PillDropInterval)};
 }
 
+/// The most minutes of income a patrol gathers before it is claimed.
+std::int64_t MostPatrolMinutes() {
+  return std::int64_t{Tables().Config(kConfigPatrolHours, kDefaultPatrolHours)} * clock::kHourMs / clock::kMinuteMs;
+}
+
 std::int64_t PatrolMinutes(const AccountState& state, std::int64_t nowMs) {
-  const std::int64_t most = std::int64_t{Tables().Config(kConfigPatrolHours, 16)} * 60;
-  return std::clamp<std::int64_t>((nowMs - state.patrolStart) / clock::kMinuteMs, 0, most);
+  return std::clamp<std::int64_t>((nowMs - state.patrolStart) / clock::kMinuteMs, 0, MostPatrolMinutes());
 }
 
 json PatrolJson(const AccountState& state, std::int64_t nowMs) {
@@ -65,14 +82,17 @@ json PatrolJson(const AccountState& state, std::int64_t nowMs) {
 void GrantIncome(Ledger& ledger, const Income& income, Reward& reward) {
   ledger.Grant(Currency::gold, income.gold, reward, "patrol");
   ledger.Grant(Currency::exp, income.exp, reward, "patrol");
-  for (int i = 0; i < income.gear; ++i) ledger.GrantItem(1, "17", 10, 1, reward, "patrol");
-  if (income.paper > 0) ledger.GrantItem(1, "16", 30, income.paper, reward, "patrol");
-  if (income.expBottle > 0) ledger.GrantItem(1, "5", 30, income.expBottle, reward, "patrol");
+  for (int i = 0; i < income.gear; ++i)
+    ledger.GrantItem(kRewardItem, kAnyEquipment, kCommonQuality, 1, reward, "patrol");
+  if (income.paper > 0) ledger.GrantItem(kRewardItem, kAnyBlueprint, kExcellentQuality, income.paper, reward, "patrol");
+  if (income.expBottle > 0) {
+    ledger.GrantItem(kRewardItem, kExpBottle, kExcellentQuality, income.expBottle, reward, "patrol");
+  }
 }
 
 std::string PatrolData(Ledger& ledger) {
   const AccountState& state = ledger.State();
-  const int energyTries = Tables().Config(kConfigQuickEnergyTries, 3);
+  const int energyTries = Tables().Config(kConfigQuickEnergyTries, kDefaultQuickEnergyTries);
   return json{{"patrol", PatrolJson(state, ledger.Now())},
               {"quickPatrol",
                {{"free", std::max(0, kQuickFreeTries - state.daily.Get("quickFree"))},
@@ -87,9 +107,7 @@ std::string ReceivePatrolAward(Ledger& ledger) {
   Reward reward;
   GrantIncome(ledger, IncomeOf(state, minutes, ledger.Now()), reward);
   // The minutes not yet paid for go on counting.
-  state.patrolStart = minutes >= std::int64_t{Tables().Config(kConfigPatrolHours, 16)} * 60
-                          ? ledger.Now()
-                          : state.patrolStart + minutes * clock::kMinuteMs;
+  state.patrolStart = minutes >= MostPatrolMinutes() ? ledger.Now() : state.patrolStart + minutes * clock::kMinuteMs;
   Progress(ledger, kTargetPatrolClaims, 1);
   return json{{"patrol", PatrolJson(state, ledger.Now())}, {"reward", ToJson(reward)}}.dump();
 }
@@ -103,11 +121,12 @@ std::string ReceiveQuickPatrolAward(Ledger& ledger) {
     Progress(ledger, kTargetAdsWatched, 1);
   }
   if (type == kQuickEnergy) {
-    ledger.UseTry(state.daily, "quickEnergy", Tables().Config(kConfigQuickEnergyTries, 3));
-    ledger.Charge(Currency::energy, Tables().Config(kConfigQuickEnergyPrice, 15), "quick patrol");
+    ledger.UseTry(state.daily, "quickEnergy", Tables().Config(kConfigQuickEnergyTries, kDefaultQuickEnergyTries));
+    ledger.Charge(Currency::energy, Tables().Config(kConfigQuickEnergyPrice, kDefaultQuickEnergyPrice), "quick patrol");
   }
   Reward reward;
-  GrantIncome(ledger, IncomeOf(state, Tables().Config(kConfigQuickMinutes, 120), ledger.Now()), reward);
+  GrantIncome(ledger, IncomeOf(state, Tables().Config(kConfigQuickMinutes, kDefaultQuickMinutes), ledger.Now()),
+              reward);
   return RewardAnswer(reward);
 }
 
