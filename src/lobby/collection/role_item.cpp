@@ -49,7 +49,6 @@ void RoleItem::Init(int itemId, const std::string& charId, int level, int qualit
   PurpleSkillId = row.PurpleSkill;
   GoldSkillId = row.GoldSkill;
   RedSkillId = row.RedSkill;
-  CNname = row.ChineseName;
 
   if (fx_S) fx_S->SetActive(false);
   if (img_S) img_S->object().SetActive(std::ranges::find(kSpecialHeroes, OrderId) != std::end(kSpecialHeroes));

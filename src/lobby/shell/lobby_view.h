@@ -100,7 +100,6 @@ class LobbyView : public engine::Behaviour {
   void RefreshMonthlyCardBtn();
   void RefreshActiveBtn();
   void RefreshRookieBtn();
-  void RefreshNoviceTaskBtn();
   /// The unlocked look of the challenge and elite buttons.
   void RefreshChallengeBtn();
   void RefreshEliteBtn();

@@ -286,7 +286,6 @@ void LobbyView::RefreshDailyDealBtn() { Show(Btn_DailyDeal, true); }
 void LobbyView::RefreshMonthlyCardBtn() { Show(Btn_MonthCard, true); }
 void LobbyView::RefreshActiveBtn() { Show(Btn_Active, true); }
 void LobbyView::RefreshRookieBtn() { Show(Btn_Rookie, true); }
-void LobbyView::RefreshNoviceTaskBtn() { Show(Btn_NoviceTask, true); }
 void LobbyView::RefreshChallengeBtn() { UnlockLook(object().FindChild("Btn_ChallengeGame")); }
 void LobbyView::RefreshEliteBtn() { UnlockLook(object().FindChild("Btn_EliteGame")); }
 

@@ -34,7 +34,6 @@ const std::vector<engine::Ref<NoviceTaskItem>>& NoviceTaskInfoItem::Rows() {
 }
 
 void NoviceTaskInfoItem::InitData(int day) {
-  UnLockDay = day;
   if (orderId.empty()) {
     for (const auto& row : Template::static_mission_data::Tables) {
       if (row.Type == kNoviceTaskType && row.UnlockDay == day) orderId.push_back(row.OrderId);
