@@ -34,11 +34,15 @@ class TaskRow : public engine::Behaviour {
 
   /// Its key in `static_mission_data`.
   int OrderId = 0;
-  /// 0 not done, 1 waiting to be claimed, 2 claimed.
-  int status = 0;
+  /// The states of a task, as the server sends them too.
+  static constexpr int kNotDone = 0, kClaimable = 1, kClaimed = 2;
+  /// How a row's `RefreshView` goes: re-reading the server's entry first, or only redrawing.
+  static constexpr int kReread = 1, kRedraw = 2;
+
+  int status = kNotDone;
   int targetValue = 0;
   int nowValue = 0;
-  bool CanClaim() const { return status == 1; }
+  bool CanClaim() const { return status == kClaimable; }
 
   /// The language text of `TaskText` with the target in place of its "%s"; a text without one is followed by it.
   static std::string TaskText(const std::string& languageKey, int target);

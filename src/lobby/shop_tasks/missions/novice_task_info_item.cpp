@@ -47,7 +47,7 @@ void NoviceTaskInfoItem::InitData(int day) {
       continue;
     }
     bound[i]->InitData(orderId[i], *this);
-    bound[i]->RefreshView(1);
+    bound[i]->RefreshView(TaskRow::kReread);
     bound[i]->MoveToTrans();
   }
   RefreshItem();
@@ -55,16 +55,16 @@ void NoviceTaskInfoItem::InitData(int day) {
 
 engine::Object* NoviceTaskInfoItem::Trans(int status) const {
   switch (status) {
-    case 0: return UnDoneTrans.Get();
-    case 1: return DoneTrans.Get();
-    case 2: return GotTrans.Get();
+    case TaskRow::kNotDone: return UnDoneTrans.Get();
+    case TaskRow::kClaimable: return DoneTrans.Get();
+    case TaskRow::kClaimed: return GotTrans.Get();
     default: return nullptr;
   }
 }
 
 void NoviceTaskInfoItem::RefreshItem() {
   float height = kContentMargin;
-  for (int status = 0; status <= 2; ++status) {
+  for (int status = TaskRow::kNotDone; status <= TaskRow::kClaimed; ++status) {
     if (engine::Object* container = Trans(status)) height += TaskRow::FitContainer(*container);
   }
   if (!Content) return;
