@@ -156,6 +156,9 @@ class LobbyView : public engine::Behaviour {
 
   // Side buttons, in lobby_view_side_buttons.cpp.
   void BindSideButtons();
+  void BindPanelButtons();
+  void BindViewButtons();
+  void BindMenuButtons();
   void RefreshButtons();
   void RefreshOnShow();
   void ShowHero();
