@@ -201,7 +201,6 @@ MergeMarks EquipItem::Marks() const {
 }
 
 void EquipItem::SetSynState(bool isSelectToSyn, bool islock) {
-  IsSelectToSyn = isSelectToSyn;
   ShowMergeMarks(object(), Marks(), isSelectToSyn, islock, IsUse);
 }
 

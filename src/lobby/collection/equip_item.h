@@ -79,8 +79,6 @@ class EquipItem : public engine::Behaviour {
   bool IsCanSyn = false;
   /// Gear skill ids of the piece's quality, green to red.
   std::vector<int> weaponSkills;
-  bool IsSelectToSyn = false;
-  bool IsSelectToMat = false;
   /// The arrow may show.
   bool setActive = true;
   bool isShowUp = false;

@@ -155,7 +155,6 @@ MergeMarks RoleItem::Marks() const {
 }
 
 void RoleItem::SetSynState(bool isSelectToSyn, bool islock) {
-  IsSelectToSyn = isSelectToSyn;
   const bool inUse = ItemId != 0 && ItemId == PlayerData::NowUseRoleItemId;
   ShowMergeMarks(object(), Marks(), isSelectToSyn, islock, inUse);
   // The hero in use is never a material of another hero, whatever a release of a slot says.

@@ -82,8 +82,6 @@ class RoleItem : public engine::Behaviour {
   int GreenSkillId = 0, BlueSkillId = 0, PurpleSkillId = 0, GoldSkillId = 0, RedSkillId = 0;
   /// Gear skill ids of the hero's quality, green to red.
   std::vector<int> weaponSkills;
-  bool IsSelectToSyn = false;
-  bool IsSelectToMat = false;
   /// The cost of the next level.
   int needCoin = 0;
   int needExpBottle = 0;
