@@ -60,9 +60,9 @@ void Fill(EquipItem& card, int itemId, const std::string& nameId, bool worn, int
 }
 void ShowMergeDot(RoleItem& card, bool on) { card.SetRedDotActive(on); }
 void ShowMergeDot(EquipItem& card, bool on) {
-  card.SetRedDotActive(on, true, false);
+  card.SetRedDotActive(on, false);
   // An empty slot of the equipment tab means nothing here.
-  card.SetRedDotActive(false, false, true);
+  card.SetRedDotActive(false, true);
 }
 
 template <class Card>
