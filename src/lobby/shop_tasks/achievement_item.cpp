@@ -121,12 +121,9 @@ void AchievementItem::MoveToPool() {
 }
 
 void AchievementItem::MoveToTrans() {
+  if (!bound) return;
   MissionPanel* panel = Panel();
-  engine::Object* container = panel ? panel->GetTrans(status, type) : nullptr;
-  if (!container || !bound) return;
-  object().SetParent(container);
-  object().SetAsLastSibling();
-  SetActive(true);
+  MoveInto(panel ? panel->GetTrans(status, type) : nullptr);
 }
 
 void AchievementItem::OnClickBtnGo() {

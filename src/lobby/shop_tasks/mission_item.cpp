@@ -81,11 +81,7 @@ void MissionItem::RefreshView(int refreshType) {
 
 void MissionItem::MoveToTrans() {
   MissionPanel* panel = Panel();
-  engine::Object* container = panel ? panel->GetTrans(status, type) : nullptr;
-  if (!container) return;
-  object().SetParent(container);
-  object().SetAsLastSibling();
-  SetActive(true);
+  MoveInto(panel ? panel->GetTrans(status, type) : nullptr);
 }
 
 void MissionItem::OnClickBtnGo() {

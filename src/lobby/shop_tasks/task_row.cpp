@@ -77,4 +77,11 @@ void TaskRow::MakeRewardIcon(int reward, float scale) {
   icon.transform().SetLocalScale(scale);
 }
 
+void TaskRow::MoveInto(engine::Object* container) {
+  if (!container) return;
+  object().SetParent(container);
+  object().SetAsLastSibling();
+  SetActive(true);
+}
+
 }  // namespace game

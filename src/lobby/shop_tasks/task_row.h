@@ -58,6 +58,8 @@ class TaskRow : public engine::Behaviour {
   void Draw(bool shortNumbers, int points);
   /// The icon of the first row of reward group `reward`, made once per row.
   void MakeRewardIcon(int reward, float scale);
+  /// Shows the row last in its state's container; without a container it stays where it is.
+  void MoveInto(engine::Object* container);
 
  private:
   bool isFirst = true;

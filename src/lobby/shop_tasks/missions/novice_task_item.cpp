@@ -85,13 +85,7 @@ void NoviceTaskItem::RefreshView(int refreshType) {
   Draw(true, point);
 }
 
-void NoviceTaskItem::MoveToTrans() {
-  engine::Object* container = page ? page->Trans(status) : nullptr;
-  if (!container) return;
-  object().SetParent(container);
-  object().SetAsLastSibling();
-  SetActive(true);
-}
+void NoviceTaskItem::MoveToTrans() { MoveInto(page ? page->Trans(status) : nullptr); }
 
 void NoviceTaskItem::OnClickBtnGo() {
   PlaySound(Sfx::kButtonPress);
