@@ -66,9 +66,6 @@ void ChallengePanel::OpenPanel() {
   PopIn(*this, {btn_Close}, [] {
     if (GuideManager::Self) GuideManager::Self->GuideStepAction(kGuide, 2);
   });
-  level1OrderId = 11;
-  level2OrderId = 12;
-  level3OrderId = 13;
   levelIsLock.fill(0);
   levelSweep.fill(0);
   if (const account::ChallengeBody* body = Challenge()) {
@@ -99,8 +96,7 @@ void ChallengePanel::RefreshView() {
 }
 
 int ChallengePanel::LevelIdOf(int n) const {
-  const int key = n == 1 ? level1OrderId : n == 2 ? level2OrderId : level3OrderId;
-  return Template::static_level_data::Tables[key].LevelId;
+  return Template::static_level_data::Tables[kFirstLevelRow + n - 1].LevelId;
 }
 
 bool ChallengePanel::NoChances(LobbyRequest& press) {

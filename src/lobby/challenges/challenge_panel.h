@@ -32,8 +32,8 @@ class ChallengePanel : public LobbyPopup {
   engine::Ref<engine::ui::Text> tex_chance;
   FIELDS_FROM(LobbyPopup, btn_challenge, btn_sweep, levelMaterial, lockIcon, tex_chance)
 
-  /// The `static_level_data` keys of the three gold levels.
-  int level1OrderId = 11, level2OrderId = 12, level3OrderId = 13;
+  /// The `static_level_data` key of the first gold level; the other two follow it.
+  static constexpr int kFirstLevelRow = 11;
   /// 1: the level is open; 1: the level has been won and can be swept.
   std::array<int, kLevels> levelIsLock{}, levelSweep{};
 

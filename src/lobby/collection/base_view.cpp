@@ -45,11 +45,6 @@ void BaseView::OnHide() {
   if (lobby && lobby->DownBtns) lobby->DownBtns->SetRedDotActive(ClickBtnType::Base, DotShown());
 }
 
-bool BaseView::HasSomething() const {
-  const MuseumView* museum = LobbyViewOf<MuseumView>(ViewType::Museum);
-  return museum && museum->HasItem();
-}
-
 void BaseView::OnClickBtnMuseum() {
   btn_Museum->SetInteractable(false);
   PressFeedback(btn_Museum->transform(), {this, [this] {

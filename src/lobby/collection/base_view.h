@@ -19,8 +19,6 @@ class BaseView : public engine::Behaviour {
 
   FIELDS(btn_Museum)
 
-  /// The museum's answer: some artifact can be unlocked or raised. Nothing asks it.
-  bool HasSomething() const;
   void OnClickBtnMuseum();
 
  protected:

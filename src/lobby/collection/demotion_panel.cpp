@@ -30,6 +30,9 @@ REGISTER_BEHAVIOUR(DemotionPanel);
 namespace {
 
 constexpr int kReset = 3;
+/// The reason rows of a hero's and a piece's reset refund.
+constexpr int kHeroResetReason = 29;
+constexpr int kEquipResetReason = 35;
 /// Rows of `static_item_data` of the refund icons.
 constexpr int kCoinItem = 3;
 constexpr int kExpBottleItem = 5;
@@ -38,12 +41,10 @@ constexpr const char* kRewardIcon = "UI/RwardItem";
 constexpr const char* kHeroCard = "Lobby/RoleCard";
 constexpr const char* kEquipCard = "Lobby/EquipCard";
 
-/// The blueprint item of a slot's refund: the slot's own for gloves to shoes, the necklace's for any other.
+/// The blueprint item of a slot's refund: the slot's own for necklace to shoes, the necklace's for the weapon.
 int BlueprintItem(EquipType slot) {
-  const int value = static_cast<int>(slot);
-  return value >= static_cast<int>(EquipType::Gloves) && value <= static_cast<int>(EquipType::Shoes)
-             ? value + 4
-             : kNecklaceBlueprints;
+  const int own = EquipInfoPanel::DrawingsGetItemId(slot);
+  return own != 0 ? own : kNecklaceBlueprints;
 }
 
 }  // namespace
@@ -141,7 +142,7 @@ void DemotionPanel::Answered(const Resetting& item) {
   const std::string coinsLeft = std::to_string(PlayerData::Coin);
   if (item.hero) {
     PlayerData::UseGetGameCoin("gt_get_res", "coin", "10029", "3", std::to_string(gold), coinsLeft);
-    PlayerData::AnalysisGet(&backpack, 29);
+    PlayerData::AnalysisGet(&backpack, kHeroResetReason);
     ReportItemChange(true, item.nameId, ItemChange::Reset, item.level, item.quality, item.inUse);
     // The lists refill the cards from the owned entries, the hero in use's card included, and recount the totals.
     if (auto* heroes = CollectionLinks::Find<RoleView>()) {
@@ -150,7 +151,7 @@ void DemotionPanel::Answered(const Resetting& item) {
     }
   } else {
     PlayerData::UseGetGameCoin("gt_get_res", "coin", "10035", "3", std::to_string(gold), coinsLeft);
-    PlayerData::AnalysisGet(&backpack, 35);
+    PlayerData::AnalysisGet(&backpack, kEquipResetReason);
     ReportItemChange(false, item.nameId, ItemChange::Reset, item.level, item.quality, item.inUse);
     if (LobbyUIController* lobby = LobbyUIController::Instance.Get(); lobby && lobby->EquipView) {
       lobby->EquipView->RefreshEquipItems(0, nullptr);

@@ -78,8 +78,12 @@ std::shared_ptr<BackpackItemData> EntryOf(int itemId) {
 }  // namespace
 
 int EquipInfoPanel::DrawingsGetItemId(game::EquipType type) {
+  // The blueprint items follow the slots in the same order, necklace first.
+  constexpr int kBlueprintsAfterSlot = 4;
   const int slot = static_cast<int>(type);
-  return slot >= static_cast<int>(EquipType::Necklace) && slot <= static_cast<int>(EquipType::Shoes) ? slot + 4 : 0;
+  return slot >= static_cast<int>(EquipType::Necklace) && slot <= static_cast<int>(EquipType::Shoes)
+             ? slot + kBlueprintsAfterSlot
+             : 0;
 }
 
 void EquipInfoPanel::Fill(const EquipItem& equipItem) {

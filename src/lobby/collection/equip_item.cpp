@@ -90,7 +90,7 @@ void EquipItem::UpdateContent(const EquipItemData& itemData) {
   if (GameData::PlayerData) RegisterCard(GameData::PlayerData->AllEquips, this);
   const LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (const game::EquipView* view = lobby ? lobby->EquipView.Get() : nullptr) {
-    if (const ServiceDeck* slot = view->SlotOf(EquipType)) SetRedDotActive(!slot->BindEquip, false, true);
+    if (const ServiceDeck* slot = view->SlotOf(EquipType)) SetRedDotActive(!slot->BindEquip, true);
   }
   if (auto* merge = MergeView<EquipItem>::Active()) merge->ApplyStates(*this, entry);
 }
@@ -111,10 +111,9 @@ void EquipItem::Upgrade(int _level) {
   VoskSingleton<AnalysisManager>::Instance().Analysis("equipment_upgrade", &parameters);
 }
 
-void EquipItem::SetRedDotActive(bool active, bool setCanSyn, bool isEquipDot) {
+void EquipItem::SetRedDotActive(bool active, bool isEquipDot) {
   engine::ui::Image* dot = isEquipDot ? img_redDotForEquip.Get() : img_redDot.Get();
   if (dot) dot->object().SetActive(active);
-  if (setCanSyn) IsCanSyn = active;
 }
 
 void EquipItem::setBtnClick(bool enabled) {
@@ -201,7 +200,6 @@ MergeMarks EquipItem::Marks() const {
 }
 
 void EquipItem::SetSynState(bool isSelectToSyn, bool islock) {
-  IsSelectToSyn = isSelectToSyn;
   ShowMergeMarks(object(), Marks(), isSelectToSyn, islock, IsUse);
 }
 

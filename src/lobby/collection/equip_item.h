@@ -44,8 +44,8 @@ class EquipItem : public engine::Behaviour {
   void UpdateContent(const EquipItemData& itemData);
   /// After the server confirmed an upgrade: the new level, here and in the owned entry.
   void Upgrade(int _level);
-  /// With `isEquipDot` the empty-slot dot, else the merge dot; `setCanSyn` also keeps the merge verdict.
-  void SetRedDotActive(bool active, bool setCanSyn, bool isEquipDot);
+  /// With `isEquipDot` the empty-slot dot, else the merge dot.
+  void SetRedDotActive(bool active, bool isEquipDot);
   void setImgUpActive(bool isShow) { setActive = isShow; }
   void setBtnClick(bool enabled);
   void setLevelTextActive(bool isShow, int _level);
@@ -76,11 +76,8 @@ class EquipItem : public engine::Behaviour {
   int Value = 0;
   int ValueType = 0;
   bool InGameScene = false;
-  bool IsCanSyn = false;
   /// Gear skill ids of the piece's quality, green to red.
   std::vector<int> weaponSkills;
-  bool IsSelectToSyn = false;
-  bool IsSelectToMat = false;
   /// The arrow may show.
   bool setActive = true;
   bool isShowUp = false;

@@ -173,7 +173,7 @@ bool EquipView::CanEquip() const {
     const bool empty = !deck->BindEquip;
     for (const auto& card : player->AllEquips) {
       if (!card || static_cast<int>(card->EquipType) != deck->EquipType) continue;
-      card->SetRedDotActive(empty, false, true);
+      card->SetRedDotActive(empty, true);
       any = any || empty;
     }
   }

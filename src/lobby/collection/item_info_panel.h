@@ -51,8 +51,6 @@ class ItemInfoPanel : public engine::Behaviour {
   void FitSkillInfosView();
   void PlayFxs();
   void StopFxs();
-  /// In shop mode the panel shows an item on sale rather than an owned one.
-  bool InShopMode() const { return shopItemOrderId != 0; }
 
   /// The cost of the next level, as `refreshView` last wrote it.
   int needCoin = 0;

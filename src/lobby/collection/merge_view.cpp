@@ -60,9 +60,9 @@ void Fill(EquipItem& card, int itemId, const std::string& nameId, bool worn, int
 }
 void ShowMergeDot(RoleItem& card, bool on) { card.SetRedDotActive(on); }
 void ShowMergeDot(EquipItem& card, bool on) {
-  card.SetRedDotActive(on, true, false);
+  card.SetRedDotActive(on, false);
   // An empty slot of the equipment tab means nothing here.
-  card.SetRedDotActive(false, false, true);
+  card.SetRedDotActive(false, true);
 }
 
 template <class Card>
@@ -200,7 +200,6 @@ void MergeView<Card>::OnCardTap(Card& card) {
     if (slot && slot->ItemId != 0 && slot->ItemId == card.ItemId) {
       SetDown(slot, true);
       card.SetSynState(false, false);
-      card.IsSelectToMat = false;
       return;
     }
   }
@@ -260,7 +259,6 @@ void MergeView<Card>::FillMaterial(Card& card, Card& slot) {
                                   if (target) SetDown(target.Get(), true);
                                 }});
   card.SetSynState(true, false);
-  card.IsSelectToMat = true;
 }
 
 template <class Card>
@@ -324,7 +322,6 @@ void MergeView<Card>::SetDown(Card* slot, bool isMat) {
   for (const auto& live : LiveCards()) {
     if (!live || live->ItemId != slot->ItemId) continue;
     live->SetSynState(false, false);
-    live->IsSelectToMat = false;
   }
   slot->UpdataItemId(0);
 }
@@ -345,14 +342,12 @@ void MergeView<Card>::reductionView() {
     slot->setBtnClick(false);
     slot->setLevelTextActive(false, 0);
     slot->UpdataItemId(0);
-    slot->IsSelectToMat = false;
   }
   for (Card* slot : {slot_select.Get(), slot_upShown.Get()}) {
     if (!slot) continue;
     slot->object().SetActive(false);
     slot->setBtnClick(false);
   }
-  if (SynItem) SynItem->IsSelectToMat = false;
   SynItem = nullptr;
 }
 

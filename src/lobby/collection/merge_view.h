@@ -14,7 +14,6 @@
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
 #include "foundation/state/backpack_item_data.h"
-#include "lobby/collection/equip_item_data.h"
 #include "lobby/shell/lobby_request.h"
 #include "net/records/complex.h"
 

@@ -49,7 +49,6 @@ void RoleItem::Init(int itemId, const std::string& charId, int level, int qualit
   PurpleSkillId = row.PurpleSkill;
   GoldSkillId = row.GoldSkill;
   RedSkillId = row.RedSkill;
-  CNname = row.ChineseName;
 
   if (fx_S) fx_S->SetActive(false);
   if (img_S) img_S->object().SetActive(std::ranges::find(kSpecialHeroes, OrderId) != std::end(kSpecialHeroes));
@@ -156,7 +155,6 @@ MergeMarks RoleItem::Marks() const {
 }
 
 void RoleItem::SetSynState(bool isSelectToSyn, bool islock) {
-  IsSelectToSyn = isSelectToSyn;
   const bool inUse = ItemId != 0 && ItemId == PlayerData::NowUseRoleItemId;
   ShowMergeMarks(object(), Marks(), isSelectToSyn, islock, inUse);
   // The hero in use is never a material of another hero, whatever a release of a slot says.

@@ -80,11 +80,8 @@ class RoleItem : public engine::Behaviour {
   int WeaponId = 0;
   int SkillId = 0;
   int GreenSkillId = 0, BlueSkillId = 0, PurpleSkillId = 0, GoldSkillId = 0, RedSkillId = 0;
-  std::string CNname;
   /// Gear skill ids of the hero's quality, green to red.
   std::vector<int> weaponSkills;
-  bool IsSelectToSyn = false;
-  bool IsSelectToMat = false;
   /// The cost of the next level.
   int needCoin = 0;
   int needExpBottle = 0;

@@ -41,7 +41,6 @@ using Template::static_dna_data;
 constexpr int kShopChapterSeconds = 180;
 constexpr int kShopSystemRow = 1;
 constexpr float kPopStep = 0.1f;
-constexpr float kInputBackSeconds = 1.f;
 constexpr engine::Color kShort{1.f, 0.f, 0.f, 1.f};
 constexpr engine::Color kEnough{1.f, 1.f, 1.f, 1.f};
 

@@ -9,9 +9,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/guide/guide_manager.h"
-#include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_system_unlock.h"
 #include "lobby/shell/cached_record.h"
@@ -144,10 +142,7 @@ void DownBtns::Open(ClickBtnType tab) {
   } else {
     show();
   }
-  platform::analytics::EventParameters parameters;
-  parameters.Add("level_int", std::to_string(GameData::level_int));
-  parameters.Add("button_name", Info(tab).buttonName);
-  VoskSingleton<AnalysisManager>::Instance().Analysis("gt_all_button_click", &parameters);
+  LobbyUIController::ReportButton(Info(tab).buttonName);
   if (tab == ClickBtnType::Battle || tab == ClickBtnType::Base) SetRedDotActive(tab, false);
   Select(tab);
 }

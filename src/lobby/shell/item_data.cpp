@@ -50,7 +50,6 @@ void ItemData::RefreshData() {
       box[n] = at < text.size() ? std::string(1, text[at]) : "0";
     }
     Record = record.survivalTime;
-    IsGameResult = record.gameResult == 1;
   }
 }
 

@@ -17,7 +17,6 @@ struct ItemData {
   std::string LevelName;
   /// True when the chapter is open, whatever the name says.
   bool IsLock = false;
-  bool IsGameResult = false;
   /// Best survival time in seconds; 0 when none.
   int Record = 0;
   /// Chests 1 to 3: "0" not reached, "1" ready to claim, "2" claimed.

@@ -100,19 +100,17 @@ void LobbyUIController::OnStart() {
     if (auto* roleView = views[roles]->Get<RoleView>()) roleView->AddRoleItem();
   }
   if (GameData::PlayerData && EquipView) EquipView->AddEquipItem();
-  // --- The hero atlas: its entries are built with the lobby, and a waiting collection reward lights the Equip tab.
+  // The hero atlas's entries are built with the lobby, and a waiting collection reward lights the Equip tab.
   const auto atlasIndex = static_cast<std::size_t>(ViewType::RoleMap);
   if (atlasIndex < views.size() && views[atlasIndex]) {
     if (auto* atlas = views[atlasIndex]->Get<RoleMapView>()) {
       atlas->InitMapRoleData();
     }
   }
-  // --- end of the hero atlas.
-  // --- New heroes and pieces from the server rebuild their list.
+  // New heroes and pieces from the server join their list.
   AccountManager::Instance().ItemCreated.Add(this, [](const std::shared_ptr<BackpackItemData>& data) {
     if (data) CollectionLinks::CreateItem(*data);
   });
-  // --- end of new items.
   // The fund's tracks follow the cached record from the start, for the home tab's marker.
   if (GrowthFundView) GrowthFundView->RefreshReward(false);
   OpenView(ViewType::Battle);

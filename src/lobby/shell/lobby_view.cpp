@@ -43,6 +43,8 @@ namespace {
 constexpr const char* kSwapTween = "LobbyView.Swap";
 constexpr int kStoryKind = 1;
 constexpr int kBestTimeText = 688;
+/// The tint of an unreached chapter's icon: a dark, slightly see-through shape.
+constexpr engine::Color kUnreachedShade{0.16f, 0.14f, 0.3f, 0.85f};
 
 AccountManager& Account() { return AccountManager::Instance(); }
 
@@ -86,20 +88,19 @@ void LobbyView::BuildChapterList() {
   RebuildRecords();
   const int count = static_cast<int>(PlayerData::AllLevelMap.size());
   if (!scrollView) return;
-  scrollView->SetItems(
-      count,
-      {this, [](engine::Object& cell, int index) {
-         ItemData& item = PlayerData::AllLevelMap[static_cast<std::size_t>(index)];
-         item.IsLock = PlayerData::LockLevelCount >= item.LevelId;
-         if (engine::Object* icon = cell.FindChild("icon")) {
-           auto& image = icon->Require<engine::ui::Image>();
-           image.SetSprite(fmt::format("MapIcon/{}", item.LevelId));
-           // An unreached chapter shows as a dark shape.
-           image.material = item.IsLock ? engine::render::Material::Normal : engine::render::Material::Fill;
-           image.color = item.IsLock ? engine::Color{1.f, 1.f, 1.f, 1.f} : engine::Color{0.16f, 0.14f, 0.3f, 0.85f};
-         }
-         if (engine::Object* lock = cell.FindChild("Lock")) lock->SetActive(!item.IsLock);
-       }});
+  scrollView->SetItems(count, {this, [](engine::Object& cell, int index) {
+                                 ItemData& item = PlayerData::AllLevelMap[static_cast<std::size_t>(index)];
+                                 item.IsLock = PlayerData::LockLevelCount >= item.LevelId;
+                                 if (engine::Object* icon = cell.FindChild("icon")) {
+                                   auto& image = icon->Require<engine::ui::Image>();
+                                   image.SetSprite(fmt::format("MapIcon/{}", item.LevelId));
+                                   // An unreached chapter shows as a dark shape.
+                                   image.material =
+                                       item.IsLock ? engine::render::Material::Normal : engine::render::Material::Fill;
+                                   image.color = item.IsLock ? engine::Color{1.f, 1.f, 1.f, 1.f} : kUnreachedShade;
+                                 }
+                                 if (engine::Object* lock = cell.FindChild("Lock")) lock->SetActive(!item.IsLock);
+                               }});
   scrollView->SelectCell(PlayerData::LockLevelCount - 1);
 }
 

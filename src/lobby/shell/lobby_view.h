@@ -100,7 +100,6 @@ class LobbyView : public engine::Behaviour {
   void RefreshMonthlyCardBtn();
   void RefreshActiveBtn();
   void RefreshRookieBtn();
-  void RefreshNoviceTaskBtn();
   /// The unlocked look of the challenge and elite buttons.
   void RefreshChallengeBtn();
   void RefreshEliteBtn();
@@ -157,6 +156,9 @@ class LobbyView : public engine::Behaviour {
 
   // Side buttons, in lobby_view_side_buttons.cpp.
   void BindSideButtons();
+  void BindPanelButtons();
+  void BindViewButtons();
+  void BindMenuButtons();
   void RefreshButtons();
   void RefreshOnShow();
   void ShowHero();

@@ -114,6 +114,13 @@ engine::ui::CanvasGroup* Fader(engine::Object& entry) { return entry.Get<engine:
 }  // namespace
 
 void LobbyView::BindSideButtons() {
+  BindPanelButtons();
+  BindViewButtons();
+  BindMenuButtons();
+}
+
+/// The buttons that open a panel over the home tab.
+void LobbyView::BindPanelButtons() {
   if (Btn_Patrol) {
     OnPress(*Btn_Patrol, this, [] {
       if (Lobby() && Lobby()->PatrolPanel) Lobby()->PatrolPanel->OpenPanel();
@@ -124,13 +131,6 @@ void LobbyView::BindSideButtons() {
     OnPress(*Btn_Daily, this, [] {
       if (Lobby() && Lobby()->DailyRewardPanel) Lobby()->DailyRewardPanel->OpenPanel();
       LobbyUIController::ReportButton("17");
-    });
-  }
-  if (Btn_GrowthFund) {
-    Btn_GrowthFund->onClick.Add(this, [] {
-      HideBars(true);
-      if (Lobby()) Lobby()->OpenView(ViewType::GrowthFund);
-      LobbyUIController::ReportButton("9");
     });
   }
   missionRequest.Bind(Btn_Mission, [this] {
@@ -164,6 +164,35 @@ void LobbyView::BindSideButtons() {
       LobbyUIController::ReportButton("8");
     });
   }
+  emailRequest.Bind(Btn_Email, [this] { OpenEmail(); });
+  if (Btn_Rookie) {
+    Btn_Rookie->onClick.Add(this, [this] {
+      btnActiveMaskEvent();
+      LobbyUIController::ClickAni(Btn_Rookie->transform(), {this, [this] {
+                                                              if (Lobby() && Lobby()->RookiePanel)
+                                                                Lobby()->RookiePanel->OpenPanel();
+                                                              if (Btn_Rookie->object().ChildCount() > 0) {
+                                                                Btn_Rookie->object().Child(0).SetActive(false);
+                                                              }
+                                                            }});
+    });
+  }
+  if (Btn_FirstPurchase) {
+    Btn_FirstPurchase->onClick.Add(this, [] {
+      if (Lobby() && Lobby()->FirstPurchasePanel) Lobby()->FirstPurchasePanel->OpenPanel();
+    });
+  }
+}
+
+/// The buttons that give the screen to a full view.
+void LobbyView::BindViewButtons() {
+  if (Btn_GrowthFund) {
+    Btn_GrowthFund->onClick.Add(this, [] {
+      HideBars(true);
+      if (Lobby()) Lobby()->OpenView(ViewType::GrowthFund);
+      LobbyUIController::ReportButton("9");
+    });
+  }
   if (Btn_GoRole) {
     Btn_GoRole->onClick.Add(this, [this] {
       const bool reached = platform::preferences::GetInt(kHeroesGuide) == kHeroesGuideAtButton;
@@ -178,24 +207,6 @@ void LobbyView::BindSideButtons() {
       LobbyUIController::ReportButton("3");
     });
   }
-  emailRequest.Bind(Btn_Email, [this] { OpenEmail(); });
-  if (Btn_Rookie) {
-    Btn_Rookie->onClick.Add(this, [this] {
-      btnActiveMaskEvent();
-      LobbyUIController::ClickAni(Btn_Rookie->transform(), {this, [this] {
-                                                              if (Lobby() && Lobby()->RookiePanel)
-                                                                Lobby()->RookiePanel->OpenPanel();
-                                                              if (Btn_Rookie->object().ChildCount() > 0) {
-                                                                Btn_Rookie->object().Child(0).SetActive(false);
-                                                              }
-                                                            }});
-    });
-  }
-  activePress.Bind(Btn_Active, [this] {
-    activePress.Hold();
-    LobbyUIController::ClickAni(Btn_Active->transform(), {this, &LobbyView::OpenActiveMenu});
-  });
-  if (Btn_ActiveMask) Btn_ActiveMask->onClick.Add(this, [this] { btnActiveMaskEvent(); });
   dailyDealPress.Bind(Btn_DailyDeal, [this] {
     dailyDealPress.Hold();
     LobbyUIController::ClickAni(Btn_DailyDeal->transform(), {this, [this] {
@@ -204,19 +215,23 @@ void LobbyView::BindSideButtons() {
                                                                dailyDealPress.End();
                                                              }});
   });
-  morePress.Bind(Btn_MoreBtn, [this] { OpenMoreMenu(); });
-  if (Btn_MoreBtnMask) Btn_MoreBtnMask->onClick.Add(this, &LobbyView::btnMoreMaskEvent);
-  if (Btn_FirstPurchase) {
-    Btn_FirstPurchase->onClick.Add(this, [] {
-      if (Lobby() && Lobby()->FirstPurchasePanel) Lobby()->FirstPurchasePanel->OpenPanel();
-    });
-  }
   if (Btn_MonthCard) {
     Btn_MonthCard->onClick.Add(this, [] {
       if (Lobby()) Lobby()->OpenView(ViewType::MonthlyCard);
       HideBars(false);
     });
   }
+}
+
+/// The activities and "more" menus, and the button that folds the top bar's counters back.
+void LobbyView::BindMenuButtons() {
+  activePress.Bind(Btn_Active, [this] {
+    activePress.Hold();
+    LobbyUIController::ClickAni(Btn_Active->transform(), {this, &LobbyView::OpenActiveMenu});
+  });
+  if (Btn_ActiveMask) Btn_ActiveMask->onClick.Add(this, [this] { btnActiveMaskEvent(); });
+  morePress.Bind(Btn_MoreBtn, [this] { OpenMoreMenu(); });
+  if (Btn_MoreBtnMask) Btn_MoreBtnMask->onClick.Add(this, &LobbyView::btnMoreMaskEvent);
   closeTopPress.Bind(Btn_CloseTopInfoShow, [this] {
     TopInfo* top = Lobby() ? Lobby()->TopInfos.Get() : nullptr;
     if (!top) {
@@ -285,7 +300,6 @@ void LobbyView::RefreshDailyDealBtn() { Show(Btn_DailyDeal, true); }
 void LobbyView::RefreshMonthlyCardBtn() { Show(Btn_MonthCard, true); }
 void LobbyView::RefreshActiveBtn() { Show(Btn_Active, true); }
 void LobbyView::RefreshRookieBtn() { Show(Btn_Rookie, true); }
-void LobbyView::RefreshNoviceTaskBtn() { Show(Btn_NoviceTask, true); }
 void LobbyView::RefreshChallengeBtn() { UnlockLook(object().FindChild("Btn_ChallengeGame")); }
 void LobbyView::RefreshEliteBtn() { UnlockLook(object().FindChild("Btn_EliteGame")); }
 

@@ -170,7 +170,6 @@ void LobbyView::ShowChapters() {
 void LobbyView::ReturnStep() {
   ShowChapters();
   OpenGuideNotices();
-  // Side buttons: the gift and the patrol.
   ShowReturnButtons();
   OpenOncePanels();
   if (ReconnectionData::GetValue(ReconnectEnum::ReConnect) == 1 &&

@@ -1,6 +1,7 @@
 #include "lobby/shell/move_bar.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/strings.h"
 #include "engine/scene/behaviour_type.h"
@@ -69,7 +70,6 @@ void MoveBar::RefreshBox(int level) {
 }
 
 void MoveBar::refreshBoxShown() {
-  rewardID.clear();
   const ItemData* item = Record();
   const engine::Ref<RwardItem> previews[] = {Reward1, Reward2, Reward3};
   const engine::Ref<engine::Object> ready[] = {obj_FxReward1, obj_FxReward2, obj_FxReward3};
@@ -79,7 +79,6 @@ void MoveBar::refreshBoxShown() {
     const std::vector<int> rows =
         awardKey ? TabGet::Get_static_reward_data_ORDERIDs(Template::static_award_level::Tables[awardKey].RewardId)
                  : std::vector<int>{};
-    rewardID.push_back(rows.empty() ? 0 : rows.front());
     if (previews[n] && !rows.empty()) {
       const auto& row = Template::static_reward_data::Tables[rows.front()];
       previews[n]->initData(engine::TryParseInt(row.ItemId).value_or(0), row.ItemMaxNum, false);

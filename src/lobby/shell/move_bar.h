@@ -6,7 +6,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
@@ -40,8 +39,6 @@ class MoveBar : public engine::Behaviour {
 
   /// Chapter shown now; 0 before the first.
   int LevelId() const { return levelId; }
-  /// `static_reward_data` keys of the three previews.
-  std::vector<int> rewardID;
 
   /// Shows chapter `levelId`: previews, marks and the fill.
   void RefreshBox(int levelId);

@@ -33,7 +33,6 @@ void TapToGuidePanel::OnHide() { Close(); }
 
 void TapToGuidePanel::OpenPanel() {
   engine::game_time::SetScale(0.f);
-  ClickIndex = 0;
   open = true;
   SetActive(true);
   engine::Transform& hand = moveImg->transform();
@@ -50,7 +49,6 @@ void TapToGuidePanel::OpenPanel() {
 void TapToGuidePanel::Close() {
   if (!open) return;
   open = false;
-  ++ClickIndex;
   if (auto* tip = engine::scenes::FindBehaviour<GameGuidePanel>()) {
     tip->OpenPanel("Watch out! A bold wave of enemies is coming into impact!", false, false, kWarningSeconds);
   }

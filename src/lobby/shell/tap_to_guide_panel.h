@@ -23,9 +23,6 @@ class TapToGuidePanel : public engine::Behaviour {
 
   FIELDS(moveImg, btnClose, Tip)
 
-  /// Taps taken since the hint opened.
-  int ClickIndex = 0;
-
   /// Freezes the battle and starts the hand and the hint; showing the panel does the same.
   void OpenPanel();
   /// Ends the hint; also what hiding it by any other way does. Runs once per opening.

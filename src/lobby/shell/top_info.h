@@ -55,8 +55,6 @@ class TopInfo : public engine::Behaviour {
   void OnClickBtnOpen(int type, engine::Action act = {});
   /// Turns the fold button's arrow: 0 folded, 180 open.
   void TurnFoldIcon(float degrees);
-  /// Seconds left to the next energy point.
-  int SecondsToNextPoint() const { return temp; }
 
  protected:
   void OnCreate() override;

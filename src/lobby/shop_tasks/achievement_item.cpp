@@ -53,7 +53,7 @@ void AchievementItem::InitData(int orderId, bool finish) {
   if (buttonGo) buttonGo->onClick.Clear();
   MissionPanel::GoTo(row.Goto, buttonGo, nullptr);
   if (finish) {
-    status = 2;
+    status = kClaimed;
     targetValue = nowValue = engine::ParseInt(row.Target);
     index = -1;
   } else {
@@ -86,7 +86,7 @@ void AchievementItem::RefreshView(int refreshType) {
     SetActive(false);
     return;
   }
-  if (refreshType == 1) ReadEntry();
+  if (refreshType == kReread) ReadEntry();
   const auto& row = Template::static_mission_data::Tables[OrderId];
   if (info) info->SetText(TaskText(row.TaskText, targetValue));
   Draw(false, 0);
@@ -110,7 +110,7 @@ void AchievementItem::Got(const std::vector<account::TaskEntry>& achievements) {
       return;
     }
   }
-  status = 2;
+  status = kClaimed;
 }
 
 void AchievementItem::MoveToPool() {
@@ -121,17 +121,14 @@ void AchievementItem::MoveToPool() {
 }
 
 void AchievementItem::MoveToTrans() {
+  if (!bound) return;
   MissionPanel* panel = Panel();
-  engine::Object* container = panel ? panel->GetTrans(status, type) : nullptr;
-  if (!container || !bound) return;
-  object().SetParent(container);
-  object().SetAsLastSibling();
-  SetActive(true);
+  MoveInto(panel ? panel->GetTrans(status, type) : nullptr);
 }
 
 void AchievementItem::OnClickBtnGo() {
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonPress);
-  if (status != 1) return;
+  if (status != kClaimable) return;
   const std::string taskId = std::to_string(Template::static_mission_data::Tables[OrderId].TaskId);
   claim.Send(
       net::http::HttpApi::receiveTaskAward,
@@ -147,9 +144,9 @@ void AchievementItem::OnClickBtnGo() {
             answer && answer->body ? answer->body->achievement.value_or(std::vector<account::TaskEntry>{})
                                    : std::vector<account::TaskEntry>{};
         account.GetTaskData(engine::Action::Unowned([] {}));
-        status = 2;
+        status = kClaimed;
         Got(listed);
-        RefreshView(2);
+        RefreshView(kRedraw);
         if (MissionPanel* panel = Panel()) panel->RefreshItem();
         PlayerData::AnalysisGet(reward, kAchievementReason);
         LobbyUIController* lobby = LobbyUIController::Instance.Get();

@@ -72,7 +72,7 @@ void MissionItem::ReadEntry() {
 
 void MissionItem::RefreshView(int refreshType) {
   if (OrderId == 0) return;
-  if (refreshType == 1) ReadEntry();
+  if (refreshType == kReread) ReadEntry();
   const auto& row = Template::static_mission_data::Tables[OrderId];
   point = type == 1 ? row.DailyPoint : row.WeeklyPoint;
   if (info) info->SetText(TaskText(row.TaskText, targetValue));
@@ -81,11 +81,7 @@ void MissionItem::RefreshView(int refreshType) {
 
 void MissionItem::MoveToTrans() {
   MissionPanel* panel = Panel();
-  engine::Object* container = panel ? panel->GetTrans(status, type) : nullptr;
-  if (!container) return;
-  object().SetParent(container);
-  object().SetAsLastSibling();
-  SetActive(true);
+  MoveInto(panel ? panel->GetTrans(status, type) : nullptr);
 }
 
 void MissionItem::OnClickBtnGo() {
@@ -94,7 +90,7 @@ void MissionItem::OnClickBtnGo() {
   LobbyUIController::ClickAni(
       buttonClaim->transform(),
       {this, [this] {
-         if (status != 1) {
+         if (status != kClaimable) {
            claim.End();
            return;
          }
@@ -115,8 +111,8 @@ void MissionItem::OnClickBtnGo() {
 }
 
 void MissionItem::Claimed() {
-  status = 2;
-  RefreshView(2);
+  status = kClaimed;
+  RefreshView(kRedraw);
   MissionPanel* panel = Panel();
   if (panel) panel->RefreshPoint(type);
   MoveToTrans();

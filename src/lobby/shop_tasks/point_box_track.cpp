@@ -34,6 +34,8 @@ namespace {
 /// Points that fill the bar of a missions tab.
 constexpr float kFullPoints = 100.f;
 constexpr float kEvenBoxScale = 0.7f;
+/// The scale of a preview's reward icons; three in a row stand smaller to fit the bubble.
+constexpr float kPreviewIconScale = 0.8f, kThreePreviewIconScale = 0.55f;
 /// Patrol coins are minutes of the chapter's coin rate.
 constexpr int kMinutesPerHour = 60;
 
@@ -231,7 +233,7 @@ void PointBoxTrack::Preview(int index) {
   for (const auto& [item, amount] : icons) {
     auto& icon = engine::Instantiate("UI/RwardItem", rewardTrans.Get()).Require<RwardItem>();
     icon.initData(item, amount, false);
-    icon.transform().SetLocalScale(icons.size() == 3 ? 0.55f : 0.8f);
+    icon.transform().SetLocalScale(icons.size() == 3 ? kThreePreviewIconScale : kPreviewIconScale);
   }
   engine::Transform& pop = showRewardTrans->transform();
   const engine::Vec2 box = boxButtons[static_cast<std::size_t>(index)]->transform().AnchoredPosition();

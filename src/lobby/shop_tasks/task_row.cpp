@@ -46,11 +46,11 @@ void TaskRow::Draw(bool shortNumbers, int points) {
   const auto show = [](auto& ref, bool on) {
     if (ref) ref->object().SetActive(on);
   };
-  show(buttonGo, status == 0);
-  show(buttonClaim, status == 1);
-  if (obj_Bar) obj_Bar->SetActive(status != 1);
-  if (obj_Finish) obj_Finish->SetActive(status == 2);
-  if (BG) BG->SetSprite(status == 1 ? spriteDone : spriteNormal);
+  show(buttonGo, status == kNotDone);
+  show(buttonClaim, status == kClaimable);
+  if (obj_Bar) obj_Bar->SetActive(status != kClaimable);
+  if (obj_Finish) obj_Finish->SetActive(status == kClaimed);
+  if (BG) BG->SetSprite(status == kClaimable ? spriteDone : spriteNormal);
   if (bar) bar->SetFill(Fraction(nowValue, targetValue));
   if (value) {
     value->SetText(shortNumbers
@@ -75,6 +75,13 @@ void TaskRow::MakeRewardIcon(int reward, float scale) {
   icon.initData(engine::ParseInt(row.ItemId), row.ItemMinNum, false);
   icon.CloseChackInPut();
   icon.transform().SetLocalScale(scale);
+}
+
+void TaskRow::MoveInto(engine::Object* container) {
+  if (!container) return;
+  object().SetParent(container);
+  object().SetAsLastSibling();
+  SetActive(true);
 }
 
 }  // namespace game

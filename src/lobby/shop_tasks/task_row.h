@@ -34,11 +34,15 @@ class TaskRow : public engine::Behaviour {
 
   /// Its key in `static_mission_data`.
   int OrderId = 0;
-  /// 0 not done, 1 waiting to be claimed, 2 claimed.
-  int status = 0;
+  /// The states of a task, as the server sends them too.
+  static constexpr int kNotDone = 0, kClaimable = 1, kClaimed = 2;
+  /// How a row's `RefreshView` goes: re-reading the server's entry first, or only redrawing.
+  static constexpr int kReread = 1, kRedraw = 2;
+
+  int status = kNotDone;
   int targetValue = 0;
   int nowValue = 0;
-  bool CanClaim() const { return status == 1; }
+  bool CanClaim() const { return status == kClaimable; }
 
   /// The language text of `TaskText` with the target in place of its "%s"; a text without one is followed by it.
   static std::string TaskText(const std::string& languageKey, int target);
@@ -54,6 +58,8 @@ class TaskRow : public engine::Behaviour {
   void Draw(bool shortNumbers, int points);
   /// The icon of the first row of reward group `reward`, made once per row.
   void MakeRewardIcon(int reward, float scale);
+  /// Shows the row last in its state's container; without a container it stays where it is.
+  void MoveInto(engine::Object* container);
 
  private:
   bool isFirst = true;

@@ -117,7 +117,6 @@ void MailInfoPanel::OnClickBtnClaim() {
                  box->RefreshItem();
                }
                SetActive(false);
-               isGet = true;
                // The button stays off until the new list is in.
                claim.Send(
                    net::http::HttpApi::getMailData,

@@ -33,7 +33,6 @@ class MailInfoPanel : public engine::Behaviour {
   void OnClickBtnColse();
 
   int Index = 0;
-  bool isGet = false;
 
  protected:
   void OnCreate() override;

@@ -43,13 +43,18 @@ constexpr int kDailyBoxReason = 5, kWeeklyBoxReason = 7;
 /// The height of the tab marker's bounce, in canvas units: a slim bar under the tab's label.
 constexpr float kMarkerPeak = 24.f, kMarkerRest = 14.f;
 
+template <class Entry>
+bool AnyTaskClaimable(const std::vector<Entry>& tasks) {
+  return std::any_of(tasks.begin(), tasks.end(),
+                     [](const Entry& entry) { return entry.status == TaskRow::kClaimable; });
+}
+
 template <class Period>
 bool AnyWaiting(const std::optional<Period>& period, bool withBoxes) {
   if (!period) return false;
   const auto& tasks = Listed(period->task);
-  const bool task = std::any_of(tasks.begin(), tasks.end(), [](const auto& entry) { return entry.status == 1; });
   // A period's boxes count only while it lists missions.
-  return task || (withBoxes && !tasks.empty() && AnyClaimable(period->activeReward));
+  return AnyTaskClaimable(tasks) || (withBoxes && !tasks.empty() && AnyClaimable(period->activeReward));
 }
 
 account::TaskBody* Body() {
@@ -200,13 +205,13 @@ void MissionPanel::MoveItem() {
   for (const auto* list : {&DailyItems(), &WeeklyItems()}) {
     for (const auto& row : *list) {
       if (!row) continue;
-      row->RefreshView(1);
+      row->RefreshView(TaskRow::kReread);
       row->MoveToTrans();
     }
   }
   for (const auto& row : AchItems()) {
     if (!row) continue;
-    row->RefreshView(1);
+    row->RefreshView(TaskRow::kReread);
     row->MoveToPool();
     if (row->bound) row->MoveToTrans();
   }
@@ -214,7 +219,7 @@ void MissionPanel::MoveItem() {
 
 engine::Object* MissionPanel::GetTrans(int status, int type) const {
   static constexpr const char* kNames[] = {"UnDone", "Done", "Got"};
-  if (status < 0 || status > 2) return nullptr;
+  if (status < TaskRow::kNotDone || status > TaskRow::kClaimed) return nullptr;
   const engine::Ref<engine::Object>& content = type == kDailyTab    ? dailyContent
                                                : type == kWeeklyTab ? weeklyContent
                                                                     : achContent;
@@ -234,7 +239,7 @@ void MissionPanel::RefreshPoint(int type) {
 void MissionPanel::RefreshItem() {
   for (int type = kDailyTab; type <= kAchTab; ++type) {
     float height = kContentMargin;
-    for (int status = 0; status <= 2; ++status) {
+    for (int status = TaskRow::kNotDone; status <= TaskRow::kClaimed; ++status) {
       if (engine::Object* container = GetTrans(status, type)) {
         height += TaskRow::FitContainer(*container);
       }
@@ -266,15 +271,14 @@ bool MissionPanel::TabWaits(int tab) const {
   const auto& listed = Listed(body->achievement);
   return std::any_of(achItems.begin(), achItems.end(),
                      [](const auto& row) { return row && row->bound && row->CanClaim(); }) ||
-         (achItems.empty() && std::any_of(listed.begin(), listed.end(), [](const auto& e) { return e.status == 1; }));
+         (achItems.empty() && AnyTaskClaimable(listed));
 }
 
 bool MissionPanel::HasRedPoint() {
   const account::TaskBody* body = Body();
   if (!body) return false;
-  const auto& achievements = Listed(body->achievement);
   return AnyWaiting(body->dailyTask, true) || AnyWaiting(body->weeklyTask, true) ||
-         std::any_of(achievements.begin(), achievements.end(), [](const auto& entry) { return entry.status == 1; });
+         AnyTaskClaimable(Listed(body->achievement));
 }
 
 void MissionPanel::RefreshRedPoint(int tab) {

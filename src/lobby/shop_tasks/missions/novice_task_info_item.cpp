@@ -34,7 +34,6 @@ const std::vector<engine::Ref<NoviceTaskItem>>& NoviceTaskInfoItem::Rows() {
 }
 
 void NoviceTaskInfoItem::InitData(int day) {
-  UnLockDay = day;
   if (orderId.empty()) {
     for (const auto& row : Template::static_mission_data::Tables) {
       if (row.Type == kNoviceTaskType && row.UnlockDay == day) orderId.push_back(row.OrderId);
@@ -48,7 +47,7 @@ void NoviceTaskInfoItem::InitData(int day) {
       continue;
     }
     bound[i]->InitData(orderId[i], *this);
-    bound[i]->RefreshView(1);
+    bound[i]->RefreshView(TaskRow::kReread);
     bound[i]->MoveToTrans();
   }
   RefreshItem();
@@ -56,16 +55,16 @@ void NoviceTaskInfoItem::InitData(int day) {
 
 engine::Object* NoviceTaskInfoItem::Trans(int status) const {
   switch (status) {
-    case 0: return UnDoneTrans.Get();
-    case 1: return DoneTrans.Get();
-    case 2: return GotTrans.Get();
+    case TaskRow::kNotDone: return UnDoneTrans.Get();
+    case TaskRow::kClaimable: return DoneTrans.Get();
+    case TaskRow::kClaimed: return GotTrans.Get();
     default: return nullptr;
   }
 }
 
 void NoviceTaskInfoItem::RefreshItem() {
   float height = kContentMargin;
-  for (int status = 0; status <= 2; ++status) {
+  for (int status = TaskRow::kNotDone; status <= TaskRow::kClaimed; ++status) {
     if (engine::Object* container = Trans(status)) height += TaskRow::FitContainer(*container);
   }
   if (!Content) return;

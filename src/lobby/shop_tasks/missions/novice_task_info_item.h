@@ -26,9 +26,6 @@ class NoviceTaskInfoItem : public engine::Behaviour {
   engine::Ref<engine::ui::Image> mask;
   FIELDS(UnDoneTrans, DoneTrans, GotTrans, Content, mask)
 
-  /// 1 to 7.
-  int UnLockDay = 0;
-
   /// Binds the page's rows to the day's tasks in table order, draws them and sizes the list.
   void InitData(int day);
   /// Sizes the containers to their rows and the list to the containers.
@@ -39,7 +36,6 @@ class NoviceTaskInfoItem : public engine::Behaviour {
   engine::Object* Trans(int status) const;
   /// Shows the page with the mask fading off it.
   void ScrollViewAnimation();
-  const std::vector<int>& OrderIds() const { return orderId; }
 
  private:
   const std::vector<engine::Ref<NoviceTaskItem>>& Rows();

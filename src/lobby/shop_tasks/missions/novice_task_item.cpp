@@ -78,27 +78,21 @@ void NoviceTaskItem::ReadRecord() {
 
 void NoviceTaskItem::RefreshView(int refreshType) {
   if (OrderId == 0) return;
-  if (refreshType == 1) ReadRecord();
+  if (refreshType == kReread) ReadRecord();
   const auto& row = Template::static_mission_data::Tables[OrderId];
   point = row.NewbieEventPoint;
   if (info) info->SetText(TaskText(row.TaskText, targetValue));
   Draw(true, point);
 }
 
-void NoviceTaskItem::MoveToTrans() {
-  engine::Object* container = page ? page->Trans(status) : nullptr;
-  if (!container) return;
-  object().SetParent(container);
-  object().SetAsLastSibling();
-  SetActive(true);
-}
+void NoviceTaskItem::MoveToTrans() { MoveInto(page ? page->Trans(status) : nullptr); }
 
 void NoviceTaskItem::OnClickBtnGo() {
   PlaySound(Sfx::kButtonPress);
   claim.Hold();
   LobbyUIController::ClickAni(buttonClaim->transform(),
                               {this, [this] {
-                                 if (status != 1) {
+                                 if (status != kClaimable) {
                                    claim.End();
                                    return;
                                  }
@@ -116,15 +110,15 @@ void NoviceTaskItem::OnClickBtnGo() {
 void NoviceTaskItem::Claimed() {
   const auto& answer = AccountManager::Instance().Novice7TaskRewardData;
   if (answer && answer->body && answer->body->reward) PlayerData::AnalysisGet(*answer->body->reward, kTaskReason);
-  status = 2;
+  status = kClaimed;
   // The cached record learns of the claim too, so that a rebind before the next fetch keeps it.
   if (account::Novice7Task* event = NoviceTaskPanel::Event(); event && event->taskStatus) {
     auto& days = *event->taskStatus;
     const auto day = static_cast<std::size_t>(unLockDay - 1);
     const auto at = static_cast<std::size_t>(showPriority - 1);
-    if (day < days.size() && at < days[day].size()) days[day][at] = 2;
+    if (day < days.size() && at < days[day].size()) days[day][at] = kClaimed;
   }
-  RefreshView(2);
+  RefreshView(kRedraw);
   NoviceTaskPanel* panel = Panel();
   if (panel) panel->RefreshPoint(point);
   MoveToTrans();

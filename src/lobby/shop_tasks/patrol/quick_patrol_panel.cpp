@@ -11,7 +11,6 @@
 #include "foundation/analytics/analysis_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_award_level.h"
-#include "lobby/shell/cached_record.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"

@@ -35,6 +35,8 @@ constexpr int kGemIndex = 1;
 constexpr int kLastConsumable = 3;
 constexpr const char* kBottleDesc = "???????*10";
 constexpr int kGemVideo = 2;
+/// The language row "Free".
+constexpr int kFreeText = 683;
 
 account::DailyGoods* CachedGood(int index) {
   account::Store* store = shop::CachedStore();
@@ -120,7 +122,7 @@ void ShopItem1::RefreshView() {
   Show(text_free, free != 0);
   Show(image_ads, ads != 0 && free == 0);
   Show(priceTrans, !hasFree() && !IsGemGood());
-  if (text_free) text_free->SetText(MultilingualManager::GetValue(683).value_or(""));
+  if (text_free) text_free->SetText(MultilingualManager::GetValue(kFreeText).value_or(""));
   const bool soldOut = IsGemGood() ? !hasFree() : limit == 0;
   Show(image_mask, soldOut);
   if (button_select) button_select->SetInteractable(!soldOut && !request.Pending());

@@ -274,7 +274,6 @@ void ShopView::PressTab(int tab, engine::Action action) {
 void ShopView::ShowTab(int tab, engine::Action action) { PressTab(tab, std::move(action)); }
 
 void ShopView::LayOut(int tab, engine::Action action) {
-  shownTab = tab;
   for (int each : {kChest, kSales, kPrimary}) {
     if (auto* image = TabButton(each)->object().Get<engine::ui::Image>()) {
       image->SetSprite(each == tab ? selectBtn : unSelectBtn);

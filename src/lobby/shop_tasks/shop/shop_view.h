@@ -72,7 +72,6 @@ class ShopView : public engine::Behaviour {
   void RefreshSizeDelta(engine::Object& section, bool isContent);
   /// Shows a section as a press of its tab button does; `action` follows the layout of tabs 2 and 3.
   void ShowTab(int tab, engine::Action action = {});
-  int ShownTab() const { return shownTab; }
 
   const std::vector<engine::Ref<DrawCardItem>>& AllDraw() const { return allDraw; }
   const std::vector<engine::Ref<ShopItem1>>& AllRandomItem() const { return allRandomItem; }
@@ -108,7 +107,6 @@ class ShopView : public engine::Behaviour {
   /// The tutorial's scroll has not run yet in this lobby.
   bool isFirstGuide = true;
   bool outside = false;
-  int shownTab = kChest;
   /// A scroll asked for before the chest tab was first laid out.
   float pendingScroll = -1.f;
 };

@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_checkin_dailyreward.h"
-#include "lobby/shell/cached_record.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/sign_in/calendar_reward.h"
