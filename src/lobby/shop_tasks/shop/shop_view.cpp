@@ -273,6 +273,13 @@ void ShopView::PressTab(int tab, engine::Action action) {
 
 void ShopView::ShowTab(int tab, engine::Action action) { PressTab(tab, std::move(action)); }
 
+int ShopView::ShownTab() const {
+  if (shopDrawCard && shopDrawCard->ActiveSelf()) return kChest;
+  if (shopRandom && shopRandom->ActiveSelf()) return kSales;
+  if (shopCoin && shopCoin->ActiveSelf()) return kPrimary;
+  return 0;
+}
+
 void ShopView::LayOut(int tab, engine::Action action) {
   for (int each : {kChest, kSales, kPrimary}) {
     if (auto* image = TabButton(each)->object().Get<engine::ui::Image>()) {

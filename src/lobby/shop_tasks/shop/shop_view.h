@@ -72,6 +72,8 @@ class ShopView : public engine::Behaviour {
   void RefreshSizeDelta(engine::Object& section, bool isContent);
   /// Shows a section as a press of its tab button does; `action` follows the layout of tabs 2 and 3.
   void ShowTab(int tab, engine::Action action = {});
+  /// The tab whose section is laid out now; 0 before the first.
+  int ShownTab() const;
 
   const std::vector<engine::Ref<DrawCardItem>>& AllDraw() const { return allDraw; }
   const std::vector<engine::Ref<ShopItem1>>& AllRandomItem() const { return allRandomItem; }
