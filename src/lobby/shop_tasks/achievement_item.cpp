@@ -34,9 +34,7 @@ MissionPanel* Panel() { return LobbyUIController::Part(&LobbyUIController::Missi
 
 }  // namespace
 
-void AchievementItem::OnCreate() {
-  claim.Bind(buttonClaim, [this] { OnClickBtnGo(); });
-}
+void AchievementItem::OnCreate() { BindClaim(); }
 
 void AchievementItem::OnDestroy() {
   if (!GameData::PlayerData) return;

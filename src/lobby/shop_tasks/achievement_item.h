@@ -2,7 +2,6 @@
 // lists in the same place of its achievement list, within the row's own group.
 #pragma once
 
-#include "lobby/shell/lobby_request.h"
 #include "lobby/shop_tasks/task_row.h"
 #include "net/records/task.h"
 
@@ -34,9 +33,7 @@ class AchievementItem : public TaskRow {
 
  private:
   void ReadEntry();
-  void OnClickBtnGo();
-
-  LobbyRequest claim;
+  void OnClickBtnGo() override;
 };
 
 }  // namespace game

@@ -31,9 +31,7 @@ MissionPanel* Panel() { return LobbyUIController::Part(&LobbyUIController::Missi
 
 }  // namespace
 
-void MissionItem::OnCreate() {
-  claim.Bind(buttonClaim, [this] { OnClickBtnGo(); });
-}
+void MissionItem::OnCreate() { BindClaim(); }
 
 void MissionItem::OnDestroy() {
   if (!GameData::PlayerData) return;

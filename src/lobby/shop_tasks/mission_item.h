@@ -2,7 +2,6 @@
 // entry of the same task, it moves between the not-done, done and claimed containers and claims its mission.
 #pragma once
 
-#include "lobby/shell/lobby_request.h"
 #include "lobby/shop_tasks/task_row.h"
 
 namespace game {
@@ -29,11 +28,9 @@ class MissionItem : public TaskRow {
 
  private:
   void ReadEntry();
-  void OnClickBtnGo();
+  void OnClickBtnGo() override;
   /// The claim's answers are in: the row moves to the claimed rows and the points move on.
   void Claimed();
-
-  LobbyRequest claim;
 };
 
 }  // namespace game

@@ -25,6 +25,12 @@ std::string TaskRow::TaskText(const std::string& languageKey, int target) {
   return text.substr(0, at) + std::to_string(target) + text.substr(at + 2);
 }
 
+void TaskRow::BindClaim() {
+  if (claimBound) return;
+  claimBound = true;
+  claim.Bind(buttonClaim, [this] { OnClickBtnGo(); });
+}
+
 float TaskRow::Fraction(int now, int target) {
   return target > 0 ? static_cast<float>(now) / static_cast<float>(target) : 0.f;
 }

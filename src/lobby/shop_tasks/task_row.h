@@ -8,6 +8,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/ref.h"
 #include "engine/scene/behaviour.h"
+#include "lobby/shell/lobby_request.h"
 
 namespace engine {
 class Object;
@@ -60,9 +61,16 @@ class TaskRow : public engine::Behaviour {
   void MakeRewardIcon(int reward, float scale);
   /// Shows the row last in its state's container; without a container it stays where it is.
   void MoveInto(engine::Object* container);
+  /// Lets the claim button send the row's claim, once; a row filled before it was ever shown binds it then.
+  void BindClaim();
+  /// The claim button was pressed; `claim` sends the request and gives the button back.
+  virtual void OnClickBtnGo() = 0;
+
+  LobbyRequest claim;
 
  private:
   bool isFirst = true;
+  bool claimBound = false;
 };
 
 }  // namespace game

@@ -40,12 +40,6 @@ void PlaySound(int id) {
 
 }  // namespace
 
-void NoviceTaskItem::BindClaim() {
-  if (claimBound) return;
-  claimBound = true;
-  claim.Bind(buttonClaim, [this] { OnClickBtnGo(); });
-}
-
 void NoviceTaskItem::InitData(int orderId, NoviceTaskInfoItem& dayPage) {
   const auto& row = Template::static_mission_data::Tables[orderId];
   page = &dayPage;

@@ -2,7 +2,6 @@
 // record. Claiming it pays the task's reward, adds its points to the event's bar and moves it to the claimed rows.
 #pragma once
 
-#include "lobby/shell/lobby_request.h"
 #include "lobby/shop_tasks/task_row.h"
 
 namespace game {
@@ -27,14 +26,11 @@ class NoviceTaskItem : public TaskRow {
   void MoveToTrans();
 
  private:
-  void BindClaim();
   void ReadRecord();
-  void OnClickBtnGo();
+  void OnClickBtnGo() override;
   void Claimed();
 
   engine::Ref<NoviceTaskInfoItem> page;
-  LobbyRequest claim;
-  bool claimBound = false;
 };
 
 }  // namespace game
