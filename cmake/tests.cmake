@@ -37,7 +37,7 @@ endif()
 
 # A sample of the balance measurements: the first chapter for a new player who moves and one who stands still, and a
 # few chapters and heroes; about half a minute. The sanitizer build is too slow for it.
-# It stays disabled while the first chapter is lost by a new player at its second boss line.
+# It stays disabled until a new player wins the first chapter on seven seeds of ten (five today, docs/balance.md).
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND AND NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   add_test(NAME balance-sample

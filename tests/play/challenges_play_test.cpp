@@ -33,6 +33,8 @@ namespace {
 /// The chapter that names a trial hero, and the hero's row.
 constexpr int kTrialChapter = 4;
 constexpr int kTrialHeroRow = 9;
+/// The story's chapters: no carousel needs more swipes than this.
+constexpr int kChapterCount = 40;
 /// What a sweep of the first gold level pays.
 constexpr int kFirstGoldCoins = 5000;
 
@@ -108,18 +110,25 @@ TEST_F(ChallengesPlayTest, ATrialHeroIsPlayedOnceAndTheOwnHeroComesBack) {
   OpenVeteran();
   const int own = platform::preferences::GetInt("HERO");
   ASSERT_NE(own, kTrialHeroRow);
-  LobbyUIController::Instance->LobbyView->scrollView->SelectCell(kTrialChapter - 1);
-  Lines("wait 1\ntap Btn_StartGame\nuntil getBtn\nwait 1");
+  // Swiped back along the carousel, one island a swipe, to the chapter that offers the trial hero.
+  for (int swipes = 0; PlayerData::NowSelectLevel > kTrialChapter && swipes < kChapterCount; ++swipes) {
+    Lines("drag Canvas/Lobby/Views/LobbyView/scrollView 700 0\nwait 0.8");
+  }
+  ASSERT_EQ(PlayerData::NowSelectLevel, kTrialChapter);
+  Lines("tap Btn_StartGame\nuntil getBtn\nwait 1");
   Shot("trial-offer");
   // The veteran holds the ad-free card, so the offer pays at once.
   ASSERT_EQ(PlayerData::MonthCardPro, 1);
   Lines("tap getBtn\nuntil Game\nwait 1");
   EXPECT_EQ(HeroManager::ChosenHero(), kTrialHeroRow);
   ASSERT_TRUE(HeroManager::Instance && HeroManager::Instance->HeroObject);
-  // The battle ends as its result screen ends it: the result goes to the server, then the lobby loads.
-  AccountManager::Instance().LevelClearing(1, kTrialChapter, 0, 30, 10, 0,
-                                           engine::Action::Unowned([] { engine::scenes::Load("Lobby"); }));
-  Run("until Lobby");
+  // A few seconds played, then given up from the pause screen by taps: the result goes to the server, and the
+  // result screen leads back.
+  Lines(
+      "play 3\ntap Canvas/MainPanel/pauseBtn\nwait 1\ntap Canvas/PausePanel/Body/lobbyBtn\nwait 1\n"
+      "tap Canvas/PausePanel/tipPanel/Box/quitBtn\nwait 3");
+  EXPECT_EQ(Battle()["result"], "lose");
+  Lines("leave\nuntil Lobby");
   Settle();
   EXPECT_FALSE(PlayerData::TryRoleItem);
   EXPECT_EQ(platform::preferences::GetInt("HERO"), own);

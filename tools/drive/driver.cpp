@@ -444,9 +444,10 @@ Outcome Driver::ChallengeLevel(int kind, int level) {
   if (!StepUntil([&] { return engine::scenes::Find(cell) != nullptr; }, kUntilSeconds)) {
     return Failed(fmt::format("there is no elite level {}", level));
   }
-  // The list settles at its top first; then it scrolls to the cell, as a swipe would.
+  // The list settles at its top first; a cell not in view is brought there as a swipe would, by the list's own
+  // scroll (a swipe on the gaps between the groups would land on the view behind the list).
   Seconds(game::EliteView::kBarDelay * 2.f);
-  game::EliteView::Instance()->ShowCell(level);
+  if (!PressablePoint(cell.c_str())) game::EliteView::Instance()->ShowCell(level);
   if (const Outcome open = tapWhenPressable(cell); !open.ok) return open;
   return tapInPopup("Canvas/Lobby/Views/EliteView/EliteLevelInfoPanel/Body/Close", "btn_Start");
 }
