@@ -37,11 +37,10 @@ endif()
 
 # A sample of the balance measurements: the first chapter for a new player who moves and one who stands still, and a
 # few chapters and heroes; about half a minute. The sanitizer build is too slow for it.
-# It stays disabled until a new player wins the first chapter on seven seeds of ten (five today, docs/balance.md).
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND AND NOT CMAKE_BUILD_TYPE STREQUAL "Sanitize")
   add_test(NAME balance-sample
            COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/balance/balance.py --quick --check
                    --drive $<TARGET_FILE:hordefall-drive>)
-  set_tests_properties(balance-sample PROPERTIES LABELS balance TIMEOUT 300 DISABLED ON)
+  set_tests_properties(balance-sample PROPERTIES LABELS balance TIMEOUT 300)
 endif()

@@ -4,10 +4,10 @@
 Scenarios:
   new      a new account's first battle, chapter 1, played by the autoplayer
   still    the same battle with a hero that never moves
-  late     the last chapter of the story for an account with nothing spent (the veteran: every chapter open,
-           its funds untouched), which must be lost
+  late     chapter 10 for an account with nothing spent (the veteran: every chapter open, its funds untouched),
+           which must be lost
   progress each chapter N, by an account that has won chapters 1..N-1 and spent what they paid
-  heroes   every hero, the same gear, chapter 3
+  heroes   every hero at chapter 3 with the gear of an account that has won chapters 1 and 2
 
 --check makes the exit status 1 when a bar is missed; --quick runs a sample that CI can afford.
 """
@@ -24,6 +24,10 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 TABLES = os.path.join(ROOT, "content", "tables")
 # Longer than any battle: the autoplayer stops at the result screen.
 BATTLE_SECONDS = 900
+# A new account must not be strong enough for this chapter.
+LATE_CHAPTER = 10
+# The chapter that every hero must be able to win with the same gear.
+HERO_CHAPTER = 3
 
 
 def chapter_count():
@@ -97,14 +101,15 @@ def plan(args):
     rows = [
         Row("new", 1, 1, "new", seeds, bar=("wins", at_least(0.7, len(seeds)))),
         Row("still", 1, 1, "new", seeds, still=True, bar=("losses", at_least(0.9, len(seeds)))),
-        Row("late", chapters, 1, "veteran", seeds[:args.progress_seeds], bar=("losses", min(args.progress_seeds, len(seeds)))),
+        Row("late", min(LATE_CHAPTER, chapters), 1, "veteran", seeds[:args.progress_seeds],
+            bar=("losses", min(args.progress_seeds, len(seeds)))),
     ]
     wanted = range(1, chapters + 1) if args.chapters is None else [c for c in args.chapters if 1 <= c <= chapters]
     for chapter in wanted:
         rows.append(Row("progress", chapter, 1, f"progressed:{chapter}", seeds[:args.progress_seeds], bar=("wins", 1)))
     fielded = heroes() if args.heroes is None else [h for h in heroes() if h in args.heroes]
     for hero in fielded:
-        rows.append(Row("heroes", 3, hero, "veteran", seeds[:args.hero_seeds], bar=("wins", 1)))
+        rows.append(Row("heroes", HERO_CHAPTER, hero, f"progressed:{HERO_CHAPTER}", seeds[:args.hero_seeds], bar=("wins", 1)))
     return rows
 
 

@@ -32,8 +32,10 @@ namespace {
 /// Monsters nearer than this push the hero away, the nearer the harder.
 constexpr float kDangerRadius = 3.2f;
 /// Gems nearer than this draw the hero to them.
-constexpr float kGemRadius = 6.f;
-constexpr float kGemPull = 0.35f;
+constexpr float kGemRadius = 8.f;
+/// On the open field gems are worth walking into a crowd's edge for; inside a boss's fence they wait.
+constexpr float kGemPull = 2.5f;
+constexpr float kArenaGemPull = 0.35f;
 /// A boss is kept this far beyond its own hit radius, and weighs as much as a crowd: its touch hurts the most.
 constexpr float kBossMargin = 3.f;
 constexpr float kBossWeight = 8.f;
@@ -94,7 +96,23 @@ nlohmann::json Figures() {
   if (!hub || engine::scenes::Current().Name() != "Game") return nullptr;
   const game::HeroBase* hero = game::HeroManager::Instance ? game::HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
   const game::Spawner* spawner = game::Spawner::Instance.Get();
+  nlohmann::json boss = nullptr;
+  int gems = 0;
+  if (game::battle_world::Exists()) {
+    game::battle_world::Get().Each<engine::ecs::Translation, engine::ecs::With<game::ExpTag>>(
+        [&](const engine::ecs::Translation&) { ++gems; });
+    const engine::Vec3 at = game::HeroManager::POS();
+    game::battle_world::Get().Each<engine::ecs::Translation, game::BossComponent>(
+        [&](const engine::ecs::Translation& place, const game::BossComponent& b) {
+          boss = {{"id", b.bossID},
+                  {"hp", b.Hp},
+                  {"max_hp", b.maxHp},
+                  {"distance", engine::Distance(engine::XY(place.value), engine::XY(at))}};
+        });
+  }
   return {{"clock", hub->passTime},
+          {"boss", boss},
+          {"gems", gems},
           {"kills", hub->DeadNum()},
           {"bosses", hub->KillBossTimes()},
           {"monsters", spawner ? spawner->CurMonsterNumber : 0},
@@ -121,8 +139,15 @@ engine::Vec2 Steer() {
     if (distance < 1e-3f || distance > radius) return;
     away += d * (weight / (distance * distance));
   };
-  world.Each<engine::ecs::Translation, engine::ecs::With<game::EnemyComponent>>(
-      [&](const engine::ecs::Translation& place) { flee(place.value, kDangerRadius, 1.f); });
+  // An elite is as dangerous as a boss: it stays on the hero and hits on every touch.
+  world.Each<engine::ecs::Translation, game::EnemyComponent>(
+      [&](const engine::ecs::Translation& place, const game::EnemyComponent& enemy) {
+        if (enemy.isElite) {
+          flee(place.value, enemy.attackArea + kBossMargin, kBossWeight);
+        } else {
+          flee(place.value, kDangerRadius, 1.f);
+        }
+      });
   // A boss is circled rather than fled straight from: straight away soon ends against its arena's fence.
   world.Each<engine::ecs::Translation, game::BossComponent>(
       [&](const engine::ecs::Translation& place, const game::BossComponent& boss) {
@@ -145,11 +170,11 @@ engine::Vec2 Steer() {
       gem = d / distance;
     }
   });
-  engine::Vec2 push = away + gem * kGemPull;
-  // Drift back towards the middle of the field, or of a boss's fenced arena, so that the hero is not pushed into a
-  // corner where the boss's shots pin it.
   const game::UIManager* screens = game::UIManager::Instance.Get();
   const bool arena = screens && screens->bossFight;
+  engine::Vec2 push = away + gem * (arena ? kArenaGemPull : kGemPull);
+  // Drift back towards the middle of the field, or of a boss's fenced arena, so that the hero is not pushed into a
+  // corner where the boss's shots pin it.
   const engine::Vec2 middle =
       arena ? engine::Vec2{screens->bossFightMidPoint.x, screens->bossFightMidPoint.y} : engine::Vec2{};
   push -= (engine::Vec2{hero.x, hero.y} - middle) * (arena ? kArenaPull : kFieldPull);

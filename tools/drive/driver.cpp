@@ -557,6 +557,7 @@ Outcome Driver::Play(const std::vector<std::string>& words) {
   constexpr int kPromptFrames = 30;
   constexpr float kReach = 0.8f;
   std::optional<engine::Vec2> thumb;
+  int pressedAt = 0;
   engine::Vec2 push{};
   const auto lift = [&] {
     if (!thumb) return;
@@ -584,6 +585,13 @@ Outcome Driver::Play(const std::vector<std::string>& words) {
       continue;
     }
     if (frame % kThinkFrames == 0) push = battle::Steer();
+    // A press that came down while something covered the stick (the battle's opening, a closing panel) moves
+    // nothing however far it drags: lift the thumb and put it down again.
+    if (thumb && frame > pressedAt + 1 && !stick->IsPushed() && push != engine::Vec2{}) {
+      lift();
+      Step();
+      continue;
+    }
     if (!thumb) {
       const std::optional<engine::Vec2> area = TapPoint(stick->object().Path());
       if (!area) {
@@ -591,7 +599,12 @@ Outcome Driver::Play(const std::vector<std::string>& words) {
         continue;
       }
       thumb = *area;
+      pressedAt = frame;
+      // The stick's base lands where the finger comes down, so the push waits for the next frame: moved in the same
+      // frame, the press would land at the pushed point and the stick would read nothing.
       engine::input::Inject([at = *area](engine::Input& input) { input.PressPointer(at); });
+      Step();
+      continue;
     }
     const engine::Vec2 to = *thumb + push * (stick->radius * kReach);
     engine::input::Inject([to](engine::Input& input) { input.MovePointer(to); });
