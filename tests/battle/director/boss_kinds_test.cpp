@@ -1,7 +1,8 @@
 // The later bosses in the real battle scene with the director stilled: what each leaves behind when it dies at an
 // awkward moment. A charger killed while it aims never rushes; a burrower's form killed as it rises stays unseen and
-// the boss ends only with its second final form; the stone warden's hazards fall anywhere once no safe marker is
-// left; the ogre's rage never outlives it; the sentinel's lasers go with their beams.
+// the boss ends only with its second final form, and a burrow's landing hit comes from where the mark stopped; the
+// stone warden's hazards fall anywhere once no safe stone is marked; the ogre's rage never outlives it; the
+// sentinel's lasers go with their beams.
 #include <gtest/gtest.h>
 
 #include <algorithm>
