@@ -1,7 +1,8 @@
 // The later bosses in the real battle scene with the director stilled: what each leaves behind when it dies at an
 // awkward moment. A charger killed while it aims never rushes; a burrower's form killed as it rises stays unseen and
-// the boss ends only with its second final form; the stone warden's hazards fall anywhere once no safe marker is
-// left; the ogre's rage never outlives it; the sentinel's lasers go with their beams.
+// the boss ends only with its second final form, and a burrow's landing hit comes from where the mark stopped; the
+// stone warden's hazards fall anywhere once no safe stone is marked; the ogre's rage never outlives it; the
+// sentinel's lasers go with their beams.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "boss_blows.h"
 #include "engine/animation/skeleton.h"
 #include "engine/animation/track_entry.h"
+#include "engine/ecs/transform.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "foundation/state/glabol_data.h"
@@ -134,6 +136,50 @@ TEST_F(BossKinds, ABurrowerFormKilledAsItRisesStaysUnseenAndIsNotMadeUntouchable
   EXPECT_FALSE(battle_world::Get().Get<BossComponent>(boss.entity).isInvincible);
 }
 
+TEST_F(BossKinds, ABurrowerIsUntouchableUnderGroundAndBurstsOutWhereTheHeroStoodWhenTheMarkMoved) {
+  Boss4& boss = Place<Boss4>(4);
+  boss.InitState(1, 0, 0.f, 0.f);
+  driver->Seconds(1.f);
+  boss.CancelAll();
+  // The move is drawn at random: walks are called off until one is a burrow.
+  for (int tries = 0; tries < 40 && !boss.appearFx; ++tries) {
+    boss.moveTc.Kill();
+    boss.Attack();
+  }
+  ASSERT_TRUE(boss.appearFx);
+  const engine::Ref<engine::Object> mark = boss.appearFx;
+  EXPECT_EQ(mark->transform().LocalScale(), Vec3(1.f, 1.f, 1.f)) << "the mark shows at its own size";
+  driver->Seconds(0.4f);
+  EXPECT_NEAR(mark->transform().LocalScale().x, boss.particleScale, 1e-4f);
+  const auto untouchable = [&] { return battle_world::Get().Get<BossComponent>(boss.entity).isInvincible; };
+  const auto landingHits = [] { return battle_world::Get().Count<BossBulletTag>(); };
+  // Under ground: the mark runs to the hero, who then walks away before the burst.
+  for (int frame = 0; frame < 600 && boss.targetPos == Vec3{}; ++frame) {
+    EXPECT_TRUE(untouchable());
+    driver->Frames(1);
+  }
+  const Vec3 marked = boss.targetPos;
+  ASSERT_NE(marked, Vec3{});
+  HeroManager::Instance->SyncPos2(marked + Vec3{2.5f, 0.f, 0.f});
+  float sinceSeen = -1.f;
+  for (int frame = 0; frame < 600 && landingHits() == 0; ++frame) {
+    EXPECT_TRUE(untouchable());
+    driver->Frames(1);
+    if (sinceSeen >= 0.f) sinceSeen += 1.f / 60.f;
+    if (sinceSeen < 0.f && boss.transform().LocalScale().x == 1.f) sinceSeen = 0.f;
+  }
+  ASSERT_EQ(landingHits(), 1);
+  EXPECT_NEAR(sinceSeen, 0.3f, 1.5f / 60.f) << "the hit comes 0.3 s after the boss is back in sight";
+  battle_world::Get().Each<engine::ecs::Translation, engine::ecs::With<BossBulletTag>>(
+      [&](engine::ecs::Entity, engine::ecs::Translation& at) {
+        EXPECT_LT(engine::Distance(engine::XY(at.value), engine::XY(marked)), 0.1f);
+      });
+  EXPECT_TRUE(untouchable()) << "until its rising clip has ended";
+  for (int frame = 0; frame < 600 && boss.appearFx; ++frame) driver->Frames(1);
+  EXPECT_FALSE(untouchable());
+  EXPECT_EQ(Clip(boss), "Idle");
+}
+
 TEST_F(BossKinds, TheBurrowerSplitsInTwoThenFourAndOnlyItsLastFormEndsTheFight) {
   Boss4& first = Place<Boss4>(4);
   first.InitState(1, 0, 0.f, 0.f);
@@ -217,6 +263,31 @@ TEST_F(BossKinds, WhileASafeMarkerStandsNoHazardFallsWithinAUnitOfIt) {
       EXPECT_GE(engine::Distance(engine::XY(object->transform().Position()), safe), 1.f);
     }
   }
+}
+
+TEST_F(BossKinds, AWaveWithNoStoneLeftRainsEvenRoundTheMarkerTheLastWaveLeftStanding) {
+  Boss6& boss = Place<Boss6>(6);
+  boss.CancelAll();
+  boss.skillPowerWave();
+  ASSERT_TRUE(boss.safeShieldGO);
+  const engine::Ref<engine::Object> marker = boss.safeShieldGO;
+  const Vec2 safe = engine::XY(marker->transform().Position());
+  boss.Cancel("insSkill3Weapon");
+  for (const auto& stone : std::vector(boss.stoneList)) boss.destroyStone(*stone);
+  UIManager::Instance->Limit1 = safe - Vec2{2.f, 2.f};
+  UIManager::Instance->Limit2 = safe + Vec2{2.f, 2.f};
+  boss.skillPowerWave();
+  EXPECT_EQ(boss.safeStoneIndex, -1);
+  int near = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    driver->Frames(1);
+    ASSERT_TRUE(marker) << "the last wave's marker stands for its five seconds";
+    for (const auto& object : engine::scenes::AllObjects()) {
+      if (object->Name() != "FX_B006_N1_2") continue;
+      near += engine::Distance(engine::XY(object->transform().Position()), safe) < 1.f ? 1 : 0;
+    }
+  }
+  EXPECT_GT(near, 0) << "no safe zone without a safe stone";
 }
 
 enum class RageKill { ByTheHitThatStartsIt, OnTheStage };

@@ -101,8 +101,8 @@ void Boss4::Burrow() {
     sinking->OnComplete({this, [this] { OnJumpInEnd(); }});
   }
   const engine::Vec3 at = Position();
+  // The mark shows at once at its own size and settles to the smaller one.
   engine::Object& mark = EffectAt("Fx/FX_Boss4_com", {at.x, at.y - particleoffset, 0.f});
-  mark.transform().SetLocalScale(engine::Vec3{0.f, 0.f, 0.f});
   engine::tween::Scale(mark.transform(), particleScale, kMarkSeconds);
   appearFx = &mark;
   StartRoutine(insJumpFx(appearDelayTime, mark.transform().Position()));

@@ -311,8 +311,10 @@ engine::Vec2 Boss6::HazardPoint() const {
   engine::Vec2 point;
   do {
     point = {engine::rng::Float(hub.Limit1.x, hub.Limit2.x), engine::rng::Float(hub.Limit1.y, hub.Limit2.y)};
-    // Only a marker on the field makes a safe zone: once it has gone, hazards fall anywhere.
-  } while (safeShieldGO && engine::Distance(point, engine::XY(safeShieldGO->transform().Position())) < kSafeRadius);
+    // Only the running wave's safe stone, with its marker still on the field, makes a safe zone: a wave without one
+    // rains anywhere, even round a marker the last wave left standing.
+  } while (safeStoneIndex != -1 && safeShieldGO &&
+           engine::Distance(point, engine::XY(safeShieldGO->transform().Position())) < kSafeRadius);
   return point;
 }
 
