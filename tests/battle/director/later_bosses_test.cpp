@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DeadBossStaysStill,
                          ::testing::Values(StillCase{6, 3.5f},     // charging
                                            StillCase{7, 2.f},      // creeping after the hero
                                            StillCase{8, 2.5f},     // summoned, its chase a second away
+                                           StillCase{8, 4.5f},     // walking after the hero
                                            StillCase{9, 1.5f},     // in its first skill
                                            StillCase{13, 3.f},     // punching after the hero
                                            StillCase{13, 24.5f},   // in its tornado
