@@ -16,6 +16,8 @@
 #include "battle/entities/spawner.h"
 #include "battle/ui/ui_manager.h"
 #include "battle_scene_director.h"
+#include "engine/animation/skeleton.h"
+#include "engine/animation/track_entry.h"
 #include "engine/ecs/world.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
@@ -97,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DeadBossStaysStill,
                          ::testing::Values(StillCase{6, 3.5f},     // charging
                                            StillCase{7, 2.f},      // creeping after the hero
                                            StillCase{8, 2.5f},     // summoned, its chase a second away
+                                           StillCase{8, 4.5f},     // walking after the hero
                                            StillCase{9, 1.5f},     // in its first skill
                                            StillCase{13, 3.f},     // punching after the hero
                                            StillCase{13, 24.5f},   // in its tornado
@@ -120,6 +123,30 @@ TEST_F(LaterBosses, TheLightBallsAndTheStormGoWithTheirBosses) {
   mole.Dead();
   EXPECT_FALSE(storm);
   EXPECT_FALSE(mole.launchTor);
+}
+
+TEST_F(LaterBosses, TheLanternsSecondChaseKeepsItsPaceAndAChaseThatArrivesStops) {
+  Boss8& lantern = Place<Boss8>(8);
+  // The hero stands well off, so that the first chase is still under way when the second summoning's begins.
+  const Vec3 off = HeroManager::POS() + Vec3{5.f, -3.f, 0.f};
+  HeroManager::Instance->SyncPos2(off);
+  driver->Seconds(1.05f);
+  const float summoning = lantern.spin->Current(0)->Duration();
+  driver->Seconds(summoning + 1.5f);
+  lantern.GetCurHp(70, 100);
+  driver->Seconds(summoning + 1.5f);
+  ASSERT_EQ(lantern.curStage, 2);
+  const Vec3 from = lantern.transform().Position();
+  driver->Seconds(1.f);
+  EXPECT_NEAR(engine::Distance(engine::XY(lantern.transform().Position()), engine::XY(from)), 0.6f, 0.05f);
+
+  // Both chases end on the hero, who stood still; the boss then waits there.
+  driver->Seconds(20.f);
+  const Vec3 reached = lantern.transform().Position();
+  ASSERT_LT(engine::Distance(engine::XY(reached), engine::XY(off)), 1e-3f);
+  HeroManager::Instance->SyncPos2(off + Vec3{0.f, -2.f, 0.f});
+  driver->Seconds(1.f);
+  EXPECT_LT(engine::Distance(lantern.transform().Position(), reached), 1e-4f);
 }
 
 TEST_F(LaterBosses, ABladeBossKilledInAWaveLeavesNoBladeLateOrLoose) {
@@ -155,6 +182,28 @@ TEST_F(LaterBosses, EggsBurstInLayingOrderEvenWhenTheirBossIsGone) {
   while (eggs.back() && frames++ < 60) driver->Frames(1);
   for (const auto& egg : eggs) EXPECT_FALSE(egg);
   EXPECT_GE(battle_world::Get().Count<BossBulletTag>(), 1);
+}
+
+TEST_F(LaterBosses, TheLeapersVolleysAllFlyToTheSideItTurnedToThoughAHitShakesItAsItTurns) {
+  Boss9& boss = Place<Boss9>(9);
+  boss.CancelAll();
+  // Only the hit below shakes the boss.
+  HeroManager::Instance->FireSwitch = false;
+  // The hero stands down to the boss's left, 135 degrees from straight up; the boss still faces right.
+  boss.transform().SetPosition(HeroManager::POS() + Vec3{2.f, 2.f, 0.f});
+  boss.transform().SetLocalScale(Vec3{1.f, 1.f, 1.f});
+  boss.StartRoutine(boss.fireNormal(135.f));
+  // The boss turns at 0.5 s, inside the tenth of a second that the hit shakes it.
+  driver->Seconds(0.45f);
+  boss.BeHit();
+  driver->Seconds(1.5f);
+  int bullets = 0;
+  battle_world::Get().Each<BossBulletTag>([&](engine::ecs::Entity, BossBulletTag& bullet) {
+    ++bullets;
+    EXPECT_LE(bullet.direction.x, 1e-3f) << "a bullet flies away from the hero";
+  });
+  EXPECT_EQ(bullets, 25);
+  HeroManager::Instance->FireSwitch = true;
 }
 
 TEST_F(LaterBosses, ALeaperKilledAwayNeverLands) {

@@ -58,8 +58,20 @@ void Boss8::normalAttack() {
 void Boss8::move() {
   // The call comes a second after the summoning; a boss that died meanwhile stays where it fell.
   if (isDead) return;
-  // A new chase leaves an older one running.
-  moveTc = Chase(kChaseSpeed);
+  // The second summoning's chase leaves the first running: the boss walks the first one's last line out before the
+  // newer one takes it on, never at twice the pace.
+  const int chase = ++chases;
+  moveEnd = engine::XY(HeroManager::POS());
+  moveTc = WalkTo(moveEnd, kChaseSpeed);
+  moveTc.OnUpdate(this, [this, chase] { ReAim(chase); });
+}
+
+void Boss8::ReAim(int chase) {
+  FaceHero();
+  // Having reached the hero, the chase ends there; the boss waits for the next summoning.
+  if (chase == chases && engine::XY(Position()) == moveEnd) return;
+  moveEnd = engine::XY(HeroManager::POS());
+  moveTc.ChangeEnd(moveEnd);
 }
 
 void Boss8::insFireball(int lv, int index) {

@@ -14,7 +14,8 @@ class Boss8 : public BossBase {
  public:
   /// 1 until the health threshold, then 2.
   int curStage = 1;
-  engine::TweenHandle moveTc;
+  /// The newest chase. An older one walks on to the end it last had; the steps of either re-aim only this one.
+  engine::TweenOf<engine::Vec2> moveTc;
   /// Holds the first balls; follows the boss, loose from its facing, and turns a degree a frame.
   engine::Ref<engine::Object> group;
   std::array<engine::Ref<engine::Object>, 4> fireGroup1;
@@ -31,6 +32,14 @@ class Boss8 : public BossBase {
 
  private:
   void Update() override;
+  /// A step of chase number `chase`: the boss faces the hero and the newest chase turns to where the hero stands
+  /// now, unless that chase has just arrived.
+  void ReAim(int chase);
+
+  /// Chases started; the newest is `moveTc`.
+  int chases = 0;
+  /// Where `moveTc` was last aimed.
+  engine::Vec2 moveEnd{};
 };
 
 }  // namespace game
