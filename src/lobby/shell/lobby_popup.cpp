@@ -18,6 +18,7 @@ void LobbyPopup::OpenPanel() {
   if (object().ChildCount() < 2) return;
   LobbyUIController::PopupAni(object().Child(1).transform(), {this, [this] {
                                                                 if (btn_Close) btn_Close->SetInteractable(true);
+                                                                Entered();
                                                               }});
 }
 

@@ -26,6 +26,8 @@ class LobbyPopup : public engine::Behaviour {
   void OnCreate() override;
   /// Runs after the pop-up is hidden by its close button.
   virtual void Closed() {}
+  /// Runs when the entrance has ended and the close button takes presses.
+  virtual void Entered() {}
 };
 
 }  // namespace game

@@ -127,13 +127,13 @@ void AchievementItem::MoveToTrans() {
 void AchievementItem::OnClickBtnGo() {
   if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonPress);
   if (status != kClaimable) return;
-  const std::string taskId = std::to_string(Template::static_mission_data::Tables[OrderId].TaskId);
+  const int taskId = Template::static_mission_data::Tables[OrderId].TaskId;
   claim.Send(
       net::http::HttpApi::receiveTaskAward,
       [this, taskId](engine::Action done) {
-        AccountManager::Instance().GetTaskAward(std::to_string(type), taskId, std::move(done));
+        AccountManager::Instance().GetTaskAward(std::to_string(type), std::to_string(taskId), std::move(done));
       },
-      [this] {
+      [this, taskId] {
         AccountManager& account = AccountManager::Instance();
         const auto& answer = account.GetTaskAwardData;
         const account::Reward reward =
@@ -147,6 +147,7 @@ void AchievementItem::OnClickBtnGo() {
         RefreshView(kRedraw);
         if (MissionPanel* panel = Panel()) panel->RefreshItem();
         PlayerData::AnalysisGet(reward, kAchievementReason);
+        ReportClaim(taskId);
         LobbyUIController* lobby = LobbyUIController::Instance.Get();
         if (!lobby || !lobby->RewardOnLobbyPanel) return;
         claim.Hold();

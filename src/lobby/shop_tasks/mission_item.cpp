@@ -93,13 +93,14 @@ void MissionItem::OnClickBtnGo() {
            return;
          }
          LoadingPanel::Open(true);
-         const std::string taskId = std::to_string(Template::static_mission_data::Tables[OrderId].TaskId);
+         const int taskId = Template::static_mission_data::Tables[OrderId].TaskId;
          claim.Send(
              net::http::HttpApi::receiveTaskAward,
              [this, taskId](engine::Action done) {
-               AccountManager::Instance().GetTaskAward(std::to_string(type), taskId, std::move(done));
+               AccountManager::Instance().GetTaskAward(std::to_string(type), std::to_string(taskId), std::move(done));
              },
-             [this] {
+             [this, taskId] {
+               ReportClaim(taskId);
                claim.Send(
                    net::http::HttpApi::getTaskData,
                    [](engine::Action done) { AccountManager::Instance().GetTaskData(std::move(done)); },

@@ -36,6 +36,8 @@ constexpr float kFullPoints = 100.f;
 constexpr float kEvenBoxScale = 0.7f;
 /// The scale of a preview's reward icons; three in a row stand smaller to fit the bubble.
 constexpr float kPreviewIconScale = 0.8f, kThreePreviewIconScale = 0.55f;
+/// The last box's reward, always in sight above it, stands small.
+constexpr float kFinalIconScale = 0.4f;
 /// Patrol coins are minutes of the chapter's coin rate.
 constexpr int kMinutesPerHour = 60;
 
@@ -145,6 +147,9 @@ void PointBoxTrack::Init(Kind trackKind, std::function<int()> pointsOf, std::fun
     requests.push_back(std::make_unique<LobbyRequest>());
     requests.back()->Bind(engine::Ref<engine::ui::Button>(&button), [this, i] { Press(i); });
   }
+  if (showFinalTrans && showFinalTrans->ActiveSelf() && count > 0) {
+    PreviewIcons(*showFinalTrans, count - 1, kFinalIconScale);
+  }
 }
 
 float PointBoxTrack::Mark(int index, int count) const {
@@ -230,11 +235,7 @@ void PointBoxTrack::Preview(int index) {
   if (!showRewardTrans || !rewardTrans) return;
   ClosePreview();
   const auto icons = RewardOnLobbyPanel::RewardIcons(PreviewReward(kind.row, index, kind.evenMarks));
-  for (const auto& [item, amount] : icons) {
-    auto& icon = engine::Instantiate("UI/RwardItem", rewardTrans.Get()).Require<RwardItem>();
-    icon.initData(item, amount, false);
-    icon.transform().SetLocalScale(icons.size() == 3 ? kThreePreviewIconScale : kPreviewIconScale);
-  }
+  PreviewIcons(*rewardTrans, index, icons.size() == 3 ? kThreePreviewIconScale : kPreviewIconScale);
   engine::Transform& pop = showRewardTrans->transform();
   const engine::Vec2 box = boxButtons[static_cast<std::size_t>(index)]->transform().AnchoredPosition();
   pop.SetAnchoredPosition({box.x, pop.AnchoredPosition().y});
@@ -246,6 +247,14 @@ void PointBoxTrack::Preview(int index) {
       engine::tween::Scale(showRewardTrans->transform(), 1.f, 0.1f);
     });
   });
+}
+
+void PointBoxTrack::PreviewIcons(engine::Object& parent, int index, float scale) const {
+  for (const auto& [item, amount] : RewardOnLobbyPanel::RewardIcons(PreviewReward(kind.row, index, kind.evenMarks))) {
+    auto& icon = engine::Instantiate("UI/RwardItem", &parent).Require<RwardItem>();
+    icon.initData(item, amount, false);
+    icon.transform().SetLocalScale(scale);
+  }
 }
 
 void PointBoxTrack::ClosePreview() {

@@ -35,11 +35,13 @@ class PointBoxTrack : public engine::Behaviour {
   /// The boxes' parent along the bar, the box preview with its icon parent, and the catcher that closes it.
   engine::Ref<engine::Object> boxes, showRewardTrans, rewardTrans;
   engine::Ref<engine::ui::Button> btn_closeRewardShow;
+  /// Where a track that shows it keeps the last box's reward in sight; a hidden one shows nothing.
+  engine::Ref<engine::Object> showFinalTrans;
   std::string spriteGet = "Icons/Chest";
   std::string spriteGot = "Lobby/ChestOpen";
   std::string spriteBigBox = "Lobby/BoxHero";
-  FIELDS(img_Bar, tex_Value, boxes, showRewardTrans, rewardTrans, btn_closeRewardShow, spriteGet, spriteGot,
-         spriteBigBox)
+  FIELDS(img_Bar, tex_Value, boxes, showRewardTrans, rewardTrans, btn_closeRewardShow, showFinalTrans, spriteGet,
+         spriteGot, spriteBigBox)
 
   struct Kind {
     /// The row of `static_mission_reward`, and the mission type its claims send ("1", "2", "4").
@@ -77,6 +79,8 @@ class PointBoxTrack : public engine::Behaviour {
   void Claim(int index);
   void Preview(int index);
   void ClosePreview();
+  /// Fills `parent` with the icons of what box `index` holds, each at `scale`.
+  void PreviewIcons(engine::Object& parent, int index, float scale) const;
   /// Where box `index` stands along the bar, 0..1.
   float Mark(int index, int count) const;
 

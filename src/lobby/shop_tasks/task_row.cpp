@@ -9,7 +9,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "foundation/analytics/analysis_manager.h"
 #include "foundation/services/language/multilingual_manager.h"
+#include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_reward_data.h"
 #include "foundation/tables/tab_get.h"
@@ -69,6 +71,16 @@ void TaskRow::Draw(bool shortNumbers, int points) {
     (medal ? *medal : medalValue->object()).SetActive(points > 0);
     medalValue->SetText(fmt::format("+{}", points));
   }
+}
+
+void TaskRow::ReportClaim(int taskId) {
+  // Missions and achievements report under one mission type.
+  constexpr const char* kMissionType = "3";
+  platform::analytics::EventParameters parameters;
+  parameters.Add("level_int", std::to_string(GameData::level_int));
+  parameters.Add("mission_id", std::to_string(taskId));
+  parameters.Add("mission_type", kMissionType);
+  VoskSingleton<AnalysisManager>::Instance().Analysis("mission", &parameters);
 }
 
 void TaskRow::MakeRewardIcon(int reward, float scale) {

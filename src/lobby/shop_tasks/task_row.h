@@ -53,6 +53,8 @@ class TaskRow : public engine::Behaviour {
   static constexpr float kRowSpacing = 7.f;
   /// Sizes a container of rows to its shown rows and their spacing; gives the new height.
   static float FitContainer(engine::Object& container);
+  /// Tells analytics that the task `taskId` of a mission or an achievement row has been claimed.
+  static void ReportClaim(int taskId);
 
  protected:
   /// Draws the row from its fields; `shortNumbers` writes 12.3k for large amounts.

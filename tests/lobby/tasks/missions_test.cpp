@@ -1,22 +1,29 @@
 // The missions pop-up in the real lobby scene against a scripted server: a destroyed row leaves the player's task
 // list and the go buttons' binding passes over it; a claimed achievement follows its own chain wherever the answer
 // now lists it; achievement rows that no listed chain binds stay out of sight; a claimed mission's medals fly to the
-// points, and its button waits for them; a shop mission's go button opens the shop tab of its task.
+// points, and its button waits for them; each claim is reported once; a shop mission's go button opens the shop tab
+// of its task, and the gold challenge's opens it only once the home tab's entry is unlocked; the weekly track keeps
+// its last box's gems in sight, while the daily one's coins are not among the kinds a preview shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "lobby/shell/lobby_scene_fixture.h"
+#include "lobby/shell/lobby_view.h"
+#include "lobby/shell/rward_item.h"
 #include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shop_tasks/achievement_item.h"
 #include "lobby/shop_tasks/mission_item.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
 #include "lobby/shop_tasks/missions/task_go_buttons.h"
+#include "lobby/shop_tasks/point_box_track.h"
 #include "lobby/shop_tasks/shop/shop_view.h"
 
 namespace game {
@@ -50,6 +57,11 @@ class MissionsTest : public testing::LobbySceneTest {
     Run(1.f);
   }
   static MissionPanel& Panel() { return *Lobby().MissionPanel; }
+  /// How many "mission" events reported the claim of `taskId`.
+  std::size_t ClaimReports(int taskId) const {
+    const std::string report = "mission: level_int=0 mission_id=" + std::to_string(taskId) + " mission_type=3";
+    return static_cast<std::size_t>(std::ranges::count(Events(), report));
+  }
   static std::vector<engine::Ref<AchievementItem>> ShownAchievements() {
     std::vector<engine::Ref<AchievementItem>> shown;
     for (const auto& row : Panel().AchItems()) {
@@ -119,6 +131,7 @@ TEST_F(MissionsTest, AClaimedMissionSendsItsMedalsToThePointsAndTakesPressesAgai
   Settle();
   Frames(2);
   EXPECT_EQ(SentTo(kTaskClaim), 1u) << "a double tap claims once";
+  EXPECT_EQ(ClaimReports(1001), 1u);
   EXPECT_EQ(row.status, 2);
   EXPECT_EQ(Lobby().UIFX_ItemFlock->Active().size(), std::size_t{UIFX_ItemFlock::kIcons}) << "medals in flight";
   EXPECT_FALSE(row.buttonClaim->interactable) << "until they land";
@@ -145,6 +158,7 @@ TEST_F(MissionsTest, AClaimedAchievementFollowsItsOwnChainWhereverTheAnswerLists
   Settle();
   Run(1.f);
   EXPECT_EQ(SentTo(kTaskClaim), 1u) << "a double tap claims once";
+  EXPECT_EQ(ClaimReports(4021), 1u);
   EXPECT_EQ(row.OrderId, 22) << "the next step of group 402, not the entry now at the old place";
   EXPECT_EQ(row.index, 1);
   EXPECT_EQ(row.status, 0);
@@ -162,6 +176,36 @@ TEST_F(MissionsTest, AchievementRowsNoListedChainBindsStayHidden) {
   Run(1.f);
   EXPECT_TRUE(ShownAchievements().empty()) << "an empty list binds no row";
   for (const auto& row : Panel().AchItems()) EXPECT_FALSE(row->bound);
+}
+
+TEST_F(MissionsTest, TheGoldChallengesGoButtonOpensTheChallengeOnlyOnceItsEntryIsUnlocked) {
+  constexpr const char* kChallengeData = "/game/getChallengeData";
+  for (const bool locked : {true, false}) {
+    SCOPED_TRACE(locked);
+    Load({testing::Level(1, "0|0|0", 0)});
+    Open("");
+    engine::Object* entry = Lobby().LobbyView->object().FindChild("Btn_ChallengeGame");
+    ASSERT_NE(entry, nullptr);
+    entry->Get<engine::ui::Image>()->material =
+        locked ? engine::render::Material::Grey : engine::render::Material::Normal;
+    const std::size_t asked = SentTo(kChallengeData);
+    engine::ui::Button& go = *Panel().DailyItems().front()->buttonGo;
+    go.onClick.Clear();
+    TaskGoButtons::Bind("2", &go, nullptr);
+    go.Click();
+    Run(1.f);
+    EXPECT_EQ(SentTo(kChallengeData), asked + (locked ? 0u : 1u));
+    EXPECT_EQ(Lobby().ShownView() == ViewType::Challenge, !locked);
+    EXPECT_FALSE(Panel().IsActive()) << "the missions give way either way";
+  }
+}
+
+TEST_F(MissionsTest, OnlyTheWeeklyTrackShowsItsLastBoxsRewardAboveIt) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  Open("");
+  EXPECT_EQ(Panel().dailyTrack->showFinalTrans->ChildCount(), 0) << "coins are no preview kind";
+  ASSERT_EQ(Panel().weeklyTrack->showFinalTrans->ChildCount(), 1);
+  EXPECT_TRUE(Panel().weeklyTrack->showFinalTrans->Child(0).Get<RwardItem>());
 }
 
 }  // namespace

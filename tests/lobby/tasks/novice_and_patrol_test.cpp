@@ -2,7 +2,7 @@
 // of eight boxes fills by segments and a box shows what it holds; from the eighth day on the day stays the
 // seventh; a claimed task moves to the claimed rows, sends its medals and gems flying and makes its box claimable, a
 // box not reached previews its reward and the last shows nothing; the tutorial's coins come with the guide's report,
-// once, also when the report failed first, and a later login pays its own.
+// once, also when the report failed first, and a later login pays its own; every chapter has its patrol rates.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_level_info.h"
+#include "foundation/tables/tab_get.h"
 #include "lobby/shell/lobby_scene_fixture.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/uifx_item_flock.h"
@@ -148,6 +150,15 @@ TEST_F(TasksSceneTest, FromTheEighthDayTheSeventhTabIsSelectedAndAClaimMovesTheR
   Run(1.f);
   EXPECT_FALSE(track.showRewardTrans->ActiveInHierarchy());
   EXPECT_TRUE(box(8).interactable);
+}
+
+TEST_F(TasksSceneTest, EveryChapterHasPatrolRatesAtEachChestTier) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  for (const auto& chapter : Template::static_level_info::Tables) {
+    for (int tier = 1; tier <= 3; ++tier) {
+      EXPECT_NE(TabGet::Get_static_award_level_ORDERID(chapter.LevelId, tier), 0) << chapter.LevelId << "/" << tier;
+    }
+  }
 }
 
 TEST_F(TasksSceneTest, ALockedQuickPatrolStaysGreyedAfterItsPressAndSendsNothing) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/material.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
@@ -14,6 +15,7 @@
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/lobby_view.h"
+#include "lobby/shell/system_unlocks.h"
 #include "lobby/shop_tasks/achievement_item.h"
 #include "lobby/shop_tasks/mission_item.h"
 #include "lobby/shop_tasks/missions/mission_panel.h"
@@ -42,6 +44,14 @@ void OnPress(const engine::Ref<engine::ui::Button>& button, engine::Ref<engine::
                                   go();
                                 }));
   });
+}
+
+/// The home tab's gold-challenge entry still wears its locked look.
+bool ChallengeLocked() {
+  const LobbyView* home = Lobby() ? Lobby()->LobbyView.Get() : nullptr;
+  const engine::Object* entry = home ? home->object().FindChild("Btn_ChallengeGame") : nullptr;
+  const auto* image = entry ? entry->Get<engine::ui::Image>() : nullptr;
+  return image && image->material != engine::render::Material::Normal;
 }
 
 void PressTab(ClickBtnType tab) {
@@ -111,6 +121,10 @@ void TaskGoButtons::Bind(const std::string& id, engine::Ref<engine::ui::Button> 
     OnPress(button, obj, [] {});
   } else if (id == "2") {
     OnPress(button, obj, [&account] {
+      if (ChallengeLocked()) {
+        if (Lobby()) Lobby()->OpenUnLockTip(SystemRow::kChallenge);
+        return;
+      }
       account.GetChallengeData(engine::Action::Unowned([] {
         if (!Lobby()) return;
         if (Lobby()->DownBtns) Lobby()->DownBtns->SetActive(false);

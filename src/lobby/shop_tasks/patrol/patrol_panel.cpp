@@ -82,7 +82,6 @@ void PatrolPanel::OnCreate() {
 
 void PatrolPanel::OpenPanel() {
   LobbyPopup::OpenPanel();
-  if (GuideManager::Self) GuideManager::Self->GuideStepAction(kPatrolGuide, 0);
   shop::LockLook(btn_quickPatrol.Get(), PlayerData::LockLevelCount < kQuickPatrolChapter);
   if (text_level) {
     text_level->SetText(MultilingualManager::GetValue(kChapterText).value_or("") +
@@ -98,6 +97,10 @@ void PatrolPanel::OpenPanel() {
     if (text_xpTimeSpeed) text_xpTimeSpeed->SetText(std::to_string(rates->ExpPerMin) + perMinute);
   }
   AccountManager::Instance().GetPatrolData({this, [this] { ShowPatrol(); }});
+}
+
+void PatrolPanel::Entered() {
+  if (GuideManager::Self) GuideManager::Self->GuideStepAction(kPatrolGuide, 0);
 }
 
 void PatrolPanel::ShowPatrol() {

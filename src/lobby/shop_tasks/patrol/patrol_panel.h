@@ -44,6 +44,8 @@ class PatrolPanel : public LobbyPopup {
   void OnCreate() override;
   /// The gathered icons go with the panel.
   void Closed() override;
+  /// The tutorial points at the panel only once it stands still.
+  void Entered() override;
 
  private:
   void ShowPatrol();
