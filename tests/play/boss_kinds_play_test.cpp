@@ -63,8 +63,9 @@ const Kind kKinds[] = {
     {.boss = 15, .chapter = 24, .cycle = 4.f, .wound = 0.f},   // stands and takes hits
 };
 constexpr std::uint64_t kSeeds[] = {11, 29, 47, 83};
-/// The boss intro takes this long from the row's start to the boss on the field.
-constexpr float kIntroSeconds = 8.f;
+/// The boss intro takes about eight seconds from the row's start to the boss on the field; the level-ups of the
+/// gems the hero gathers meanwhile stop the clock, so the wait is longer.
+constexpr float kIntroSeconds = 40.f;
 /// Boss bullets live at most eight seconds, beams five, a boss's death takes under three.
 constexpr float kDrainSeconds = 12.f;
 constexpr int kFarFromDeath = 100'000'000;
@@ -140,7 +141,7 @@ TEST_P(BossKindsPlay, StruckDownAtAnyMomentTheBattleGoesOnAndNothingHarmfulIsLef
     Run("battle 1 " + std::to_string(kind.chapter) + " 5");
     HeroManager::Instance->HeroBaseProxy->WUDITEST = true;
     ToBossRow(kind.boss);
-    Fight(kIntroSeconds);
+    for (float waited = 0.f; !BossesLeft() && waited < kIntroSeconds; waited += kStep) Fight(kStep);
     ASSERT_TRUE(BossesLeft()) << "the boss has come";
     const float killAt = moments.Float(0.5f, kind.cycle);
     if (kind.wound > 0.f) {

@@ -20,7 +20,8 @@ std::int64_t GameBytes() {
 }
 
 TEST_F(MemorySoakTest, BattlesInOneProcessDoNotGrowTheMemory) {
-  constexpr int kWarmBattles = 8;
+  // A hero who roams sees more of the map and more kinds of hit and number: the caches are full after a dozen.
+  constexpr int kWarmBattles = 16;
   constexpr int kBattles = 8;
   // A leak of a battle's scene or world would be megabytes; a filling cache, tens of kilobytes all told.
   constexpr std::int64_t kSlackBytes = 256 << 10;

@@ -78,12 +78,30 @@ std::uint64_t Checksum() {
   std::uint64_t hash = 1469598103934665603ull;
   if (!game::battle_world::Exists()) return hash;
   engine::ecs::World& world = game::battle_world::Get();
-  world.Each<engine::ecs::Translation>([&](const engine::ecs::Translation& place) {
-    Mix(hash, Bits(place.value.x));
-    Mix(hash, Bits(place.value.y));
-  });
-  world.Each<game::EnemyComponent>(
-      [&](const game::EnemyComponent& enemy) { Mix(hash, static_cast<std::uint64_t>(enemy.Hp)); });
+  // What decides the battle: where each enemy, boss, pickup and hero is and the health they have. Each entity's
+  // digest is summed, so the order in which the world keeps its entities does not count, and neither do the
+  // passing effects and damage numbers.
+  std::uint64_t entities = 0;
+  const auto add = [&](const engine::ecs::Translation& place, std::uint64_t health) {
+    std::uint64_t one = 1469598103934665603ull;
+    Mix(one, Bits(place.value.x));
+    Mix(one, Bits(place.value.y));
+    Mix(one, health);
+    entities += one;
+  };
+  world.Each<engine::ecs::Translation, game::EnemyComponent>(
+      [&](const engine::ecs::Translation& place, const game::EnemyComponent& enemy) {
+        add(place, static_cast<std::uint64_t>(enemy.Hp));
+      });
+  world.Each<engine::ecs::Translation, game::BossComponent>(
+      [&](const engine::ecs::Translation& place, const game::BossComponent& boss) {
+        add(place, static_cast<std::uint64_t>(boss.Hp));
+      });
+  world.Each<engine::ecs::Translation, engine::ecs::With<game::ExpTag>>(
+      [&](const engine::ecs::Translation& place) { add(place, 0); });
+  world.Each<engine::ecs::Translation, engine::ecs::With<game::HeroTag>>(
+      [&](const engine::ecs::Translation& place) { add(place, 0); });
+  Mix(hash, entities);
   if (const game::HeroBase* hero =
           game::HeroManager::Instance ? game::HeroManager::Instance->HeroBaseProxy.Get() : nullptr) {
     Mix(hash, static_cast<std::uint64_t>(hero->CurHp()));

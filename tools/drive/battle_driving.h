@@ -11,7 +11,7 @@ namespace drive::battle {
 
 /// The battle's figures; null outside a battle.
 nlohmann::json Figures();
-/// A digest of every entity's place and health, the same for the same run.
+/// A digest of where the enemies, bosses, gems and hero stand and of their health: the same for the same run.
 std::uint64_t Checksum();
 /// "win" or "lose" while a result screen shows, else empty.
 const char* Result();

@@ -66,7 +66,9 @@ void PlayerData::InitPlayerData() {
   for (const std::string& guide : OrEmpty(OrEmpty(login.user).noviceGuide)) {
     if (int* done = NoviceGuide.Find(guide)) *done = 1;
   }
-  // An account whose artifact list has not come has none in use.
+  // An account whose artifact list has not come has none in use. The list is class-wide: a second login in the
+  // same process replaces it rather than adding to it.
+  NowUseTreasure.clear();
   for (const account::Artifact& artifact : OrEmpty(BodyOf(account.ArtifactData).artifact)) {
     if (artifact.status != 1) continue;
     const std::string id = artifact.id.value_or("");
