@@ -23,6 +23,8 @@
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
+#include "lobby/shop_tasks/shop/shop_item1.h"
+#include "lobby/shop_tasks/shop/shop_view.h"
 #include "net/account/account_manager.h"
 
 namespace game {
@@ -263,11 +265,17 @@ void ItemInfoPanel::Buy() {
         PlayerData::Gem -= gems;
         Bought(gems);
         CollectionLinks::RefreshTopBar();
-        // The good is sold out for today.
+        // The good is sold out for today, in the cached record and on the shelf's cell of the same place.
         if (auto& store = Account().StoreData;
             store && store->body && store->body->store && store->body->store->dailyGoods) {
-          for (auto& good : *store->body->store->dailyGoods) {
-            if (good.productId == productId) good.currencyPay = 0;
+          auto& goods = *store->body->store->dailyGoods;
+          const ShopView* shop = ShopView::Instance.Get();
+          for (std::size_t index = 0; index < goods.size(); ++index) {
+            if (goods[index].productId != productId) continue;
+            goods[index].currencyPay = 0;
+            if (!shop || index >= shop->AllRandomItem().size() || !shop->AllRandomItem()[index]) continue;
+            shop->AllRandomItem()[index]->RefreshLimit();
+            shop->AllRandomItem()[index]->RefreshView();
           }
         }
         const auto& kept = Account().BuyRandomItemData;

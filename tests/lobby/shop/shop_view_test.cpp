@@ -13,6 +13,8 @@
 #include "../shell/lobby_scene_fixture.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "foundation/services/ads/desktop_ads.h"
@@ -20,6 +22,9 @@
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
+#include "lobby/collection/collection_links.h"
+#include "lobby/collection/equip_info_panel.h"
+#include "lobby/collection/role_info_panel.h"
 #include "lobby/shell/item_data.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/open_box_panel.h"
@@ -236,6 +241,37 @@ TEST_F(ShopViewTest, ADrawMovesOnlyItsOwnBoxsGuaranteeHereInTheRecordAndAfterThe
   }
 }
 
+TEST_F(ShopViewTest, EveryBoxOffersItsFreeAndVideoDrawsWhichFetchTheServersRecordOfTheDayAndAKeyDrawDoesNot) {
+  Script(kDraw, testing_http::Answer(200, Envelope(R"({"reward":{"backpack":[]},"supplyCrateGuarantee":1})")));
+  Script("/game/getStoreData", testing_http::Answer(200, Envelope(R"({"store":{"whiteSheepGuarantee":7,
+    "supplyCrate":[{"totallyFree":0,"watchAds":0,"currencyPay":500}]}})")));
+  struct Case {
+    const char* what;
+    std::size_t box;
+    std::function<engine::ui::Button&(DrawCardItem&)> button;
+    bool fetched;
+  };
+  const std::vector<Case> cases = {
+      {"free", 0, [](DrawCardItem& cell) -> engine::ui::Button& { return *cell.button_Free; }, true},
+      {"video", 0, [](DrawCardItem& cell) -> engine::ui::Button& { return *cell.button_Ads; }, true},
+      {"the hero box's video", 2, [](DrawCardItem& cell) -> engine::ui::Button& { return *cell.button_Ads; }, true},
+      {"key", 0, [](DrawCardItem& cell) -> engine::ui::Button& { return *cell.button_Key; }, false},
+  };
+  PlayerData::MonthCardPro = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenShop(Store(2, 3, 4));
+    DrawCardItem& box = *Shop().AllDraw()[c.box];
+    const std::size_t fetches = SentTo("/game/getStoreData");
+    ASSERT_TRUE(c.button(box).object().ActiveInHierarchy()) << "offered while the day has it left";
+    c.button(box).Click();
+    Run(1.f);
+    Settle();
+    EXPECT_EQ(SentTo("/game/getStoreData"), fetches + (c.fetched ? 1 : 0));
+    EXPECT_EQ(Cached().whiteSheepGuarantee, c.fetched ? 7 : 1) << "the record is the server's after a fetch";
+  }
+}
+
 // Energy is sold for 50 gems (30 energy) or a video (10 energy) by the configuration.
 TEST_F(ShopViewTest, TheEnergyTipBuysWithinTheDaysPurchasesAndGivesTheButtonBackAsTheEnergyLands) {
   constexpr int kPrice = 50, kForGems = 30, kForVideo = 10;
@@ -345,6 +381,47 @@ TEST_F(ShopViewTest, AGoodBoughtThroughItsTipIsPaidFromItsOwnCurrencyAndReported
   EXPECT_EQ(reports, (std::vector<std::string>{
                          "gt_cost_res: level_int=0 res_type=coin method=10038 item_id=3 res_num=2000 res_left=500",
                          "item_get: level_int=0 item_type=1 item_id=3 item_quality= num=1 after_num=1 reason=40037"}));
+}
+
+TEST_F(ShopViewTest, AHeroOrGearGoodIsBoughtInItsDetailPanelAndItsCellIsSoldOutForTheDay) {
+  // Good 104 is the hero C004 for 300 gems, good 105 the gear G201 for 150.
+  Script(kGoods, testing_http::Answer(200, Envelope(R"({"reward":{"backpack":[]}})")));
+  struct Case {
+    std::size_t index;
+    bool hero;
+    int price;
+  };
+  for (const Case& c : {Case{3, true, 300}, Case{4, false, 150}}) {
+    SCOPED_TRACE(c.index);
+    OpenShop(Store(0, 0, 0));
+    ShowTab(ShopView::kSales);
+    ShopItem1& good = *Shop().AllRandomItem()[c.index];
+    // A touch on the good's card reaches the good, not the card.
+    engine::Vec2 corners[4];
+    good.itemTrans->transform().WorldCorners(corners);
+    engine::ui::Graphic* touched = engine::ui::Raycast((corners[0] + corners[2]) * 0.5f);
+    ASSERT_NE(touched, nullptr);
+    EXPECT_EQ(engine::ui::HandlerFor(*touched), good.button_select.Get());
+    good.button_select->Click();
+    Run(1.f);
+    ItemInfoPanel* panel = c.hero ? static_cast<ItemInfoPanel*>(CollectionLinks::Find<RoleInfoPanel>())
+                                  : static_cast<ItemInfoPanel*>(CollectionLinks::Find<EquipInfoPanel>());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsActive()) << "its own detail panel, in shop mode";
+    EXPECT_EQ(panel->shopItemOrderId, static_cast<int>(c.index) + 1);
+    EXPECT_FALSE(BuyTipPanel::Find()->IsActive());
+    const std::size_t sent = SentTo(kGoods);
+    panel->object().GetChild("Body/btn_buy").Require<engine::ui::Button>().Click();
+    Run(1.f);
+    Settle();
+    Run(0.5f);
+    EXPECT_EQ(SentTo(kGoods), sent + 1);
+    EXPECT_EQ(PlayerData::Gem, 1000 - c.price);
+    EXPECT_EQ(Cached().dailyGoods->at(c.index).currencyPay, 0);
+    EXPECT_EQ(good.limit, 0) << "the shelf's cell is sold out too";
+    EXPECT_FALSE(good.button_select->interactable);
+    CloseReward();
+  }
 }
 
 TEST_F(ShopViewTest, ThePoolShowsEachQualitysShareOfTheHeroBoxInThePlayersLanguage) {

@@ -43,6 +43,9 @@ using shop::Show;
 
 constexpr int kGemItem = 2;
 constexpr float kButtonShift = 200.f;
+/// Where the jump of a shortage scrolls the shop to, 1 its top and 0 its bottom.
+constexpr float kJumpForCoins = 0.f;
+constexpr float kJumpForGems = 0.8f;
 
 /// Configuration: energy per purchase for gems and per video, and the gem price of a purchase.
 constexpr const char* kEnergyPerGemsKey = "12";
@@ -355,10 +358,14 @@ void BuyTipPanel::BuyGood() {
 }
 
 void BuyTipPanel::OnJump() {
-  ClosePanel();
+  if (SoundManager::Instance) SoundManager::Instance->PlaySE(Sfx::kButtonPress);
+  SetActive(false);
+  if (currencyType != kCoins && currencyType != kGems) return;
   LobbyUIController* lobby = LobbyUIController::Instance.Get();
   if (lobby && lobby->DownBtns && lobby->ShownView() != ViewType::Shop) lobby->DownBtns->Press(ClickBtnType::Shop);
-  if (ShopView::Instance) ShopView::Instance->OpenShopToSpecificPos(ShopView::kPrimary, 0.f, true);
+  // Coins short: the coin tab at its bottom; gems short: near its top.
+  const float position = currencyType == kCoins ? kJumpForCoins : kJumpForGems;
+  if (ShopView::Instance) ShopView::Instance->OpenShopToSpecificPos(ShopView::kPrimary, position, true);
 }
 
 }  // namespace game

@@ -170,12 +170,11 @@ int DrawCardItem::Guarantee() const {
 void DrawCardItem::RefreshView() {
   if (orderId == 0) return;
   const auto& row = Template::static_drawbox_data::Tables[orderId];
-  if (orderId != kHeroBox) {
-    Show(obj_RedPointFree, Free != 0);
-    Show(button_Free, Free != 0);
-    Show(obj_RedPointAds, Ads != 0);
-    Show(button_Ads, Ads != 0);
-  }
+  // Every box, the hero box too, offers the free and video draws the day has left.
+  Show(obj_RedPointFree, Free != 0);
+  Show(button_Free, Free != 0);
+  Show(obj_RedPointAds, Ads != 0);
+  Show(button_Ads, Ads != 0);
   if (PlayerData::PropsData) {
     Key = PlayerData::PropsData->AriesChestKey;
     GoldKey = PlayerData::PropsData->BlackChestKey;
@@ -345,12 +344,11 @@ void DrawCardItem::OnClickBtnDraw(LobbyRequest& request, int payType) {
   account::SupplyCrate* crate = CachedCrate(orderId);
   switch (payType) {
     case kFree:
-      Free = 0;
-      if (crate) crate->totallyFree = 0;
-      break;
     case kVideo:
-      Ads = 0;
-      if (crate) crate->watchAds = 0;
+      (payType == kFree ? Free : Ads) = 0;
+      if (crate) (payType == kFree ? crate->totallyFree : crate->watchAds) = 0;
+      // The server's own record of the day follows; the cell keeps its counts until the lobby is built again.
+      AccountManager::Instance().GetStoreData({});
       break;
     case kKey:
       if (PlayerData::PropsData) {

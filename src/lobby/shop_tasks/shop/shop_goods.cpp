@@ -89,26 +89,30 @@ void TakeStocks(const account::Reward& reward) {
 
 void ShowRewardItem(const account::Reward& reward, engine::Object& parent) {
   for (int child = parent.ChildCount() - 1; child >= 0; --child) parent.Child(child).Destroy();
+  // The icons and cards of an offer ignore taps, which go to the offer's own button beneath them.
+  const auto icon = [&parent](int item, int amount) {
+    auto& made = engine::Instantiate("UI/RwardItem", &parent).Require<RwardItem>();
+    made.initData(item, amount, false);
+    made.CloseChackInPut();
+  };
   account::Reward amounts = reward;
   amounts.backpack.reset();
-  for (const auto& [item, amount] : RewardOnLobbyPanel::RewardIcons(amounts)) {
-    engine::Instantiate("UI/RwardItem", &parent).Require<RwardItem>().initData(item, amount, false);
-  }
+  for (const auto& [item, amount] : RewardOnLobbyPanel::RewardIcons(amounts)) icon(item, amount);
   for (const auto& entry : reward.backpack.value_or(std::vector<account::Backpack>{})) {
     const std::string id = entry.itemId.value_or("");
     if (entry.type == account::kBackpackHero) {
       auto& card = engine::Instantiate("Lobby/RoleCard", &parent).Require<RoleItem>();
       card.Init(entry.id, id, entry.lv, entry.quality);
       card.setBtnClick(false);
+      card.CloseChackInPut();
     } else if (entry.type == account::kBackpackEquipment) {
       auto& card = engine::Instantiate("Lobby/EquipCard", &parent).Require<EquipItem>();
       card.InitData(entry.id, id, false, entry.lv, entry.quality, false);
       card.setBtnClick(false);
+      card.CloseChackInPut();
     } else {
       const account::Reward stock{.backpack = std::vector<account::Backpack>{entry}};
-      for (const auto& [item, amount] : RewardOnLobbyPanel::RewardIcons(stock)) {
-        engine::Instantiate("UI/RwardItem", &parent).Require<RwardItem>().initData(item, amount, false);
-      }
+      for (const auto& [item, amount] : RewardOnLobbyPanel::RewardIcons(stock)) icon(item, amount);
     }
   }
 }

@@ -15,6 +15,11 @@
 #include "foundation/state/player_data.h"
 #include "foundation/tables/Template/static_product_data.h"
 #include "foundation/tables/Template/static_reward_data.h"
+#include "lobby/collection/collection_links.h"
+#include "lobby/collection/equip_info_panel.h"
+#include "lobby/collection/equip_item.h"
+#include "lobby/collection/role_info_panel.h"
+#include "lobby/collection/role_item.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
@@ -141,14 +146,30 @@ void ShopItem1::OnPress() {
                                   }
                                 } else {
                                   request.End();
-                                  if (BuyTipPanel* tip = BuyTipPanel::Find()) {
-                                    tip->OpenPanel(BuyTipPanel::kGood, reward, ProductKey(),
-                                                   engine::Action(this, [this] { RefreshView(); }));
-                                  }
+                                  OpenPurchase();
                                 }
                                 if (ShopView::Instance) ShopView::Instance->DelayRefreshShopItem();
                                 RefreshView();
                               }));
+}
+
+void ShopItem1::OpenPurchase() {
+  const engine::Action back(this, [this] { RefreshView(); });
+  // A hero or a piece of gear is bought from its detail panel, which shows it as it will be owned; blueprints and
+  // bottles from the purchase tip.
+  const int kind = reward.backpack && !reward.backpack->empty() ? reward.backpack->front().type : 0;
+  if (kind == account::kBackpackHero) {
+    auto* card = itemTrans ? itemTrans->GetInChildren<RoleItem>(true) : nullptr;
+    if (auto* panel = CollectionLinks::Find<RoleInfoPanel>(); panel && card) {
+      return panel->OpenPanel(*card, ProductKey(), back);
+    }
+  } else if (kind == account::kBackpackEquipment) {
+    auto* card = itemTrans ? itemTrans->GetInChildren<EquipItem>(true) : nullptr;
+    if (auto* panel = CollectionLinks::Find<EquipInfoPanel>(); panel && card) {
+      return panel->OpenPanel(*card, ProductKey(), back);
+    }
+  }
+  if (BuyTipPanel* tip = BuyTipPanel::Find()) tip->OpenPanel(BuyTipPanel::kGood, reward, ProductKey(), back);
 }
 
 void ShopItem1::Claim(int payType) {

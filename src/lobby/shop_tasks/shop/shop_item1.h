@@ -1,6 +1,7 @@
 // One of today's six daily goods in the shop: the gem good, taken free or after a rewarded video while the day
-// allows, and goods bought once a day for coins or gems (blueprints, bottles, a hero, a piece of gear), confirmed in
-// the purchase tip. Its counts start from the cached shop record and are lowered with it after every claim.
+// allows, and goods bought once a day for coins or gems: blueprints and bottles confirmed in the purchase tip, a hero
+// or a piece of gear in its detail panel. Its counts start from the cached shop record and are lowered with it
+// after every claim.
 #pragma once
 
 #include "engine/core/fields.h"
@@ -56,6 +57,8 @@ class ShopItem1 : public engine::Behaviour {
  private:
   void OnPress();
   void Claim(int payType);
+  /// Opens what confirms a purchase for the price: the detail panel of a hero or a piece of gear, else the tip.
+  void OpenPurchase();
   bool IsGemGood() const { return reward.diamond != 0; }
   int ProductId() const;
   int ProductKey() const;
