@@ -152,6 +152,7 @@ void RoleInfoPanel::OnUse() {
     heroes->RefreshRoleItems(heroes->sortIndex, nullptr);
     heroes->RefreshShowRole();
     heroes->RefreshRoleInfos();
+    heroes->PlayFxs();
   }
   ClosePanel();
   PlayerData::UpdataAttributeData();
