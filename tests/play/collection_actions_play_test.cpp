@@ -12,6 +12,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <type_traits>
 
 #include "battle/entities/battle_world.h"
 #include "battle/heroes/hero_base.h"
@@ -39,6 +40,7 @@
 #include "lobby/collection/role_item.h"
 #include "lobby/collection/role_map_item.h"
 #include "lobby/collection/role_map_view.h"
+#include "lobby/collection/role_view.h"
 #include "lobby/collection/talent_view.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/lobby_ui_controller.h"
@@ -109,7 +111,8 @@ class CollectionActionsPlayTest : public ::testing::Test {
       const auto* card = cell.Get<Card>();
       if (!card || card->ItemId != itemId || !cell.ActiveSelf()) continue;
       cell.SetName("Wanted");
-      Tap(grid + "/content/Wanted/Btn_click");
+      // The two cards spell their buttons differently.
+      Tap(grid + (std::is_same_v<Card, game::RoleItem> ? "/content/Wanted/btn_click" : "/content/Wanted/Btn_click"));
       cell.SetName("cell(Clone)");
       return;
     }
@@ -323,6 +326,28 @@ TEST_F(CollectionActionsPlayTest, TheHeroListLeadsBackToTheTabItWasOpenedFromAnd
   PlayerData::Coin = 0;
   EXPECT_FALSE(equipDot(game::RoleMapItem::kClaimed));
   EXPECT_TRUE(equipDot(game::RoleMapItem::kRewardWaiting));
+}
+
+TEST_F(CollectionActionsPlayTest, AHeroPutIntoUseLightsTheStageUntilTheListIsShownAgainAndStaysInUse) {
+  Tap("DownBtns/Row/Equip/btn");
+  Tap("Canvas/Lobby/Views/EquipView/Stage/btn_changeRole");
+  auto* heroes = game::CollectionLinks::Find<game::RoleView>();
+  ASSERT_TRUE(heroes && !heroes->InBackRoles.empty());
+  engine::Object& glow = heroes->object().GetChild("Stage/Well/Glow");
+  EXPECT_FALSE(glow.ActiveSelf());
+  const int chosen = heroes->InBackRoles.front()->ItemId;
+  ASSERT_NE(chosen, PlayerData::NowUseRoleItemId);
+  TapCard<game::RoleItem>("Canvas/Lobby/Views/RoleView/Grid", chosen);
+  Tap("Canvas/Lobby/RoleInfoPanel/Body/tran_useRoot/btn_use");
+  EXPECT_EQ(PlayerData::NowUseRoleItemId, chosen);
+  EXPECT_TRUE(glow.ActiveSelf()) << "the stage lights up for the new hero";
+  Tap("Canvas/Lobby/Views/RoleView/Top/btn_Exit");
+  Tap("Canvas/Lobby/Views/EquipView/Stage/btn_changeRole");
+  EXPECT_FALSE(glow.ActiveSelf()) << "until the list is shown again";
+
+  driver.reset();
+  Open();
+  EXPECT_EQ(PlayerData::NowUseRoleItemId, chosen) << "the server keeps the choice";
 }
 
 TEST_F(CollectionActionsPlayTest, TheDetailPanelsAndMergeScreensLayOutTheirTextsInBothLanguages) {

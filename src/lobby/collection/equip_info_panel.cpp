@@ -177,12 +177,13 @@ void EquipInfoPanel::RefreshDeckEuipData(int itemId, const EquipItem& data) {
   }
 }
 
-void EquipInfoPanel::ReportCost(int coins, int material) {
-  const std::string drawings = std::to_string(DrawingsGetItemId(OpenEquip->EquipType));
+void EquipInfoPanel::ReportCost(int coins, std::optional<int> material) {
   PlayerData::UseGetGameCoin("gt_cost_res", "coin", "10032", "3", std::to_string(coins),
                              std::to_string(PlayerData::Coin));
-  PlayerData::UseGetProps("item_consume", "1", drawings, "10", std::to_string(material), std::to_string(MaterialHeld()),
-                          "40032");
+  if (!material) return;
+  const std::string drawings = std::to_string(DrawingsGetItemId(OpenEquip->EquipType));
+  PlayerData::UseGetProps("item_consume", "1", drawings, "10", std::to_string(*material),
+                          std::to_string(MaterialHeld()), "40032");
 }
 
 void EquipInfoPanel::UpgradeGuideStep() { Guide(kGuide, 3); }

@@ -139,8 +139,15 @@ void ItemInfoPanel::refreshView() {
   WriteSkills(item);
   FitSkillInfosView();
   std::tie(needCoin, needMaterial) = StepCost(item.level);
-  if (text_needCoin) WriteCost(*text_needCoin, img_coinBar.Get(), PlayerData::Coin, needCoin);
-  if (text_needDrawings) WriteCost(*text_needDrawings, img_drBar.Get(), MaterialHeld(), needMaterial);
+  // Coins are written short past 9999; the material always in full.
+  if (text_needCoin) {
+    WriteCost(*text_needCoin, img_coinBar.Get(), PlayerData::Coin, PlayerData::GetValueShowText(PlayerData::Coin),
+              needCoin);
+  }
+  if (text_needDrawings) {
+    const int held = MaterialHeld();
+    WriteCost(*text_needDrawings, img_drBar.Get(), held, std::to_string(held), needMaterial);
+  }
 }
 
 void ItemInfoPanel::WriteSkills(const Shown& item) {
@@ -183,8 +190,8 @@ void ItemInfoPanel::FitSkillInfosView() {
   skillContent->transform().SetSizeDelta({skillContent->transform().SizeDelta().x, total});
 }
 
-void ItemInfoPanel::WriteCost(engine::ui::Text& text, engine::ui::Image* bar, int have, int need) {
-  const std::string shown = PlayerData::GetValueShowText(have);
+void ItemInfoPanel::WriteCost(engine::ui::Text& text, engine::ui::Image* bar, int have, const std::string& shown,
+                              int need) {
   text.SetText(have < need ? fmt::format("{}{}{}/{}", kShort, shown, kPlain, need) : fmt::format("{}/{}", shown, need));
   if (!bar) return;
   // Real division: a bar fills by the share held.
@@ -227,12 +234,21 @@ void ItemInfoPanel::Upgraded(int itemId, int level, int upgradeType) {
       stockGiven = true;
     }
   }
-  // Without the stock's new total the step's own cost is taken off.
-  if (!stockGiven) TakeMaterialTotal(before - StepCost(level).second);
-  if (upgradeType == kOneLevel) UpgradeGuideStep();
+  // One level costs its step, also when the answer leaves out the stock's new total; the levels the server grants
+  // at once cost only what its total says, and nothing without one.
+  const bool oneLevel = upgradeType == kOneLevel;
+  if (!stockGiven && oneLevel) TakeMaterialTotal(before - StepCost(level).second);
+  if (oneLevel) UpgradeGuideStep();
   PlayFxs();
   TakeLevel(reached);
-  ReportCost(std::abs(answer.gold), before - MaterialHeld());
+  // One level reports the material spent; the levels granted at once the stock's signed change.
+  std::optional<int> material;
+  if (oneLevel) {
+    material = before - MaterialHeld();
+  } else if (stockGiven) {
+    material = MaterialHeld() - before;
+  }
+  ReportCost(std::abs(answer.gold), material);
   CollectionLinks::RefreshTopBar();
   refreshView();
 }
@@ -262,27 +278,32 @@ void ItemInfoPanel::Buy() {
       [productId](engine::Action done) { Account().BuyRandomItem(productId, kPayWithCurrency, std::move(done)); },
       [this, productId, gems] {
         object().SetActive(false);
-        PlayerData::Gem -= gems;
-        Bought(gems);
-        CollectionLinks::RefreshTopBar();
-        // The good is sold out for today, in the cached record and on the shelf's cell of the same place.
-        if (auto& store = Account().StoreData;
-            store && store->body && store->body->store && store->body->store->dailyGoods) {
-          auto& goods = *store->body->store->dailyGoods;
-          const ShopView* shop = ShopView::Instance.Get();
-          for (std::size_t index = 0; index < goods.size(); ++index) {
-            if (goods[index].productId != productId) continue;
-            goods[index].currencyPay = 0;
-            if (!shop || index >= shop->AllRandomItem().size() || !shop->AllRandomItem()[index]) continue;
-            shop->AllRandomItem()[index]->RefreshLimit();
-            shop->AllRandomItem()[index]->RefreshView();
-          }
-        }
         const auto& kept = Account().BuyRandomItemData;
         if (auto* rewards = CollectionLinks::Find<RewardOnLobbyPanel>(); rewards && kept && kept->body) {
           rewards->OpenPanel(kept->body->reward.value_or(account::Reward{}), {this, [this] { AfterPurchase(); }});
         }
+        PlayerData::Gem -= gems;
+        Bought(gems);
+        CollectionLinks::RefreshTopBar();
+        SoldOut(productId);
       });
+}
+
+void ItemInfoPanel::SoldOut(int productId) {
+  auto& store = Account().StoreData;
+  if (!store || !store->body || !store->body->store || !store->body->store->dailyGoods) return;
+  auto& goods = *store->body->store->dailyGoods;
+  ShopView* shop = ShopView::Instance.Get();
+  // The good is sold out for today, in the cached record and in the shop's cell at the same place.
+  for (std::size_t index = 0; index < goods.size(); ++index) {
+    if (goods[index].productId != productId) continue;
+    goods[index].currencyPay = 0;
+    if (!shop || index >= shop->AllRandomItem().size()) continue;
+    if (ShopItem1* cell = shop->AllRandomItem()[index].Get()) {
+      cell->RefreshLimit();
+      cell->RefreshView();
+    }
+  }
 }
 
 void ItemInfoPanel::PlayFxs() {

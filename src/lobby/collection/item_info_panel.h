@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,8 +89,8 @@ class ItemInfoPanel : public engine::Behaviour {
   virtual void WriteStats() = 0;
   /// The server has granted `level`: the card, its owner in the grid or slot, and the totals follow.
   virtual void TakeLevel(int level) = 0;
-  /// The analytics of spent coins and material.
-  virtual void ReportCost(int coins, int material) = 0;
+  /// The analytics of spent coins and of the material's change, when it changed.
+  virtual void ReportCost(int coins, std::optional<int> material) = 0;
   virtual void OnUse() = 0;
   virtual void OnReset() = 0;
   /// The guide step of a finished upgrade.
@@ -130,11 +131,13 @@ class ItemInfoPanel : public engine::Behaviour {
   void WireButtons();
   void ShowButtons(bool owned, bool withUse, bool resetShown);
   void WriteSkills(const Shown& item);
-  void WriteCost(engine::ui::Text& text, engine::ui::Image* bar, int have, int need);
+  void WriteCost(engine::ui::Text& text, engine::ui::Image* bar, int have, const std::string& shown, int need);
   bool CanAfford(const Shown& item) const;
   void Upgrade(LobbyRequest& request, int upgradeType);
   void Upgraded(int itemId, int level, int upgradeType);
   void Buy();
+  /// The daily good of that product is bought for today.
+  void SoldOut(int productId);
 };
 
 }  // namespace game

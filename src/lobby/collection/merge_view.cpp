@@ -428,8 +428,10 @@ void MergeView<Card>::ShowReward() {
       Fill(*SynItem, entry.id, entry.itemId.value_or(""), entry.status == account::kBackpackInUse, entry.lv,
            static_cast<QualityType>(entry.quality));
     }
-    ReportItemChange(Hero(), SynItem ? NameOf(*SynItem) : entry.itemId.value_or(""), ItemChange::Merge, entry.lv,
-                     static_cast<QualityType>(entry.quality), entry.status == account::kBackpackInUse);
+    const std::string name = SynItem ? NameOf(*SynItem) : entry.itemId.value_or("");
+    // A hero counts as in use when it is the kind of hero in use, a piece when it is worn.
+    const bool inUse = Hero() ? PlayerData::NowUseRoleCharId == name : entry.status == account::kBackpackInUse;
+    ReportItemChange(Hero(), name, ItemChange::Merge, entry.lv, static_cast<QualityType>(entry.quality), inUse);
   }
   SetDown(nullptr, false);
   CollectionLinks::PlaySound(CollectionSfx::kMergeDone);

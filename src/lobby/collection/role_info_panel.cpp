@@ -117,10 +117,11 @@ void RoleInfoPanel::TakeLevel(int level) {
   PlayerData::UpdataAttributeData();
 }
 
-void RoleInfoPanel::ReportCost(int coins, int material) {
+void RoleInfoPanel::ReportCost(int coins, std::optional<int> material) {
   PlayerData::UseGetGameCoin("gt_cost_res", "coin", "10026", "3", std::to_string(coins),
                              std::to_string(PlayerData::Coin));
-  PlayerData::UseGetProps("item_consume", "1", "5", "10", std::to_string(material), std::to_string(MaterialHeld()),
+  if (!material) return;
+  PlayerData::UseGetProps("item_consume", "1", "5", "10", std::to_string(*material), std::to_string(MaterialHeld()),
                           "40026");
 }
 
@@ -152,6 +153,7 @@ void RoleInfoPanel::OnUse() {
     heroes->RefreshRoleItems(heroes->sortIndex, nullptr);
     heroes->RefreshShowRole();
     heroes->RefreshRoleInfos();
+    heroes->PlayFxs();
   }
   ClosePanel();
   PlayerData::UpdataAttributeData();

@@ -32,7 +32,7 @@ class RoleInfoPanel : public ItemInfoPanel {
   float BarWidth() const override { return kBarWidth; }
   void WriteStats() override;
   void TakeLevel(int level) override;
-  void ReportCost(int coins, int material) override;
+  void ReportCost(int coins, std::optional<int> material) override;
   void OnUse() override;
   void OnReset() override;
   void UpgradeGuideStep() override;

@@ -82,6 +82,7 @@ void RoleView::OnCreate() {
 void RoleView::OnShow() {
   // A view made without its widgets (the player state's own tests make one) only holds the slots.
   if (!gridView) return;
+  StopFxs();
   // The card of the hero in use is refilled first, so that what the view writes is this showing's.
   RefreshRoleItems(sortIndex, nullptr);
   if (GuideManager::Self) GuideManager::Self->GuideStepAction(kHeroGuide, 2);
@@ -182,6 +183,18 @@ void RoleView::RefreshRoleInfos() {
 
 void RoleView::RefreshShowRole() {
   if (img_role && PlayerData::NowUseRoleCharId) img_role->SetSprite("Icons/" + *PlayerData::NowUseRoleCharId);
+}
+
+void RoleView::PlayFxs() {
+  for (const auto& fx : Fxs) {
+    if (fx) fx->SetActive(true);
+  }
+}
+
+void RoleView::StopFxs() {
+  for (const auto& fx : Fxs) {
+    if (fx) fx->SetActive(false);
+  }
 }
 
 bool RoleView::CanSyn() const { return GameData::PlayerData && CanSynAmong(GameData::PlayerData->AllRoleItemDatas); }

@@ -33,7 +33,7 @@ class RoleView : public engine::Behaviour {
 
   FIELDS(gridView, btn_Exit, btn_sort, btn_synthetic, btn_roles, btn_upgrade, btn_rolesRedDot, btn_syntheticRedDot,
          btn_upgradeRedDot, img_role, img_skillIcon, img_weaponIcon, text_name, text_level, text_atk, text_hp,
-         text_weaponName, text_weaponSkillInfo, text_SkillName, text_roleSkillInfo, text_quality, EquipeRole)
+         text_weaponName, text_weaponSkillInfo, text_SkillName, text_roleSkillInfo, text_quality, Fxs, EquipeRole)
 
   /// The first build, while the lobby is built.
   void AddRoleItem();
@@ -44,6 +44,9 @@ class RoleView : public engine::Behaviour {
   /// Writes the texts and pictures of the hero in use.
   void RefreshRoleInfos();
   void RefreshShowRole();
+  /// The effects over the stage of a hero just put into use: shown by the detail panel's use, hidden at each showing.
+  void PlayFxs();
+  void StopFxs();
   bool CanSyn() const;
 
   /// The grid's heroes, in display order.
@@ -87,6 +90,7 @@ class RoleView : public engine::Behaviour {
   engine::Ref<engine::ui::Text> text_SkillName;
   engine::Ref<engine::ui::Text> text_roleSkillInfo;
   engine::Ref<engine::ui::Text> text_quality;
+  std::vector<engine::Ref<engine::Object>> Fxs;
   engine::Ref<RoleItem> EquipeRole;
 };
 
