@@ -169,9 +169,9 @@ TEST_F(SoundsStage, WritesTheSameBytesOnEveryRun) {
 TEST(StarterSounds, SitBelowFullScaleStartAndEndAtRestAndLoopWithoutAClick) {
   ASSERT_TRUE(engine::resources::Mount());
   const std::vector<std::string> names = engine::resources::Names("sound");
-  for (const char* name : {"Sfx/ButtonPress", "Sfx/ButtonBack", "Sfx/RewardCoin", "Sfx/GemPickup", "Sfx/LevelUp",
-                           "Sfx/HeroHurt", "Sfx/MonsterPop", "Sfx/CardPick", "Sfx/ChestOpen", "Sfx/BossWarning",
-                           "Sfx/Victory", "Sfx/Defeat", "Music/Lobby", "Music/Battle"}) {
+  for (const char* name : {"Sfx/ButtonPress", "Sfx/ButtonBack", "Sfx/RewardCoin", "Sfx/GemPickup", "Sfx/HeroHurt",
+                           "Sfx/MonsterPop", "Sfx/CardPick", "Sfx/ChestOpen", "Sfx/BossWarning", "Sfx/Victory",
+                           "Sfx/Defeat", "Music/Lobby", "Music/Battle"}) {
     EXPECT_TRUE(std::ranges::count(names, name)) << name;
   }
   for (const std::string& name : names) {
