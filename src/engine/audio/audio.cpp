@@ -154,6 +154,11 @@ void PlayMusic(std::string_view name) {
   mixer.music = name;
 }
 
+void Prefetch(std::string_view name) {
+  Mixer& mixer = State();
+  if (mixer.open) mixer.sounds.Prefetch(name);
+}
+
 void StopMusic() {
   Mixer& mixer = State();
   if (!mixer.open || mixer.music.empty()) return;

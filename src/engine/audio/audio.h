@@ -31,6 +31,9 @@ void Play(std::string_view name, float volume = 1.f);
 /// Loops a compiled music track, "Music/Lobby", fading over from the one before; the track that already plays goes
 /// on undisturbed.
 void PlayMusic(std::string_view name);
+/// Reads a compiled sound ahead, on a worker thread, so that playing it later does not stall a frame; nothing without
+/// a device.
+void Prefetch(std::string_view name);
 /// Fades the music out. Effects go on.
 void StopMusic();
 /// The track that plays, or empty.

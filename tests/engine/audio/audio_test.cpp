@@ -173,6 +173,25 @@ TEST_F(Audio, ReportsAnUnknownSoundOnceAndPlaysOn) {
   EXPECT_EQ(PlayingEffects(), 1);
 }
 
+TEST_F(Audio, ATrackReadAheadPlaysAsOneReadWhenPlayedAndAnUnknownOneIsReportedWhenPlayed) {
+  ASSERT_TRUE(Open());
+  Prefetch("TuneA");
+  Prefetch("TuneA");
+  Prefetch("NoTune");
+  PlayMusic("TuneA");
+  EXPECT_EQ(Music(), "TuneA");
+  EXPECT_EQ(MusicLevel(), MIX_MAX_VOLUME);
+  EXPECT_THROW(PlayMusic("NoTune"), Error);
+  EXPECT_NO_THROW(PlayMusic("NoTune"));
+  EXPECT_EQ(Music(), "TuneA");
+  // A read still under way when the mixer closes is waited for and freed.
+  Prefetch("TuneB");
+  Close();
+  ASSERT_TRUE(Open());
+  PlayMusic("TuneB");
+  EXPECT_EQ(Music(), "TuneB");
+}
+
 class SilentAudio : public Audio {
  protected:
   SilentAudio() { driver = "nosuchdriver"; }

@@ -67,6 +67,8 @@ void SoundManager::SetCurLvBgm() {
   }
   curLvFightID = index;
   PlayBGM(index);
+  if (preferences::GetInt(kMusicSetting, 1) == 0) return;
+  for (const int later : {Bgm::kBoss, Bgm::kWheel}) engine::audio::Prefetch(engine::At(bgmClips, later));
 }
 
 }  // namespace game

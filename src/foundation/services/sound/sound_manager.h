@@ -31,7 +31,8 @@ class SoundManager : public engine::Behaviour {
 
   void PlaySE(int seIndex);
   void PlayBGM(int bgmIndex);
-  /// Chooses the battle music once a battle starts: level 1 always index 0, others 0 or 4 to 7 alike.
+  /// Chooses the battle music once a battle starts: level 1 always index 0, others 0 or 4 to 7 alike. The boss's and
+  /// the wheel's tracks are read ahead then, so that the frame a boss arrives does not wait for its music.
   void SetCurLvBgm();
   /// Back to the battle music chosen at the start.
   void PlayFightBGM() { PlayBGM(curLvFightID); }
