@@ -1,5 +1,6 @@
 // The later chapters' bosses in the real battle scene, with the director stilled: a boss killed in the middle of a
-// move stays where it fell, and what it had under way ends with it; the eggs it laid still burst.
+// move stays where it fell, and what it had under way ends with it; the eggs it laid still burst; a hit's shake never
+// undoes a turn the boss makes while it runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -243,6 +244,20 @@ INSTANTIATE_TEST_SUITE_P(Kinds, AHitJustBeforeATurn,
                                            TurnCase{3, 2.f, 1.f},     // aiming its first rush
                                            TurnCase{5, 1.f, -1.f},    // its first volley or summoning
                                            TurnCase{14, 2.f, 1.f}));  // aiming its first rush
+
+TEST_F(LaterBosses, ABossKilledWhileAHitShakesItKeepsTheTurnItMadeMeanwhile) {
+  HeroManager::Instance->FireSwitch = false;
+  Boss14& boss = Place<Boss14>(14);
+  boss.transform().SetPosition(HeroManager::POS() + Vec3{2.f, 2.f, 0.f});
+  boss.transform().SetLocalScale(Vec3{1.f, 1.f, 1.f});
+  driver->Seconds(1.95f);
+  boss.BeHit();
+  for (int frame = 0; boss.Facing() != -1.f && frame < 60; ++frame) driver->Frames(1);
+  ASSERT_TRUE(boss.isShaking) << "the turn comes within the shake";
+  boss.Dead();
+  EXPECT_EQ(boss.transform().LocalScale(), (Vec3{-1.f, 1.f, 1.f}));
+  HeroManager::Instance->FireSwitch = true;
+}
 
 TEST_F(LaterBosses, ALeaperKilledAwayNeverLands) {
   Boss9& boss = Place<Boss9>(9);
