@@ -1,5 +1,6 @@
 // The later chapters' bosses in the real battle scene, with the director stilled: a boss killed in the middle of a
-// move stays where it fell, and what it had under way ends with it; the eggs it laid still burst.
+// move stays where it fell, and what it had under way ends with it; the eggs it laid still burst; a hit's shake never
+// undoes a turn the boss makes while it runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -203,6 +204,58 @@ TEST_F(LaterBosses, TheLeapersVolleysAllFlyToTheSideItTurnedToThoughAHitShakesIt
     EXPECT_LE(bullet.direction.x, 1e-3f) << "a bullet flies away from the hero";
   });
   EXPECT_EQ(bullets, 25);
+  EXPECT_EQ(boss.transform().LocalScale(), (Vec3{-1.f, 1.f, 1.f}));
+  HeroManager::Instance->FireSwitch = true;
+}
+
+struct TurnCase {
+  int kind;
+  /// Seconds after `Init` of its first turn toward the hero.
+  float turnsAt;
+  /// The side the hero stands on, and so the side the boss must face.
+  float heroSide;
+};
+
+class AHitJustBeforeATurn : public LaterBosses, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(AHitJustBeforeATurn, LeavesTheBossFacingTheHeroAtItsOwnSize) {
+  const TurnCase& c = GetParam();
+  // Only the hit below shakes the boss.
+  HeroManager::Instance->FireSwitch = false;
+  BossBase& boss = Place<BossBase>(c.kind);
+  boss.transform().SetPosition(HeroManager::POS() + Vec3{-2.f * c.heroSide, 2.f, 0.f});
+  boss.transform().SetLocalScale(Vec3{-c.heroSide, 1.f, 1.f});
+  driver->Seconds(c.turnsAt - 0.05f);
+  boss.BeHit();
+  bool turned = false;
+  for (int frame = 0; boss.isShaking && frame < 60; ++frame) {
+    driver->Frames(1);
+    if (boss.Facing() != c.heroSide) continue;
+    turned = true;
+    EXPECT_GT(boss.transform().LocalScale().x * c.heroSide, 0.f) << "kind " << c.kind << ": the shake undid the turn";
+  }
+  ASSERT_TRUE(turned) << "kind " << c.kind << " turns while the hit shakes it";
+  EXPECT_EQ(boss.transform().LocalScale(), (Vec3{c.heroSide, 1.f, 1.f})) << "kind " << c.kind;
+  HeroManager::Instance->FireSwitch = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, AHitJustBeforeATurn,
+                         ::testing::Values(TurnCase{2, 2.f, -1.f},    // aiming its first rush
+                                           TurnCase{3, 2.f, 1.f},     // aiming its first rush
+                                           TurnCase{5, 1.f, -1.f},    // its first volley or summoning
+                                           TurnCase{14, 2.f, 1.f}));  // aiming its first rush
+
+TEST_F(LaterBosses, ABossKilledWhileAHitShakesItKeepsTheTurnItMadeMeanwhile) {
+  HeroManager::Instance->FireSwitch = false;
+  Boss14& boss = Place<Boss14>(14);
+  boss.transform().SetPosition(HeroManager::POS() + Vec3{2.f, 2.f, 0.f});
+  boss.transform().SetLocalScale(Vec3{1.f, 1.f, 1.f});
+  driver->Seconds(1.95f);
+  boss.BeHit();
+  for (int frame = 0; boss.Facing() != -1.f && frame < 60; ++frame) driver->Frames(1);
+  ASSERT_TRUE(boss.isShaking) << "the turn comes within the shake";
+  boss.Dead();
+  EXPECT_EQ(boss.transform().LocalScale(), (Vec3{-1.f, 1.f, 1.f}));
   HeroManager::Instance->FireSwitch = true;
 }
 

@@ -198,7 +198,7 @@ void Boss6::skillEarth() {
   shieldCurHp = shieldMaxHp;
   if (text) {
     // Never mirrored with the boss.
-    const float side = transform().LocalScale().x < 0.f ? -1.f : 1.f;
+    const float side = Facing();
     const engine::Vec3 scale = text->transform().LocalScale();
     text->transform().SetLocalScale(engine::Vec3{side * std::abs(scale.x), scale.y, scale.z});
     text->SetText(fmt::format("{}", shieldCurHp));

@@ -100,7 +100,7 @@ void Boss7::rageShow() {
   Play("Move", true);
   const engine::Vec2 c = ArenaCentre();
   const engine::Vec3 target{c.x, c.y - kHeroBelow, kHeroZ};
-  transform().SetLocalScale(engine::Vec3{c.x > Position().x ? 1.f : -1.f, 1.f, 1.f});
+  Face(c.x > Position().x ? 1.f : -1.f);
   HeroManager::Instance->MoveSwitch = false;
   stageFx = &EffectAt("Fx/FX_B007_J1_1", {c.x, c.y, 0.f});
   GlabolData::MirrorPos = {c.x, c.y, 0.f};

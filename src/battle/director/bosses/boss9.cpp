@@ -55,25 +55,23 @@ void Boss9::Attack() {
 engine::Routine Boss9::fireNormal(float dire) {
   co_await engine::WaitSeconds(0.5f);
   FaceHero();
-  // The side is taken once: a hit's shake of the scale, under way as the boss turned, puts back the facing it found
-  // when it ends, and in between the x scale is not a whole one.
-  const float side = transform().LocalScale().x < 0.f ? -1.f : 1.f;
   for (int volley = 0; volley < kVolleys; ++volley) {
     PlaySE(Sfx::kBossShot);
+    const float side = Facing();
     for (const float offset : offsets) {
       const float a = (dire + offset) * engine::kRadiansPerDegree;
       const engine::Vec2 along = engine::Normalize(engine::Vec2{std::sin(a * side), std::cos(a)});
       const engine::Vec3 direction{along.x, along.y, 0.f};
-      Spawner::Instance->InsBoss9Bullet(Position(), direction, dmg, Angle(direction, side));
+      Spawner::Instance->InsBoss9Bullet(Position(), direction, dmg, Angle(direction));
     }
     co_await engine::WaitSeconds(kVolleyGap);
   }
   if (!isDead) Play("Idle", true);
 }
 
-float Boss9::Angle(engine::Vec3 direction, float side) {
+float Boss9::Angle(engine::Vec3 direction) const {
   const float theta = AngleFromUp(engine::XY(direction));
-  return side == -1.f ? theta : 360.f - theta;
+  return Facing() == -1.f ? theta : 360.f - theta;
 }
 
 void Boss9::skillMove() {

@@ -30,8 +30,8 @@ class Boss9 : public BossBase {
   void rushFinish();
   /// Five volleys fanned around `dire`, the hero's bearing in degrees from straight up when the skill began.
   engine::Routine fireNormal(float dire);
-  /// A bullet sprite's turn for its direction, on the side the boss faces (`side` 1 or -1).
-  static float Angle(engine::Vec3 direction, float side);
+  /// A bullet sprite's turn for its direction, on the side the boss faces.
+  float Angle(engine::Vec3 direction) const;
 };
 
 }  // namespace game

@@ -48,9 +48,12 @@ void BossBase::Init(int bossID_, int hp_, int dmg_, float spd_, engine::ecs::Ent
 void BossBase::BeHit() {
   if (isShaking) return;
   isShaking = true;
-  engine::tween::ShakeScale(transform(), kShakeStrength, kShakeSeconds, kShakeVibrato, 0.f).OnComplete(this, [this] {
-    isShaking = false;
-  });
+  facing = SideOfScale();
+  // Every step of the shake, its last one too, writes the size it shakes with the side it found; the boss's own
+  // side goes back over it at once.
+  engine::tween::ShakeScale(transform(), kShakeStrength, kShakeSeconds, kShakeVibrato, 0.f)
+      .OnUpdate(this, [this] { Face(facing); })
+      .OnComplete(this, [this] { isShaking = false; });
 }
 
 void BossBase::playAppearFx(engine::Vec3 /*pos*/) {}
@@ -70,6 +73,8 @@ void BossBase::Dead() {
   if (dying) dying->OnComplete({this, [this, dying] { onDeadFinish(*dying); }});
   // Pending timers stay; the kinds' steps end on `isDead`.
   engine::tween::KillTarget(transform());
+  // A shake cut short puts back the side it found.
+  if (isShaking) Face(facing);
 }
 
 void BossBase::onAttackKey(engine::animation::TrackEntry& /*trackEntry*/) {}
@@ -119,10 +124,18 @@ void BossBase::PlayThenMove(std::string_view name) {
     entry->OnComplete({this, [this, entry] { onAttackFinish(*entry); }});
 }
 
-void BossBase::FaceHero() {
-  const float side = Position().x < HeroManager::POS().x ? 1.f : -1.f;
-  transform().SetLocalScale({side, 1.f, 1.f});
+void BossBase::Face(float side) {
+  facing = side;
+  engine::Vec3 scale = transform().LocalScale();
+  scale.x = side * std::fabs(scale.x);
+  transform().SetLocalScale(scale);
 }
+
+float BossBase::Facing() const { return isShaking ? facing : SideOfScale(); }
+
+float BossBase::SideOfScale() const { return transform().LocalScale().x < 0.f ? -1.f : 1.f; }
+
+void BossBase::FaceHero() { Face(Position().x < HeroManager::POS().x ? 1.f : -1.f); }
 
 engine::TweenOf<engine::Vec2> BossBase::WalkTo(engine::Vec2 point, float speed) {
   return engine::tween::Move(transform(), point, speed).SpeedBased().Ease(engine::Ease::Linear);

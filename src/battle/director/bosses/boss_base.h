@@ -48,6 +48,8 @@ class BossBase : public engine::Behaviour {
   bool isShaking = false;
 
   int BossID() const { return bossID; }
+  /// The side the boss looks to: exactly 1 (toward +x) or -1, whatever a hit's shake does to its size meanwhile.
+  float Facing() const;
   /// Degrees between a direction and straight up, 0 to 180, whichever side it points to.
   static float AngleFromUp(engine::Vec2 direction);
   /// Whether a point has come within `inset` of an edge of the arena, or gone past one.
@@ -57,7 +59,8 @@ class BossBase : public engine::Behaviour {
 
   virtual void Init(int bossID, int hp, int dmg, float spd, engine::ecs::Entity entity,
                     engine::ecs::World& entityManager);
-  /// The hit shake.
+  /// The hit shake. It shakes the boss's size only: a turn made while it runs holds, and once it ends the x scale is
+  /// the facing again, exactly.
   virtual void BeHit();
   virtual void playAppearFx(engine::Vec3 pos);
   /// Stores the health of the latest hit; called right after `BeHit` for the same hit.
@@ -84,6 +87,9 @@ class BossBase : public engine::Behaviour {
   engine::animation::TrackEntry* Play(std::string_view name, bool loop);
   /// Plays a clip once and returns to "Move" when it ends.
   void PlayThenMove(std::string_view name);
+  /// Turns the boss to `side` (1 or -1) by the sign of its x scale; the size, which a hit's shake may be changing,
+  /// is kept.
+  void Face(float side);
   /// Faces the hero: x scale 1 left of the hero, -1 otherwise.
   void FaceHero();
   /// An even walk to a fixed point at `speed` units a second; the death's kill of the boss's tweens ends it.
@@ -111,6 +117,11 @@ class BossBase : public engine::Behaviour {
   /// One frame of a chase at `speed` units a second toward `target` in x and y, the boss's z kept; true once the
   /// boss stands on it.
   bool StepToward(engine::Vec2 target, float speed);
+  float SideOfScale() const;
+
+  /// The side while a shake runs, kept apart from the scale: every step of the shake writes the sign it found along
+  /// with the size. Otherwise the sign of the x scale is the side, since some kinds set their scale whole.
+  float facing = 1.f;
 };
 
 }  // namespace game
