@@ -44,7 +44,7 @@ void LevelManager::initGameMap() {
     mover->limitX = true;
     mover->xVal = kCorridorHalfWidth;
   }
-  bgGO = &engine::Instantiate(fmt::format("Maps/{}", mapId));
+  engine::Instantiate(fmt::format("Maps/{}", mapId));
 }
 
 void LevelManager::mappingNormal() {

@@ -116,9 +116,7 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::Object> bonus2;
 
   int DeadNum() const;
-  int PassTime() const { return passTime; }
   void SetPassTime(int seconds) { passTime = seconds; }
-  std::string FinalTime() const;
   int KillBossTimes() const { return killBossTimes; }
 
   // The head-up display.
@@ -225,7 +223,6 @@ class UIManager : public engine::Behaviour {
   void ShowBossBar(int bossID);
   void BuildArena(bool sides);
   void PlaceBoss(int bossID, engine::Vec3 pos, int hp, int dmg, float spd, bool forRush, float strength);
-  void DamageShown(int curHp, int maxHp, BossBase& boss, engine::Vec3 pos);
   void FollowPreview();
   engine::Routine OpenWhenFree(std::function<void()> open);
   engine::Routine RushRound(std::vector<BossRushUIData> datas);

@@ -47,7 +47,6 @@ class BossBase : public engine::Behaviour {
   int maxHp = 0;
   bool isShaking = false;
 
-  int BossID() const { return bossID; }
   /// Degrees between a direction and straight up, 0 to 180, whichever side it points to.
   static float AngleFromUp(engine::Vec2 direction);
   /// Whether a point has come within `inset` of an edge of the arena, or gone past one.
@@ -98,8 +97,6 @@ class BossBase : public engine::Behaviour {
   /// the health and damage given to `Init`, and a hit box of `halfBox` around it in place of the radius.
   void PinToArenaTop(float below, engine::Vec2 halfBox, float collisionRange);
   engine::Vec3 Position() const;
-  /// The turn about z, in degrees, that points a sprite's up axis along `direction`.
-  static float TurnFromUp(engine::Vec2 direction);
   /// The middle of the arena between `UIManager::Limit1` and `Limit2`.
   static engine::Vec2 ArenaCentre();
   /// A copy of an effect template at a point, left to remove itself.
