@@ -244,7 +244,7 @@ void HeroManager::skill8() {
   SpawnFx("Fx/Buff_shuailao", {.position = {0.f, 0.f, 1.f}, .parent = HeroObject.Get()});
   const engine::Vec3 at = POS();
   WeaponComponent weapon{.weaponId = 999,
-                         .weaponKind = 2,
+                         .weaponKind = WeaponComponent::kCarried,
                          .weaponLv = 1,
                          .dmg = static_cast<int>(1.5f * static_cast<float>(HeroBaseProxy->Dmg())),
                          .range = 1.f,

@@ -77,7 +77,7 @@ struct DeathDrops {
     commands.Set(bomb, Sheet(16, 1.f, 4, 4, true, 2.f, 10, 0));
     // No reach until its animation shows the blast.
     commands.Set(bomb, WeaponComponent{.weaponId = 999,
-                                       .weaponKind = 999,
+                                       .weaponKind = WeaponComponent::kArea,
                                        .dmg = hero.abilityBomb == 2
                                                   ? hero.weaponFinalDmg
                                                   : static_cast<int>(static_cast<float>(hero.heroOneStarDmg) * 0.5f),

@@ -50,7 +50,7 @@ void PassiveWeapons::W001Skill(int lv) {
     w001GOList.push_back(shown);
     const Entity blade = Weapon(Spawner::Instance->w001Entity, hero + Vec3{0.f, 2.f, 0.f},
                                 WeaponComponent{.weaponId = 1,
-                                                .weaponKind = 0,
+                                                .weaponKind = WeaponComponent::kOrbit,
                                                 .weaponLv = lv,
                                                 .spd = 2.5f,
                                                 .dmg = dmg,
@@ -104,7 +104,7 @@ void PassiveWeapons::InsW002(int lv) {
   // Only the first aura carries the aura's number: the wider ones added by later levels count for no weapon in the
   // statistics and the artifact's kill count.
   world.Set(w002Entity, WeaponComponent{.weaponId = lv == 1 ? 2 : 0,
-                                        .weaponKind = 2,
+                                        .weaponKind = WeaponComponent::kCarried,
                                         .weaponLv = lv,
                                         .dmg = base + extra,
                                         .range = range,
@@ -120,7 +120,8 @@ void PassiveWeapons::insW003() {
   const Vec3 hero = HeroManager::POS();
   const float artifact = Artifact(3);
   for (int i = 0; i < Count(lv); ++i) {
-    WeaponComponent record{.weaponId = 3, .weaponKind = 3, .weaponLv = lv, .dmg = dmg, .range = 0.3f};
+    WeaponComponent record{
+        .weaponId = 3, .weaponKind = WeaponComponent::kBounce, .weaponLv = lv, .dmg = dmg, .range = 0.3f};
     if (lv < 6) {
       record.spd = 5.f + 0.05f * (5.f * artifact);
     } else {
@@ -161,9 +162,13 @@ void PassiveWeapons::insW004() {
 engine::Routine PassiveWeapons::delayW004Entity(float delay, int lv, int dmg, Vec3 at, float range) {
   co_await engine::WaitSeconds(delay);
   if (!Spawner::Instance) co_return;
-  const Entity strike = Weapon(
-      Spawner::Instance->w004Entity, at,
-      WeaponComponent{.weaponId = 4, .weaponKind = 999, .weaponLv = lv, .dmg = dmg, .range = range, .repelPower = 5.f});
+  const Entity strike = Weapon(Spawner::Instance->w004Entity, at,
+                               WeaponComponent{.weaponId = 4,
+                                               .weaponKind = WeaponComponent::kArea,
+                                               .weaponLv = lv,
+                                               .dmg = dmg,
+                                               .range = range,
+                                               .repelPower = 5.f});
   World().Set(strike, Lifetime{0.1f});
 }
 

@@ -86,9 +86,9 @@ void PassiveWeapons::insW008() {
   if (lv >= 6) {
     engine::Object* ground = Effect("FX_Flower_gj", {at.x, at.y, 1.f});
     // The evolved flower's ground slows what walks on it.
-    const Entity zone =
-        Weapon(Spawner::Instance->w008EntitySlow, ground->transform().Position(),
-               WeaponComponent{.weaponId = 8, .weaponKind = 999, .range = 0.8f, .isSlowdownWeapon = true});
+    const Entity zone = Weapon(
+        Spawner::Instance->w008EntitySlow, ground->transform().Position(),
+        WeaponComponent{.weaponId = 8, .weaponKind = WeaponComponent::kArea, .range = 0.8f, .isSlowdownWeapon = true});
     flowerFxs.emplace_back(ground, zone);
   }
   flowers.push_back(shown);
@@ -119,7 +119,8 @@ engine::Routine PassiveWeapons::beginFlowerLogic(engine::Ref<FlowerLogic> flower
       // A target that died during the swing takes no bite.
       if (const auto* bitten = World().TryGet<engine::ecs::Translation>(target); bitten && Spawner::Instance) {
         Weapon(Spawner::Instance->w008Entity, bitten->value,
-               WeaponComponent{.weaponId = 8, .weaponKind = 999, .weaponLv = lv, .dmg = dmg, .range = 0.5f});
+               WeaponComponent{
+                   .weaponId = 8, .weaponKind = WeaponComponent::kArea, .weaponLv = lv, .dmg = dmg, .range = 0.5f});
         engine::Ref<engine::Object> spark = Effect("FX_hit", {bitten->value.x, bitten->value.y, -2.f});
         CallAfter("", 0.5f, [spark] {
           if (engine::Object* shown = spark.Get()) shown->Destroy();
@@ -158,7 +159,7 @@ void PassiveWeapons::insW0010() {
     tornado->Require<TornadoLogic>().InitTornado({heading.x, heading.y, 0.f}, lv);
     const Entity wind = Weapon(Spawner::Instance->emptyEntity, tornado->transform().Position(),
                                WeaponComponent{.weaponId = 10,
-                                               .weaponKind = 999,
+                                               .weaponKind = WeaponComponent::kArea,
                                                .weaponLv = lv,
                                                .dmg = dmg,
                                                .range = lv >= 6 ? 0.8f : 0.5f,
@@ -183,7 +184,7 @@ void PassiveWeapons::insW0011() {
   ball->Require<SnowBallLogic>().InitSnowball({heading.x, heading.y, 0.f}, lv, dmg);
   const Entity roll = Weapon(Spawner::Instance->emptyEntity, ball->transform().Position(),
                              WeaponComponent{.weaponId = 11,
-                                             .weaponKind = 999,
+                                             .weaponKind = WeaponComponent::kArea,
                                              .weaponLv = lv,
                                              .range = 0.2f + 0.1f * static_cast<float>(lv),
                                              .isSnowballAttack = true});
@@ -197,7 +198,7 @@ void PassiveWeapons::insW011RangeDmg(int lv, Vec3 at, int dmg) {
   Effect(lv >= 6 ? "FX_W011_2" : "FX_W011_1", at);
   const Entity burst = Weapon(Spawner::Instance->emptyEntity, {at.x, at.y, 0.f},
                               WeaponComponent{.weaponId = 11,
-                                              .weaponKind = 999,
+                                              .weaponKind = WeaponComponent::kArea,
                                               .weaponLv = lv,
                                               .dmg = dmg,
                                               .range = 0.25f + 0.1f * static_cast<float>(lv)});
@@ -218,7 +219,7 @@ void PassiveWeapons::insW0016() {
     world.Set(blade, engine::ecs::Translation{hero});
     world.Set(blade, FollowGameObjectTag{axe});
     world.Set(blade, WeaponComponent{.weaponId = 16,
-                                     .weaponKind = 999,
+                                     .weaponKind = WeaponComponent::kArea,
                                      .weaponLv = lv,
                                      .dmg = dmg,
                                      .range = range,

@@ -85,7 +85,7 @@ engine::Routine PassiveWeapons::leiseDmg(engine::Ref<engine::Object> stream, flo
     const Vec3 direction = engine::Normalize(Vec3{-std::sin(radians), std::cos(radians), 0.f});
     const Entity shot = Weapon(Spawner::Instance->w006Entity, object->transform().Position(),
                                WeaponComponent{.weaponId = 6,
-                                               .weaponKind = 888,
+                                               .weaponKind = WeaponComponent::kStraight,
                                                .weaponLv = lv,
                                                .spd = 17.f,
                                                .dmg = RWeaponFianlDmg(11, lv),
@@ -115,7 +115,7 @@ void PassiveWeapons::insW007() {
   const Entity from = lv >= 6 ? Spawner::Instance->w0077Entity : Spawner::Instance->w007Entity;
   w007 = Weapon(from, {hero.x + engine::rng::Float(-2.f, 2.f), hero.y + 4.f, -1.f},
                 WeaponComponent{.weaponId = 7,
-                                .weaponKind = 15,
+                                .weaponKind = WeaponComponent::kSpinningThrow,
                                 .weaponLv = lv,
                                 .spd = speed,
                                 .dmg = dmg,
@@ -135,9 +135,12 @@ engine::Routine PassiveWeapons::insW007Bullets(Entity thrown, int dmg) {
     if (!place) co_return;
     const Vec3 at = place->value;
     if (engine::Distance(Vec2{at.x, at.y}, Vec2{w7LastPos.x, w7LastPos.y}) > 0.5f) {
-      const Entity spot = Weapon(
-          Spawner::Instance->w007FireRoadEntity, {at.x, at.y, 4.f},
-          WeaponComponent{.weaponKind = 999, .weaponLv = 6, .dmg = dmg, .range = 0.3f, .desSelfWhenTouch = true});
+      const Entity spot = Weapon(Spawner::Instance->w007FireRoadEntity, {at.x, at.y, 4.f},
+                                 WeaponComponent{.weaponKind = WeaponComponent::kArea,
+                                                 .weaponLv = 6,
+                                                 .dmg = dmg,
+                                                 .range = 0.3f,
+                                                 .desSelfWhenTouch = true});
       world.Set(spot, Lifetime{5.f});
       w7LastPos = at;
     }
@@ -171,7 +174,7 @@ void PassiveWeapons::insW0015() {
   const Vec2 toward = engine::Normalize(Vec2{aim->value.x - hero.x, aim->value.y - hero.y});
   const Entity package = Weapon(Spawner::Instance->w0015Entity, trail->transform().Position(),
                                 WeaponComponent{.weaponId = 15,
-                                                .weaponKind = 888,
+                                                .weaponKind = WeaponComponent::kStraight,
                                                 .weaponLv = lv,
                                                 .spd = 3.f,
                                                 .range = 0.3f,
@@ -195,7 +198,7 @@ void PassiveWeapons::InsPackageContent(int packageID, Vec3 at, int lv) {
   const Entity hurt = commands.Instantiate(inner);
   commands.Set(hurt, engine::ecs::Translation{at});
   commands.Set(hurt, WeaponComponent{.weaponId = 15,
-                                     .weaponKind = 999,
+                                     .weaponKind = WeaponComponent::kArea,
                                      .weaponLv = lv,
                                      .dmg = lv < 6 ? dmg : static_cast<int>(static_cast<float>(dmg) * 0.2f),
                                      .range = reach,
@@ -203,8 +206,11 @@ void PassiveWeapons::InsPackageContent(int packageID, Vec3 at, int lv) {
   commands.Set(hurt, Lifetime{(lv < 6 ? 0.2f : 2.5f) + 0.2f * artifact});
   const Entity hold = commands.Instantiate(inner);
   commands.Set(hold, engine::ecs::Translation{at});
-  commands.Set(
-      hold, WeaponComponent{.weaponId = 15, .weaponKind = 999, .range = reach, .self = hold, .IsStopMoveAttack = true});
+  commands.Set(hold, WeaponComponent{.weaponId = 15,
+                                     .weaponKind = WeaponComponent::kArea,
+                                     .range = reach,
+                                     .self = hold,
+                                     .IsStopMoveAttack = true});
   commands.Set(hold, Lifetime{3.f + 0.2f * artifact});
 }
 

@@ -57,7 +57,12 @@ void Hero6::WeaponAttack() {
 void Hero6::insNearDmg() {
   // A jolt round the hero: the passive stream's number, the hero's plain attack, and no motion of its own.
   SpawnHit(world(), Manager().bullet6Entity2, HeroManager::POS(),
-           {.weaponId = 6, .weaponKind = 3, .weaponLv = weaponLv, .spd = 0.f, .dmg = dph, .range = 1.f},
+           {.weaponId = 6,
+            .weaponKind = WeaponComponent::kBounce,
+            .weaponLv = weaponLv,
+            .spd = 0.f,
+            .dmg = dph,
+            .range = 1.f},
            {.self = false, .link = false});
 }
 

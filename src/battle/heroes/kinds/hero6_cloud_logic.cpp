@@ -57,7 +57,7 @@ void CloudLogic::insEntity() {
   if (!hero) return;
   const engine::Vec3 at = shadowTrans ? shadowTrans->transform().Position() : transform().Position();
   Hero6::Strike({at.x, at.y, 0.f}, {.weaponId = 106,
-                                    .weaponKind = 999,
+                                    .weaponKind = WeaponComponent::kArea,
                                     .weaponLv = weaponLv,
                                     .dmg = hero->WeaponFinalDmg(),
                                     .range = 0.8f,

@@ -151,7 +151,7 @@ engine::Routine Hero7::IESkill(float keepTime, engine::Ref<engine::Object> fx) {
   // Its damage is fixed for the whole beam; it is neither a main nor a skill weapon's.
   SpawnHit(world(), manager.bullet7Entity, fx->transform().Position(),
            {.weaponId = kWeaponId,
-            .weaponKind = 999,
+            .weaponKind = WeaponComponent::kArea,
             .weaponLv = 0,
             .dmg = WeaponFinalDmg(),
             .range = 0.8f,
