@@ -1,6 +1,7 @@
 // The spawner's monsters: an ordinary monster with its special kind, its drop and its shots.
 #include <cmath>
 
+#include "battle/director/battle_kind.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/hazard_components.h"
 #include "battle/entities/components/template_references.h"
@@ -25,14 +26,6 @@ namespace {
 /// Special kinds of a spawn row.
 constexpr int kDiagonal = 1;
 constexpr int kFacesAtSpawn = 4;
-/// Monster kinds.
-constexpr int kPoisoner = 3;
-constexpr int kShielded = 4;
-constexpr int kDeathFire = 5;
-constexpr int kBurstSmall = 6;
-constexpr int kBurstLarge = 7;
-constexpr int kSurvivor = 9;
-constexpr int kGoldLevel = 2;
 constexpr float kDiagonalSeconds = 10.f;
 constexpr double kFireInterval = 3.;
 constexpr int kAimedBullet = 3;
@@ -108,35 +101,35 @@ EnemyComponent Spawner::KindExtras(std::string_view id, int monsterType, int hp,
   engine::ecs::World& world = EntityManagerProxy();
   EnemyComponent enemy{};
   switch (monsterType) {
-    case kPoisoner:
+    case EnemyComponent::kPoisoner:
       world.Set(poisonEntity, PoisonTag{.keepTime = kPoisonSeconds, .curTime = 0.f, .dmg = dmg});
       enemy.poisonEntity = poisonEntity;
       enemy.DeadWillBomb = true;
       break;
-    case kShielded:
+    case EnemyComponent::kShielded:
       enemy.shieldEntity = world.Instantiate(shieldEntity);
       world.Add(enemy.shieldEntity, kShield.Record());
       enemy.burningEntity = world.Instantiate(burningEntity);
       world.Add(enemy.burningEntity, kFlame.Record());
       break;
-    case kDeathFire: {
+    case EnemyComponent::kDeathFire: {
       SheetAnimation fire{16, 0, 1, 6.f, 4, 4, 2.f, 2.f, DeathFireMaterial(id), true};
       world.Set(bombFireEntity, fire.Record());
       enemy.bombFireEntity = bombFireEntity;
       break;
     }
-    case kBurstSmall:
+    case EnemyComponent::kBurster:
       world.Set(emptyEntity, kBurstSmallFx.Record());
       enemy.childEnitty = emptyEntity;
       break;
-    case kBurstLarge:
+    case EnemyComponent::kIceBurster:
       world.Set(emptyEntity, kBurstLargeFx.Record());
       enemy.childEnitty = emptyEntity;
       break;
-    case kSurvivor: enemy.commonValueInt = hp; break;
+    case EnemyComponent::kSurvivor: enemy.commonValueInt = hp; break;
     default: break;
   }
-  enemy.coinEntity = GlabolData::CurMapKind == kGoldLevel ? coinEntity : engine::ecs::kNullEntity;
+  enemy.coinEntity = GlabolData::CurMapKind == kGoldKind ? coinEntity : engine::ecs::kNullEntity;
   const HeroManager* heroes = HeroManager::Instance.Get();
   enemy.selfBombEntity = heroes && heroes->AbilityBomb >= 1 ? bombEntity : engine::ecs::kNullEntity;
   return enemy;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/spawner.h"
@@ -47,8 +48,6 @@ namespace {
 
 /// The first battle's opening call, a row of the language table.
 constexpr int kFirstBattleCall = 1089;
-constexpr int kGoldKind = 2;
-constexpr int kBossRushKind = 3;
 constexpr float kJoystickShown = 3.f;
 /// Clock seconds at which the first, second and third altar appear.
 constexpr int kAltarSeconds[] = {60, 240, 450};

@@ -2,6 +2,7 @@
 // the boss itself, the bar's reaction to damage, the boss's death, and a boss rush's round intros.
 #include <fmt/core.h>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/boss_factory.h"
 #include "battle/director/bosses/boss4.h"
 #include "battle/director/bosses/boss_base.h"
@@ -31,7 +32,6 @@ namespace game {
 
 namespace {
 
-constexpr int kBossRushKind = 3;
 constexpr float kIntroSeconds = 3.f;
 constexpr int kIntroSteps = 10;
 constexpr float kFenceStep = 0.35f;

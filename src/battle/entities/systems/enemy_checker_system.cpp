@@ -60,7 +60,7 @@ struct EnemyHit {
                     roll.critical ? text.CritPrefab : Entity{});
     const int old = enemy.Hp;
     int now = old - dealt;
-    if (enemy.MonsterType == 9 && now <= 0 && !enemy.commonValueBool) {
+    if (enemy.MonsterType == EnemyComponent::kSurvivor && now <= 0 && !enemy.commonValueBool) {
       enemy.commonValueBool = true;
       now = 1;
     }
@@ -68,7 +68,7 @@ struct EnemyHit {
     fx.isRepeling = true;
     fx.repelTime = 0.f;
     fx.repelDire = engine::Normalize(Vec3{at.x - pass.hero.position.x, at.y - pass.hero.position.y, 0.f});
-    fx.repelPower = enemy.MonsterType == 9 ? 35.f : weapon.repelPower;
+    fx.repelPower = enemy.MonsterType == EnemyComponent::kSurvivor ? 35.f : weapon.repelPower;
     pass.Credit(weapon, recorded);
     if (weapon.bloodAttack) {
       const int heal = static_cast<int>(static_cast<float>(now > 0 ? recorded : old) * 0.01f);
