@@ -7,6 +7,9 @@
 
 namespace game {
 
+/// A weapon's top level: its evolved form, which the level before it reaches only with its evolution buff held.
+inline constexpr int kEvolvedLevel = 6;
+
 /// One hero weapon entity. Angles in radians unless named in degrees; every field a spawn does not set is zero,
 /// false or the null entity.
 struct WeaponComponent {

@@ -27,7 +27,7 @@ namespace {
 constexpr std::array<float, 8> kBladePhases{45.f, 10.f, 44.f, 13.f, 6.4f, 12.5f, 6.3f, 6.23f};
 
 /// Objects made by a weapon: c is the level, and 5 once evolved.
-int Count(int lv) { return lv >= 6 ? 5 : lv; }
+int Count(int lv) { return lv >= kEvolvedLevel ? 5 : lv; }
 
 void Sound(int id) { CombatLinks::Active().PlaySE(id); }
 
@@ -92,7 +92,7 @@ void PassiveWeapons::InsW002(int lv) {
     ring("FX_Range_1");
     const Vec3 hero = HeroManager::POS();
     world.Set(w002Entity, engine::ecs::Translation{{hero.x, hero.y, -5.f}});
-  } else if (lv < 6) {
+  } else if (lv < kEvolvedLevel) {
     engine::Object* shown = rangeFxGO.Get() ? rangeFxGO.Get() : ring("FX_Range_1");
     shown->transform().SetLocalScale(Vec3((1.f + 0.25f * static_cast<float>(lv - 1)) / heroScale));
     range = 0.75f + 0.15f * static_cast<float>(lv - 1);
@@ -122,7 +122,7 @@ void PassiveWeapons::insW003() {
   for (int i = 0; i < Count(lv); ++i) {
     WeaponComponent record{
         .weaponId = 3, .weaponKind = WeaponComponent::kBounce, .weaponLv = lv, .dmg = dmg, .range = 0.3f};
-    if (lv < 6) {
+    if (lv < kEvolvedLevel) {
       record.spd = 5.f + 0.05f * (5.f * artifact);
     } else {
       record.spd = static_cast<float>(8 + static_cast<int>(0.05f * (8.f * artifact)));
@@ -131,10 +131,10 @@ void PassiveWeapons::insW003() {
     const Entity sword = Weapon(Spawner::Instance->w003Entity, hero, record);
     if (!world.Has<engine::ecs::Rotation>(sword)) world.Set(sword, engine::ecs::Rotation{});
     world.Set(sword, engine::ecs::NonUniformScale{});
-    engine::Object* shown = Effect(lv < 6 ? "FX_feijian_1" : "FX_feijian_2", hero);
+    engine::Object* shown = Effect(lv < kEvolvedLevel ? "FX_feijian_1" : "FX_feijian_2", hero);
     world.Set(sword, EntityGameObjectComponent{.gameobject = shown, .desSelf = true, .destroyTime = 5.f});
   }
-  Sound(lv < 6 ? Sfx::kSwords : Sfx::kSwordsEvolved);
+  Sound(lv < kEvolvedLevel ? Sfx::kSwords : Sfx::kSwordsEvolved);
 }
 
 void PassiveWeapons::insW004() {
@@ -153,8 +153,8 @@ void PassiveWeapons::insW004() {
       });
   const int dmg = RWeaponFianlDmg(9, lv);
   for (const Vec3 at : struck) {
-    Effect(lv < 6 ? "FX_W004_1" : "FX_W004_2", {at.x, at.y, -2.f});
-    StartRoutine(delayW004Entity(0.7f, lv, dmg, at, lv < 6 ? 0.5f : 1.f));
+    Effect(lv < kEvolvedLevel ? "FX_W004_1" : "FX_W004_2", {at.x, at.y, -2.f});
+    StartRoutine(delayW004Entity(0.7f, lv, dmg, at, lv < kEvolvedLevel ? 0.5f : 1.f));
   }
   Sound(Sfx::kStrike);
 }

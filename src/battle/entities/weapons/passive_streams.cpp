@@ -40,9 +40,10 @@ void PassiveWeapons::insW006() {
   Cancel("w006keepPos");
   leiseFx.clear();
   const Vec3 hero = HeroManager::POS();
-  for (int i = 0; i < (lv >= 6 ? 5 : lv); ++i) {
+  for (int i = 0; i < (lv >= kEvolvedLevel ? 5 : lv); ++i) {
     const float degrees = engine::rng::Float(0.f, 360.f);
-    engine::Object* stream = Effect(lv < 6 ? "FX_W006_projectile_1" : "FX_W006_projectile_2", {hero.x, hero.y, 0.f});
+    engine::Object* stream =
+        Effect(lv < kEvolvedLevel ? "FX_W006_projectile_1" : "FX_W006_projectile_2", {hero.x, hero.y, 0.f});
     stream->transform().SetLocalRotation(degrees);
     leiseFx.push_back(stream);
     StartRoutine(delayW006Fire(stream, degrees, lv));
@@ -89,14 +90,14 @@ engine::Routine PassiveWeapons::leiseDmg(engine::Ref<engine::Object> stream, flo
                                                .weaponLv = lv,
                                                .spd = 17.f,
                                                .dmg = RWeaponFianlDmg(11, lv),
-                                               .range = lv >= 6 ? 0.5f : 0.25f,
+                                               .range = lv >= kEvolvedLevel ? 0.5f : 0.25f,
                                                .direction = direction});
     engine::ecs::World& world = World();
     if (!world.Has<engine::ecs::Rotation>(shot)) world.Set(shot, engine::ecs::Rotation{});
     world.Set(shot, engine::ecs::Rotation::FromDegrees(degrees));
     world.Set(shot, Lifetime{0.3f});
     // The evolved stream burns blue: the same template with a look of its own.
-    if (lv >= 6) {
+    if (lv >= kEvolvedLevel) {
       if (TemplateSprite* look = world.TryGet<TemplateSprite>(shot)) {
         if (const auto* evolved = engine::render::FindSprite("Weapons/Passive/FlameEvolved")) look->sprite = evolved;
       }
@@ -112,7 +113,7 @@ void PassiveWeapons::insW007() {
   const float speed = row ? engine::ParseFloat(row->MoveSpeed) : 0.f;
   const Vec3 hero = HeroManager::POS();
   constexpr float kReach[] = {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.8f};
-  const Entity from = lv >= 6 ? Spawner::Instance->w0077Entity : Spawner::Instance->w007Entity;
+  const Entity from = lv >= kEvolvedLevel ? Spawner::Instance->w0077Entity : Spawner::Instance->w007Entity;
   w007 = Weapon(from, {hero.x + engine::rng::Float(-2.f, 2.f), hero.y + 4.f, -1.f},
                 WeaponComponent{.weaponId = 7,
                                 .weaponKind = WeaponComponent::kSpinningThrow,
@@ -124,7 +125,7 @@ void PassiveWeapons::insW007() {
   engine::ecs::World& world = World();
   world.Set(w007, engine::ecs::NonUniformScale{Vec3(0.5f + 0.2f * static_cast<float>(lv))});
   world.Set(w007, Lifetime{7.f});
-  if (lv >= 6) StartRoutine(insW007Bullets(w007, dmg));
+  if (lv >= kEvolvedLevel) StartRoutine(insW007Bullets(w007, dmg));
 }
 
 engine::Routine PassiveWeapons::insW007Bullets(Entity thrown, int dmg) {
@@ -187,10 +188,10 @@ void PassiveWeapons::insW0015() {
 
 void PassiveWeapons::InsPackageContent(int packageID, Vec3 at, int lv) {
   if (packageID != 1 || !Spawner::Instance) return;
-  engine::Object* burst = Effect(lv < 6 ? "FX_R_shihua1" : "FX_R_shihua2", {at.x, at.y, 3.f});
-  if (lv < 6) burst->transform().SetLocalScale(Vec3(1.3f + 0.2f * static_cast<float>(lv - 1)));
+  engine::Object* burst = Effect(lv < kEvolvedLevel ? "FX_R_shihua1" : "FX_R_shihua2", {at.x, at.y, 3.f});
+  if (lv < kEvolvedLevel) burst->transform().SetLocalScale(Vec3(1.3f + 0.2f * static_cast<float>(lv - 1)));
   const int dmg = RWeaponFianlDmg(45, lv);
-  const float reach = lv < 6 ? 0.5f + 0.2f * static_cast<float>(lv - 1) : 1.f;
+  const float reach = lv < kEvolvedLevel ? 0.5f + 0.2f * static_cast<float>(lv - 1) : 1.f;
   const float artifact = Artifact(15);
   // Recorded: the hit pass that opened the package is still running.
   engine::ecs::CommandBuffer& commands = World().Commands();
@@ -200,10 +201,10 @@ void PassiveWeapons::InsPackageContent(int packageID, Vec3 at, int lv) {
   commands.Set(hurt, WeaponComponent{.weaponId = 15,
                                      .weaponKind = WeaponComponent::kArea,
                                      .weaponLv = lv,
-                                     .dmg = lv < 6 ? dmg : static_cast<int>(static_cast<float>(dmg) * 0.2f),
+                                     .dmg = lv < kEvolvedLevel ? dmg : static_cast<int>(static_cast<float>(dmg) * 0.2f),
                                      .range = reach,
                                      .self = hurt});
-  commands.Set(hurt, Lifetime{(lv < 6 ? 0.2f : 2.5f) + 0.2f * artifact});
+  commands.Set(hurt, Lifetime{(lv < kEvolvedLevel ? 0.2f : 2.5f) + 0.2f * artifact});
   const Entity hold = commands.Instantiate(inner);
   commands.Set(hold, engine::ecs::Translation{at});
   commands.Set(hold, WeaponComponent{.weaponId = 15,

@@ -16,7 +16,6 @@ REGISTER_BEHAVIOUR(Hero6);
 
 namespace {
 
-constexpr int kEvolvedLevel = 6;
 /// Seconds each level card takes off the cooldown.
 constexpr float kCooldownPerLevel = 0.5f;
 constexpr int kSkillStrikes = 16;

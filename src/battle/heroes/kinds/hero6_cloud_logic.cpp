@@ -14,7 +14,6 @@ namespace game {
 REGISTER_BEHAVIOUR(CloudLogic);
 
 namespace {
-constexpr int kEvolvedLevel = 6;
 constexpr float kDrift = 4.f;
 /// Seconds from a bolt being seen to fall to its landing.
 constexpr float kBoltFall = 0.7f;

@@ -22,7 +22,6 @@ REGISTER_BEHAVIOUR(Hero7);
 namespace {
 
 constexpr int kWeaponId = 107;
-constexpr int kEvolvedLevel = 6;
 constexpr float kShotGap = 0.1f;
 /// Seconds a shot's look lasts.
 constexpr float kShotLook = 1.5f;

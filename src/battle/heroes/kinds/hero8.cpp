@@ -20,7 +20,6 @@ REGISTER_BEHAVIOUR(Hero8);
 
 namespace {
 
-constexpr int kEvolvedLevel = 6;
 /// The longest jump of the chain.
 constexpr float kCheckArea = 2.f;
 /// Seconds the evolved chain takes off the cooldown.
