@@ -218,10 +218,14 @@ class UIManager : public engine::Behaviour {
   void BossUIFinish();
   void delayControl();
   void bossAppear();
+  /// The entrance effect, just under `bossPos`.
+  void PlayEntrance();
   void playBossAppearFx();
   void StartIntroTween(std::function<void()> onEnd);
   void ShowBossBar(int bossID);
   void BuildArena(bool sides);
+  /// The fenced box round the boss's x and the hero's y on an open map.
+  void FenceOpenArena();
   void PlaceBoss(int bossID, engine::Vec3 pos, int hp, int dmg, float spd, bool forRush, float strength);
   void FollowPreview();
   engine::Routine OpenWhenFree(std::function<void()> open);
