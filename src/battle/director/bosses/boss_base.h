@@ -47,6 +47,7 @@ class BossBase : public engine::Behaviour {
   int maxHp = 0;
   bool isShaking = false;
 
+  int BossID() const { return bossID; }
   /// Degrees between a direction and straight up, 0 to 180, whichever side it points to.
   static float AngleFromUp(engine::Vec2 direction);
   /// Whether a point has come within `inset` of an edge of the arena, or gone past one.
