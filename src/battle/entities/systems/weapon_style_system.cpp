@@ -69,6 +69,19 @@ constexpr float kThrowDepth = -0.5f;
 constexpr float kStraightDepth = -1.f;
 /// A corridor's walls, on x.
 constexpr float kCorridorWall = 3.f;
+/// The orbiting blades' cycle: its steps, the blades' reach while they hold, and the hold's and the rest's seconds.
+constexpr int kBladeStart = 0;
+constexpr int kBladeGrowing = 1;
+constexpr int kBladeHolding = 2;
+constexpr int kBladeShrinking = 3;
+constexpr int kBladeResting = 4;
+constexpr float kBladeReach = 0.5f;
+constexpr float kBladeHoldSeconds = 5.f;
+constexpr float kBladeRestSeconds = 3.f;
+/// Radians a second a self-spinning weapon turns.
+constexpr float kSelfSpin = 25.f;
+/// Units within which a weapon erases an enemy projectile.
+constexpr float kBulletEraseReach = 0.2f;
 
 /// One frame of weapon motion: what every kind's step reads besides its own weapon.
 struct Motion {
@@ -226,27 +239,27 @@ void TurnableSystem::OnUpdate(float dt) {
       return shown ? scale.x + by : 0.f;
     };
     switch (cycle.state) {
-      case 0:
+      case kBladeStart:
         CombatLinks::Active().PlaySE(Sfx::kBladeGrow);
-        cycle.state = 1;
+        cycle.state = kBladeGrowing;
         break;
-      case 1:
+      case kBladeGrowing:
         if (grow(dt) >= 1.f) {
-          cycle = {2, 0.f, cycle.plusTime};
-          weapon.range = 0.5f;
+          cycle = {kBladeHolding, 0.f, cycle.plusTime};
+          weapon.range = kBladeReach;
         }
         break;
-      case 2:
-        if (cycle.stateTime >= cycle.plusTime + 5.f) {
-          cycle = {3, 0.f, cycle.plusTime};
+      case kBladeHolding:
+        if (cycle.stateTime >= cycle.plusTime + kBladeHoldSeconds) {
+          cycle = {kBladeShrinking, 0.f, cycle.plusTime};
           weapon.range = 0.f;
         }
         break;
-      case 3:
-        if (grow(-dt) <= 0.f) cycle = {4, 0.f, cycle.plusTime};
+      case kBladeShrinking:
+        if (grow(-dt) <= 0.f) cycle = {kBladeResting, 0.f, cycle.plusTime};
         break;
-      case 4:
-        if (cycle.stateTime >= 3.f) cycle = {0, 0.f, cycle.plusTime};
+      case kBladeResting:
+        if (cycle.stateTime >= kBladeRestSeconds) cycle = {kBladeStart, 0.f, cycle.plusTime};
         break;
       default: break;
     }
@@ -254,7 +267,7 @@ void TurnableSystem::OnUpdate(float dt) {
 }
 
 void RotateSelfSystem::OnUpdate(float dt) {
-  const glm::quat spin = glm::angleAxis(25.f * dt, Vec3{0.f, 0.f, 1.f});
+  const glm::quat spin = glm::angleAxis(kSelfSpin * dt, Vec3{0.f, 0.f, 1.f});
   weapons.ParallelEach(
       [spin](const WeaponComponent& weapon, engine::ecs::Rotation& rotation) {
         if (weapon.weaponKind == WeaponComponent::kToPoint || weapon.weaponKind == WeaponComponent::kOrbit)
@@ -277,7 +290,7 @@ void WeaponChecker::OnUpdate(float) {
   if (points.empty()) return;
   bullets.Each([&](Entity bullet, BulletTag&, engine::ecs::Translation& place) {
     for (const Vec2 point : points) {
-      if (engine::Distance(point, Vec2{place.value.x, place.value.y}) > 0.2f) continue;
+      if (engine::Distance(point, Vec2{place.value.x, place.value.y}) > kBulletEraseReach) continue;
       world.Commands().Destroy(bullet);
       return;
     }
