@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/camera_mover.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/spawner.h"
@@ -30,7 +31,6 @@ namespace game {
 REGISTER_BEHAVIOUR(GameManager);
 
 namespace {
-constexpr int kStoryKind = 1;
 /// One chance in a hundred that a kill heals, with the healing gear skill.
 constexpr int kHealOdds = 100;
 constexpr int kHealOnKill = 10;

@@ -1,5 +1,6 @@
 #include "battle/director/level_manager.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/entities/spawner.h"
 #include "battle/ui/ui_manager.h"
@@ -17,7 +18,6 @@ REGISTER_BEHAVIOUR(LevelManager);
 namespace {
 constexpr float kSnapshotFirstDelay = 2.f;
 constexpr float kSnapshotPeriod = 1.f;
-constexpr int kBossRushKind = 3;
 }  // namespace
 
 void LevelManager::OnCreate() {

@@ -1,6 +1,7 @@
 // Choosing the level's wave script by battle type, reading it into round records, and placing the map.
 #include "battle/director/level_manager.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/camera_mover.h"
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
@@ -13,9 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kStoryKind = 1;
-constexpr int kGoldKind = 2;
-constexpr int kBossRushKind = 3;
 /// On a corridor map the hero keeps within this distance of the middle.
 constexpr float kCorridorHalfWidth = 2.7f;
 
@@ -44,7 +42,7 @@ void LevelManager::initGameMap() {
     mover->limitX = true;
     mover->xVal = kCorridorHalfWidth;
   }
-  bgGO = &engine::Instantiate(fmt::format("Maps/{}", mapId));
+  engine::Instantiate(fmt::format("Maps/{}", mapId));
 }
 
 void LevelManager::mappingNormal() {

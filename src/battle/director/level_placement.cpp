@@ -4,6 +4,7 @@
 #include <exception>
 #include <optional>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/level_manager.h"
 #include "battle/director/monster_stats.h"
 #include "battle/entities/components/sprite_sheet_data.h"
@@ -24,11 +25,31 @@ namespace game {
 
 namespace {
 
-constexpr int kStoryKind = 1;
-constexpr int kBossRushKind = 3;
 constexpr int kSummonedMonster = 5;
 constexpr int kFormationA = 1;
 constexpr int kFormationB = 4;
+/// Monsters walk over the ground effects.
+constexpr float kMonsterDepth = 1.f;
+/// An open map's spawn ring around the hero, in units past the camera's widening.
+constexpr float kRingNear = 4.f;
+constexpr float kRingFar = 6.f;
+/// Units the view's half-height grows with each widening of the camera.
+constexpr float kWideningStep = 2.f;
+/// A corridor's spawns: across its width, and past the screen's edge by a gap and then a random half unit more.
+constexpr float kCorridorSpawnHalfWidth = 3.f;
+constexpr float kCorridorGap = 4.3f;
+/// A map of kind 3 spawns on a ring round the world's middle, whatever the hero's place.
+constexpr int kCentredMap = 3;
+constexpr float kCentredNear = 3.f;
+constexpr float kCentredFar = 5.f;
+/// The ring formation: its radius in units, and its turn in radians from one monster to the next.
+constexpr float kRingRadius = 3.8f;
+constexpr float kRingTurn = 7.2f;
+/// The two-line formation: this many monsters a line, this far apart from this x, past the screen's edges.
+constexpr int kLineLength = 12;
+constexpr float kLineSpacing = 0.625f;
+constexpr float kLineStartX = -3.5f;
+constexpr float kLineGap = 4.f;
 
 /// The offsets of a special group around its centre, nearest first.
 constexpr engine::Vec3 kNearPos[] = {
@@ -67,40 +88,44 @@ engine::Vec3 LevelManager::GetNormalPoint() {
   const float k = static_cast<float>(cameraPlusIndex);
   switch (mapKind) {
     case kOpenMap: {
-      const float r = engine::rng::Float(distPlus + 4.f, distPlus + 6.f);
+      const float r = engine::rng::Float(distPlus + kRingNear, distPlus + kRingFar);
       const engine::Vec3 offset = RandomDirection() * r;
-      return {hero.x + offset.x, hero.y + offset.y, 1.f};
+      return {hero.x + offset.x, hero.y + offset.y, kMonsterDepth};
     }
     case kCorridorMap: {
       // Corridor points keep to the corridor's own x, whatever the hero's.
-      const float x = engine::rng::Float(-3.f, 3.f);
-      if (Toss() == 1) return {x, hero.y + 2.f * k + 4.3f + engine::rng::Float(0.5f, 1.f), 1.f};
-      return {x, hero.y - (2.f * k + 4.3f) + engine::rng::Float(-1.f, -0.5f), 1.f};
+      const float x = engine::rng::Float(-kCorridorSpawnHalfWidth, kCorridorSpawnHalfWidth);
+      const float gap = kWideningStep * k + kCorridorGap;
+      // Added left to right, (y + widening) + gap: the rounding of that sum is part of a replayed run.
+      if (Toss() == 1)
+        return {x, hero.y + kWideningStep * k + kCorridorGap + engine::rng::Float(0.5f, 1.f), kMonsterDepth};
+      return {x, hero.y - gap + engine::rng::Float(-1.f, -0.5f), kMonsterDepth};
     }
-    case 3: {
-      const engine::Vec3 offset = RandomDirection() * engine::rng::Float(3.f, 5.f);
-      return {offset.x, offset.y, 1.f};
+    case kCentredMap: {
+      const engine::Vec3 offset = RandomDirection() * engine::rng::Float(kCentredNear, kCentredFar);
+      return {offset.x, offset.y, kMonsterDepth};
     }
-    default: return {0.f, 0.f, 1.f};
+    default: return {0.f, 0.f, kMonsterDepth};
   }
 }
 
 engine::Vec3 LevelManager::GetBossRushPoint() {
-  const engine::Vec3 offset = RandomDirection() * engine::rng::Float(distPlus + 4.f, 6.f);
-  return {offset.x, offset.y, 1.f};
+  const engine::Vec3 offset = RandomDirection() * engine::rng::Float(distPlus + kRingNear, kRingFar);
+  return {offset.x, offset.y, kMonsterDepth};
 }
 
 engine::Vec3 LevelManager::GetCirclePoint(int index) const {
   const engine::Vec3 hero = HeroManager::POS();
-  const float angle = 7.2f * static_cast<float>(index);
-  return {hero.x + 3.8f * std::cos(angle), hero.y + 3.8f * std::sin(angle), 1.f};
+  const float angle = kRingTurn * static_cast<float>(index);
+  return {hero.x + kRingRadius * std::cos(angle), hero.y + kRingRadius * std::sin(angle), kMonsterDepth};
 }
 
 engine::Vec3 LevelManager::GetLinePoint(int index) const {
   const engine::Vec3 hero = HeroManager::POS();
   const float k = static_cast<float>(cameraPlusIndex);
-  if (index < 12) return {static_cast<float>(index) * 0.625f - 3.5f, hero.y + (2.f * k + 4.f), 1.f};
-  return {static_cast<float>(index - 12) * 0.625f - 3.5f, hero.y - (2.f * k + 4.f), 1.f};
+  const float gap = kWideningStep * k + kLineGap;
+  if (index < kLineLength) return {static_cast<float>(index) * kLineSpacing + kLineStartX, hero.y + gap, kMonsterDepth};
+  return {static_cast<float>(index - kLineLength) * kLineSpacing + kLineStartX, hero.y - gap, kMonsterDepth};
 }
 
 void LevelManager::insSpecial(int type, int monsterID, int monsterNum, float monsterStrength) {

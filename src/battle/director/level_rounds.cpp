@@ -2,6 +2,7 @@
 #include <exception>
 #include <optional>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
 #include "battle/director/monster_stats.h"
@@ -18,7 +19,6 @@
 namespace game {
 
 namespace {
-constexpr int kGoldKind = 2;
 /// From this clock second on, every row start raises the monster level.
 constexpr int kLevelGrowthSecond = 120;
 constexpr float kCameraGrowth = 0.8f;

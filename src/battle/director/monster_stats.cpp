@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "battle/director/battle_kind.h"
 #include "battle/entities/spawner.h"
 #include "engine/core/strings.h"
 #include "foundation/state/glabol_data.h"
@@ -11,7 +12,6 @@
 namespace game {
 
 namespace {
-constexpr int kStoryKind = 1;
 /// From this story level on, batch monsters grow by the later health column.
 constexpr int kLateHealthLevel = 7;
 

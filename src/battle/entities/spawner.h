@@ -25,6 +25,7 @@ class World;
 namespace game {
 
 struct BossBulletTag;
+struct EnemyComponent;
 
 class Spawner : public engine::render::Drawable {
  public:
@@ -214,6 +215,12 @@ class Spawner : public engine::render::Drawable {
   engine::ecs::Entity AddMonster(std::string_view id, engine::Vec3 pos, float spd, float scale, int monsterType,
                                  int specialType, int hp, int dmg, int bulletNumber);
   engine::Routine delayInsTrap(int n, float lifetime, engine::ecs::Entity trap);
+  /// A monster record with what its kind carries (poison, shield, fires, bursts) and its drops' templates; the
+  /// kind's effect templates are set up on the way.
+  EnemyComponent KindExtras(std::string_view id, int monsterType, int hp, int dmg);
+  /// The walk of a new monster: its mover by its special kind, its hit texts and death, and its walking sheet.
+  void AddWalk(engine::ecs::Entity monster, engine::Vec3 pos, float spd, int specialType, float size,
+               engine::Vec2 walkBegin, int walkLength);
 
   // --- Hazards the bosses throw, pickups and hit effects. ---
  public:

@@ -1,6 +1,7 @@
 // The spawner's part in resuming a saved battle: the hero's weapons and buffs come back from the snapshot.
 #include <algorithm>
 
+#include "battle/entities/components/weapon_components.h"
 #include "battle/entities/spawner.h"
 #include "battle/entities/weapons/passive_weapons.h"
 #include "battle/heroes/hero_manager.h"
@@ -12,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr int kTopWeaponLevel = 6;
 constexpr int kTopBuffLevel = 5;
 
 bool IsKnownWeapon(const std::string& id) {
@@ -41,7 +41,7 @@ void Spawner::RestoreWeapons() {
   // A snapshot may come from another build of the game: a piece that no weapon or level here can hold is dropped,
   // or it would index past the level tables.
   std::erase_if(heroes->HeroWeapons, [](const LvupItem& item) {
-    return item.Lv < 1 || item.Lv > kTopWeaponLevel || !IsKnownWeapon(item.WeaponID);
+    return item.Lv < 1 || item.Lv > kEvolvedLevel || !IsKnownWeapon(item.WeaponID);
   });
   std::erase_if(buffs, [](const LvupItem& item) {
     return item.Lv < 1 || item.Lv > kTopBuffLevel || !IsKnownBuff(item.WeaponID);

@@ -1,6 +1,7 @@
 // The hero actor: set-up, the per-frame step, health, damage and revive, and its looks.
 #include "battle/heroes/hero_base.h"
 
+#include "battle/entities/components/weapon_components.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/heroes/shared/artifact.h"
 #include "battle/heroes/shared/fx.h"
@@ -34,6 +35,25 @@ constexpr float kDamageLockSeconds = 0.2f;
 constexpr engine::Color kStoneTint{0.62f, 0.62f, 0.66f, 1.f};
 /// The hit flash: the hero goes this red at its peak.
 constexpr engine::Color kGlowTint{1.f, 0.45f, 0.45f, 1.f};
+/// The double sword below half health: damage share gained, armour share lost.
+constexpr float kDoubleSwordDamage = 0.5f;
+constexpr float kDoubleSwordArmour = 0.3f;
+/// The armour share the fort adds at its second level.
+constexpr float kFortArmour = 0.3f;
+/// Each level of the damage-reduction talent takes this share off a hit.
+constexpr float kReductionPerLevel = 0.1f;
+/// Skill 66: below this share of its health the hero shrugs off a hit when a draw of 0 to 100 is at most this.
+constexpr float kLastStandShare = 0.1f;
+constexpr int kLastStandOdds = 40;
+/// Skill 2021 takes this share off the skill's energy cost.
+constexpr float kCheaperSkillShare = 0.1f;
+/// A revive brings the hero back at this share of its health, blinking for a while.
+constexpr float kReviveShare = 0.75f;
+constexpr float kReviveBlinkSeconds = 2.f;
+constexpr float kReviveBlinkAlpha = 0.25f;
+constexpr float kReviveBlinkPeriod = 0.5f;
+/// Energy the development key H adds.
+constexpr int kDevEnergy = 20;
 
 float GearParam(int skill) { return static_cast<float>(Template::static_gearskill_data::Tables[skill].Param1); }
 
@@ -75,8 +95,9 @@ void HeroBase::InitHeroBase(int id, int hp, int dph, int skillCost, int weaponID
   oriSpd = this->spd;
   this->expLv = expLv;
   this->expPlus = expPlus;
-  this->skillCost =
-      manager.isSkill2021 ? skillCost - static_cast<int>(0.1f * static_cast<float>(skillCost)) : skillCost;
+  this->skillCost = manager.isSkill2021
+                        ? skillCost - static_cast<int>(kCheaperSkillShare * static_cast<float>(skillCost))
+                        : skillCost;
   specialMoveMode = moveStyle;
   this->dpgRate = dpgRate;
   this->dpgMutiply = dpgMutiply;
@@ -125,10 +146,10 @@ void HeroBase::CheckDoubleSword() {
   const bool atHalf = curHp <= maxHp / 2;
   if (!atHalf && stateDoubleSword) {
     stateDoubleSword = false;
-    GlabolData::MoreDmgPer -= 0.5f;
+    GlabolData::MoreDmgPer -= kDoubleSwordDamage;
   } else if (atHalf && !stateDoubleSword) {
     stateDoubleSword = true;
-    GlabolData::MoreDmgPer += 0.5f;
+    GlabolData::MoreDmgPer += kDoubleSwordDamage;
   }
 }
 
@@ -136,13 +157,13 @@ void HeroBase::DebugKeys() {
   if (engine::input::DevKeyDown("I")) WUDITEST = !WUDITEST;
   if (engine::input::DevKeyDown("H")) {
     engine::LogInfo("ADDEnergy");
-    energy += 20;
+    energy += kDevEnergy;
     AddEnergy();
   }
   // The hero's own weapon a level up, as its card would raise it.
   if (engine::input::DevKeyDown("J") && HeroManager::Instance && !HeroManager::Instance->HeroWeapons.empty()) {
     LvupItem& weapon = HeroManager::Instance->HeroWeapons.front();
-    if (weapon.Lv < 6) HeroManager::Instance->ChangeMainWeaponLv(++weapon.Lv);
+    if (weapon.Lv < kEvolvedLevel) HeroManager::Instance->ChangeMainWeaponLv(++weapon.Lv);
   }
 }
 
@@ -150,8 +171,8 @@ void HeroBase::DebugKeys() {
 
 float HeroBase::rtArmor() const {
   float armour = armor;
-  if (stateDoubleSword) armour -= 0.3f;
-  if (stateFort && HeroManager::Instance && HeroManager::Instance->AbilityFort == 2) armour += 0.3f;
+  if (stateDoubleSword) armour -= kDoubleSwordArmour;
+  if (stateFort && HeroManager::Instance && HeroManager::Instance->AbilityFort == 2) armour += kFortArmour;
   return armour;
 }
 
@@ -164,11 +185,12 @@ bool HeroBase::HpChange(int dmg) {
     isDamaging = false;
     return false;
   }
-  dmg = dmg - static_cast<int>(static_cast<float>(dmg * GlabolData::ReductionDmg) * 0.1f);
+  dmg = dmg - static_cast<int>(static_cast<float>(dmg * GlabolData::ReductionDmg) * kReductionPerLevel);
   dmg = dmg - static_cast<int>(rtArmor() * static_cast<float>(dmg));
   if (IsSaveDmg) SaveDmg += dmg;
   if (HeroManager::Instance && HeroManager::Instance->isSkill66 &&
-      static_cast<float>(maxHp) * 0.1f > static_cast<float>(curHp) && engine::rng::Int(0, 101) <= 40) {
+      static_cast<float>(maxHp) * kLastStandShare > static_cast<float>(curHp) &&
+      engine::rng::Int(0, 101) <= kLastStandOdds) {
     dmg = 0;
   }
   curHp -= dmg;
@@ -207,18 +229,18 @@ void HeroBase::HpAddShare(float per) {
 
 void HeroBase::ReviveHp() {
   SpawnFx("Fx/Buff_fuhuo", {.position = transform().Position()});
-  curHp = static_cast<int>(0.75f * static_cast<float>(maxHp));
+  curHp = static_cast<int>(kReviveShare * static_cast<float>(maxHp));
   isDamaging = false;
-  mainAlpha = 0.25f;
+  mainAlpha = kReviveBlinkAlpha;
   RefreshLook();
   colorTc.Kill();
-  colorTc = engine::tween::To(this, &HeroBase::mainAlpha, 1.f, 0.5f)
-                .From(0.25f)
+  colorTc = engine::tween::To(this, &HeroBase::mainAlpha, 1.f, kReviveBlinkPeriod)
+                .From(kReviveBlinkAlpha)
                 .Ease(engine::Ease::Linear)
                 .Loops(-1, engine::LoopType::Yoyo)
                 .OnUpdate(this, &HeroBase::RefreshLook);
   Cancel("stopColorChange");
-  CallAfter("stopColorChange", 2.f, &HeroBase::stopColorChange);
+  CallAfter("stopColorChange", kReviveBlinkSeconds, &HeroBase::stopColorChange);
   reviveTimes += 1;
 }
 
@@ -262,7 +284,7 @@ void HeroBase::playAni(std::string_view aniName) {
   if (engine::animation::Skeleton* figure = skeleton()) figure->SetAnimation(0, aniName, true);
 }
 
-void HeroBase::ChangeWeaponLv(int lv) { weaponLv = std::min(lv, 6); }
+void HeroBase::ChangeWeaponLv(int lv) { weaponLv = std::min(lv, kEvolvedLevel); }
 
 // --- The main weapon's damage ---
 

@@ -180,7 +180,7 @@ void HeroManager::insHeroWeapon(int heroID) {
   const auto& c = Template::static_character_attribute::Tables[heroID];
   weaponId = c.Weapon;
   const auto& w = Template::static_weapon_attribute::Tables[weaponId];
-  Weapon.emplace(1, weaponId, w.Dph, w.DphAdd, Decimal(w.DpgRate), Decimal(w.CD), false);
+  Weapon = WeaponBase{.dmg = w.Dph, .cd = Decimal(w.CD)};
   HeroWeapons.emplace_back(w.WeaponId, 1, 0);
   float cd = Weapon->cd;
   for (const auto& [held, row] : {std::pair{isSkill2001, 2001}, std::pair{isSkill2014, 2014}}) {
@@ -244,7 +244,7 @@ void HeroManager::skill8() {
   SpawnFx("Fx/Buff_shuailao", {.position = {0.f, 0.f, 1.f}, .parent = HeroObject.Get()});
   const engine::Vec3 at = POS();
   WeaponComponent weapon{.weaponId = 999,
-                         .weaponKind = 2,
+                         .weaponKind = WeaponComponent::kCarried,
                          .weaponLv = 1,
                          .dmg = static_cast<int>(1.5f * static_cast<float>(HeroBaseProxy->Dmg())),
                          .range = 1.f,

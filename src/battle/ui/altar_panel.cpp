@@ -95,13 +95,17 @@ void AltarPanel::EnableRaises(bool enabled) {
   if (btn_Ads) btn_Ads->SetInteractable(enabled);
 }
 
-void AltarPanel::RefreshReward() {
+void AltarPanel::ShowEverySlot() {
   for (const auto& add : obj_add) Show(add, true);
   for (const auto& item : weaponItems) {
     if (item) item->object().SetActive(true);
   }
   if (btn_Free) btn_Free->object().SetActive(true);
   if (btn_Ads) btn_Ads->object().SetActive(true);
+}
+
+void AltarPanel::RefreshReward() {
+  ShowEverySlot();
   maxItem = std::make_unique<CardItem>();
   secondItem = std::make_unique<CardItem>();
   const int best = BestWeapon(-1);
@@ -114,10 +118,21 @@ void AltarPanel::RefreshReward() {
   Show(obj_weaponItems, level > 0);
   Show(obj_Tip, level <= 0);
   if (level <= 0) return;
+  PreviewRaises();
+  if (obj_ShowWeapons) {
+    if (auto* row = obj_ShowWeapons->Get<engine::ui::HorizontalLayout>()) {
+      row->spacing = RewardNum == 1 ? kOneWeaponSpacing : kTwoWeaponSpacing;
+    }
+  }
+}
 
+void AltarPanel::PreviewRaises() {
   const LvupItem main = Weapons()[static_cast<std::size_t>(Index)];
   const LvupItem mainUp(main.WeaponID, main.Lv + 1, 0);
-  const bool twice = main.Lv <= 3 || (main.Lv == 4 && HasEvolutionBuff(main));
+  // Two levels for the best weapon while they stay below the top; reaching the top takes its evolution buff.
+  const int twiceRaised = main.Lv + 2;
+  const bool twice =
+      twiceRaised < card_look::kTopWeaponLevel || (twiceRaised == card_look::kTopWeaponLevel && HasEvolutionBuff(main));
   const int second = twice ? -1 : BestWeapon(Index);
   const auto preview = [this](int slot, const LvupItem& item, int bg, bool blink) {
     if (slot < static_cast<int>(weaponItems.size()) && weaponItems[static_cast<std::size_t>(slot)]) {
@@ -153,11 +168,6 @@ void AltarPanel::RefreshReward() {
     showSlot(2, false);
     showSlot(3, false);
     if (btn_Ads) btn_Ads->object().SetActive(false);
-  }
-  if (obj_ShowWeapons) {
-    if (auto* row = obj_ShowWeapons->Get<engine::ui::HorizontalLayout>()) {
-      row->spacing = RewardNum == 1 ? kOneWeaponSpacing : kTwoWeaponSpacing;
-    }
   }
 }
 

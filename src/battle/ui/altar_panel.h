@@ -88,6 +88,10 @@ class AltarPanel : public engine::Behaviour {
   void RewardAnimation(int i);
   void Paid();
   void EnableRaises(bool enabled);
+  void ShowEverySlot();
+  /// The best weapon raised twice, or it and the second best raised once each, or it alone: `RewardNum` and the
+  /// preview slots.
+  void PreviewRaises();
   /// Set by the video's reward: whether it came inside the request.
   bool paid = false;
 };

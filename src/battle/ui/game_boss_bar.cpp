@@ -1,5 +1,6 @@
 #include "battle/ui/game_boss_bar.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/level_manager.h"
 #include "battle/ui/ui_manager.h"
 #include "engine/scene/behaviour_type.h"
@@ -15,8 +16,6 @@ namespace game {
 REGISTER_BEHAVIOUR(GameBossBar);
 
 namespace {
-constexpr int kGoldKind = 2;
-constexpr int kBossRushKind = 3;
 constexpr float kArrowY = 25.f;
 constexpr float kTrackStart = -300.f;
 constexpr float kTrackEnd = 278.f;

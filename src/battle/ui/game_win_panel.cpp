@@ -1,5 +1,6 @@
 #include "battle/ui/game_win_panel.h"
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/ui/result_screen.h"
 #include "battle/ui/result_sfx.h"
@@ -20,7 +21,6 @@ namespace game {
 REGISTER_BEHAVIOUR(GameWinPanel);
 
 namespace {
-constexpr int kStoryKind = 1;
 /// The result page's children that appear one by one: title, level, hero, score, reward image and chest.
 constexpr int kStagedParts = 6;
 /// The chest picture is drawn small and shown at this scale.

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/object.h"
@@ -17,7 +18,6 @@ namespace game::result_screen {
 
 namespace {
 constexpr std::string_view kLossesKey = "Difficulty";
-constexpr int kStoryKind = 1;
 constexpr float kPopSeconds = 0.3f;
 constexpr float kCountSeconds = 1.f;
 constexpr float kFadeSeconds = 0.4f;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
 #include "battle/entities/spawner.h"
@@ -47,11 +48,13 @@ namespace {
 
 /// The first battle's opening call, a row of the language table.
 constexpr int kFirstBattleCall = 1089;
-constexpr int kGoldKind = 2;
-constexpr int kBossRushKind = 3;
 constexpr float kJoystickShown = 3.f;
 /// Clock seconds at which the first, second and third altar appear.
 constexpr int kAltarSeconds[] = {60, 240, 450};
+/// Clock seconds between two free pickups (a magnet or a meat).
+constexpr int kPickupSeconds = 60;
+/// Experience the development key U adds.
+constexpr int kDevExperience = 200;
 constexpr float kCameraZ = -20.f;
 constexpr float kCorridorCameraX = 1.75f;
 constexpr engine::Vec2 kRushCameraX{-4.8f, 4.8f};
@@ -91,7 +94,7 @@ void UIManager::OnStart() {
 }
 
 void UIManager::Update() {
-  if (passTime != 0 && passTime % 60 == 0 && passTime != bonusTime) {
+  if (passTime != 0 && passTime % kPickupSeconds == 0 && passTime != bonusTime) {
     // The clock stands still in a boss fight, so this drops once per full minute.
     bonusTime = passTime;
     if (Spawner::Instance) Spawner::Instance->SpawnItem(0);
@@ -103,7 +106,7 @@ void UIManager::Update() {
   }
   if (engine::input::DevKeyDown("R")) OpenTreasure(1);
   if (engine::input::DevKeyDown("U") && HeroManager::Instance && HeroManager::Instance->HeroBaseProxy) {
-    HeroManager::Instance->HeroBaseProxy->AddExp(200);
+    HeroManager::Instance->HeroBaseProxy->AddExp(kDevExperience);
   }
   if (engine::input::DevKeyDown("A")) OpenAltarPanel();
 }
@@ -138,8 +141,6 @@ void UIManager::OnQuit() {
 }
 
 int UIManager::DeadNum() const { return deadText ? engine::ParseInt(deadText->GetText()) : 0; }
-
-std::string UIManager::FinalTime() const { return timeText ? timeText->GetText() : std::string(); }
 
 void UIManager::EnemyDead(int num) {
   if (deadText) deadText->SetText(std::to_string(num));
@@ -216,7 +217,7 @@ void UIManager::countDownOneSec() {
 std::string UIManager::MappingTimeString() const {
   const int minutes = passTime / 60;
   const int seconds = passTime % 60;
-  return fmt::format("{}{}:{}{}", passTime < 600 ? "0" : "", minutes, seconds <= 9 ? "0" : "", seconds);
+  return fmt::format("{:02}:{:02}", minutes, seconds);
 }
 
 void UIManager::ControlWaring(bool flag) {

@@ -116,9 +116,7 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::Object> bonus2;
 
   int DeadNum() const;
-  int PassTime() const { return passTime; }
   void SetPassTime(int seconds) { passTime = seconds; }
-  std::string FinalTime() const;
   int KillBossTimes() const { return killBossTimes; }
 
   // The head-up display.
@@ -220,12 +218,15 @@ class UIManager : public engine::Behaviour {
   void BossUIFinish();
   void delayControl();
   void bossAppear();
+  /// The entrance effect, just under `bossPos`.
+  void PlayEntrance();
   void playBossAppearFx();
   void StartIntroTween(std::function<void()> onEnd);
   void ShowBossBar(int bossID);
   void BuildArena(bool sides);
+  /// The fenced box round the boss's x and the hero's y on an open map.
+  void FenceOpenArena();
   void PlaceBoss(int bossID, engine::Vec3 pos, int hp, int dmg, float spd, bool forRush, float strength);
-  void DamageShown(int curHp, int maxHp, BossBase& boss, engine::Vec3 pos);
   void FollowPreview();
   engine::Routine OpenWhenFree(std::function<void()> open);
   engine::Routine RushRound(std::vector<BossRushUIData> datas);

@@ -2,6 +2,7 @@
 // the boss itself, the bar's reaction to damage, the boss's death, and a boss rush's round intros.
 #include <fmt/core.h>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/boss_factory.h"
 #include "battle/director/bosses/boss4.h"
 #include "battle/director/bosses/boss_base.h"
@@ -31,11 +32,21 @@ namespace game {
 
 namespace {
 
-constexpr int kBossRushKind = 3;
 constexpr float kIntroSeconds = 3.f;
 constexpr int kIntroSteps = 10;
 constexpr float kFenceStep = 0.35f;
 constexpr float kFenceZ = -1.f;
+/// An open map's arena: this far either side of the boss and above and below the hero.
+constexpr float kArenaHalfWidth = 5.6f;
+constexpr float kArenaHalfHeight = 4.f;
+/// A corridor's arena: the corridor's width and this far above and below the hero, fenced by this many post pairs.
+constexpr float kCorridorArenaHalf = 3.f;
+constexpr int kCorridorFencePairs = 19;
+/// A boss comes in this far above the hero (or the world's middle in a rush), its entrance effect a little under it.
+constexpr float kBossAbove = 1.5f;
+constexpr float kEntranceBelow = 0.5f;
+/// The second boss of a rush round stands this far right of the first.
+constexpr float kRushPartnerX = 2.f;
 /// Hits without a pause after which the preview bar stops waiting and catches up.
 constexpr int kPreviewPatience = 10;
 /// Fill units a second.
@@ -121,11 +132,14 @@ void UIManager::bossAppear() {
   const engine::Vec3 hero = HeroManager::POS();
   bossFightMidPoint = hero;
   const bool corridor = LevelManager::Instance && LevelManager::Instance->mapKind == LevelManager::kCorridorMap;
-  bossPos = {corridor ? 0.f : hero.x, hero.y + 1.5f, 0.f};
-  if (bossAppearFx) {
-    bossAppearFx->transform().SetPosition(engine::Vec3{bossPos.x, bossPos.y - 0.5f, 0.f});
-    bossAppearFx->Play();
-  }
+  bossPos = {corridor ? 0.f : hero.x, hero.y + kBossAbove, 0.f};
+  PlayEntrance();
+}
+
+void UIManager::PlayEntrance() {
+  if (!bossAppearFx) return;
+  bossAppearFx->transform().SetPosition(engine::Vec3{bossPos.x, bossPos.y - kEntranceBelow, 0.f});
+  bossAppearFx->Play();
 }
 
 std::vector<float> UIManager::FencePosts(float from, float to) {
@@ -158,15 +172,13 @@ void UIManager::playBossAppearFx() {
   const engine::Vec3 hero = HeroManager::POS();
   const bool open = LevelManager::Instance && LevelManager::Instance->mapKind == LevelManager::kOpenMap;
   if (open) {
-    Limit1 = {bossPos.x - 5.6f, hero.y - 4.f};
-    Limit2 = {bossPos.x + 5.6f, hero.y + 4.f};
-    BuildArena(/*sides=*/true);
+    FenceOpenArena();
   } else {
-    Limit1 = {-3.f, hero.y - 3.f};
-    Limit2 = {3.f, hero.y + 3.f};
-    // Nineteen pairs across the corridor, the top one of each first; none on the sides.
-    for (int k = 0; k < 19; ++k) {
-      const float x = -3.f + static_cast<float>(k) * kFenceStep;
+    Limit1 = {-kCorridorArenaHalf, hero.y - kCorridorArenaHalf};
+    Limit2 = {kCorridorArenaHalf, hero.y + kCorridorArenaHalf};
+    // Pairs across the corridor, the top one of each first; none on the sides.
+    for (int k = 0; k < kCorridorFencePairs; ++k) {
+      const float x = -kCorridorArenaHalf + static_cast<float>(k) * kFenceStep;
       Spawner::Instance->SpawnFence({x, Limit2.y, kFenceZ});
       Spawner::Instance->SpawnFence({x, Limit1.y, kFenceZ});
     }
@@ -220,11 +232,8 @@ engine::Routine UIManager::RushRound(std::vector<BossRushUIData> datas) {
   bossFightMidPoint = HeroManager::POS();
   for (std::size_t i = 0; i < datas.size(); ++i) {
     const BossRushUIData& data = datas[i];
-    bossPos = {i == 0 ? 0.f : 2.f, 1.5f, 0.f};
-    if (bossAppearFx) {
-      bossAppearFx->transform().SetPosition(engine::Vec3{bossPos.x, bossPos.y - 0.5f, 0.f});
-      bossAppearFx->Play();
-    }
+    bossPos = {i == 0 ? 0.f : kRushPartnerX, kBossAbove, 0.f};
+    PlayEntrance();
     const auto& row = Template::static_boss_attribute::Tables[data.bossID];
     const float factor = director.HpPlus.at(static_cast<std::size_t>(data.waveID));
     PlaceBoss(data.bossID, bossPos, static_cast<int>(factor * static_cast<float>(row.Hp)), row.Dph,
@@ -232,10 +241,12 @@ engine::Routine UIManager::RushRound(std::vector<BossRushUIData> datas) {
   }
 }
 
-void UIManager::InsFenceBossRush() {
+void UIManager::InsFenceBossRush() { FenceOpenArena(); }
+
+void UIManager::FenceOpenArena() {
   const engine::Vec3 hero = HeroManager::POS();
-  Limit1 = {bossPos.x - 5.6f, hero.y - 4.f};
-  Limit2 = {bossPos.x + 5.6f, hero.y + 4.f};
+  Limit1 = {bossPos.x - kArenaHalfWidth, hero.y - kArenaHalfHeight};
+  Limit2 = {bossPos.x + kArenaHalfWidth, hero.y + kArenaHalfHeight};
   BuildArena(/*sides=*/true);
 }
 

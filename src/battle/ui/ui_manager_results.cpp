@@ -2,6 +2,7 @@
 // the reward icons both result screens show, and the way back to the lobby.
 #include <fmt/core.h>
 
+#include "battle/director/battle_kind.h"
 #include "battle/director/game_manager.h"
 #include "battle/director/level_manager.h"
 #include "battle/heroes/hero_base.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr int kLoss = 0;
 constexpr int kWin = 1;
-constexpr int kStoryKind = 1;
 /// The length a battle's "percentage" is measured against: a story level, or a gold or rush battle.
 constexpr float kStorySeconds = 600.f;
 constexpr float kShortSeconds = 180.f;

@@ -210,11 +210,6 @@ bool BossBase::StepToward(engine::Vec2 target, float speed) {
   return false;
 }
 
-float BossBase::TurnFromUp(engine::Vec2 direction) {
-  const float theta = AngleFromUp(direction);
-  return direction.x >= 0.f ? -theta : theta;
-}
-
 engine::Vec2 BossBase::ArenaCentre() {
   const UIManager& hub = *UIManager::Instance;
   return (hub.Limit1 + hub.Limit2) / 2.f;

@@ -104,8 +104,6 @@ class BossBase : public engine::Behaviour {
   /// the health and damage given to `Init`, and a hit box of `halfBox` around it in place of the radius.
   void PinToArenaTop(float below, engine::Vec2 halfBox, float collisionRange);
   engine::Vec3 Position() const;
-  /// The turn about z, in degrees, that points a sprite's up axis along `direction`.
-  static float TurnFromUp(engine::Vec2 direction);
   /// The middle of the arena between `UIManager::Limit1` and `Limit2`.
   static engine::Vec2 ArenaCentre();
   /// A copy of an effect template at a point, left to remove itself.

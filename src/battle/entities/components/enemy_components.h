@@ -10,6 +10,24 @@ namespace game {
 /// One per monster, elite and fence entity. Health and damage are whole points; `Spd` is in table units (20 make
 /// one unit a second).
 struct EnemyComponent {
+  /// Kinds of `MonsterType` that behave apart from the rest.
+  /// Leaves a poison cloud where it dies.
+  static constexpr int kPoisoner = 3;
+  /// Walks with a shield and a flame riding on it.
+  static constexpr int kShielded = 4;
+  /// Its death fire hurts the hero after a delay.
+  static constexpr int kDeathFire = 5;
+  /// Walks faster the more it is hurt, and its death bursts into a delayed blast.
+  static constexpr int kBurster = 6;
+  /// Its death bursts into ice.
+  static constexpr int kIceBurster = 7;
+  /// Sprints every other second.
+  static constexpr int kSprinter = 8;
+  /// Lives through its first killing blow and is thrown far back by every hit.
+  static constexpr int kSurvivor = 9;
+  /// Throws a pickle up when it dies.
+  static constexpr int kPickler = 10;
+
   int MaxHp = 0;
   /// 0 means dead.
   int Hp = 0;

@@ -7,12 +7,40 @@
 
 namespace game {
 
+/// A weapon's top level: its evolved form, which the level before it reaches only with its evolution buff held.
+inline constexpr int kEvolvedLevel = 6;
+
 /// One hero weapon entity. Angles in radians unless named in degrees; every field a spawn does not set is zero,
 /// false or the null entity.
 struct WeaponComponent {
+  /// Circles the hero at `radius`, `spd` radians a second.
+  static constexpr int kOrbit = 0;
+  /// Flies at the enemy entity `target` until it is gone.
+  static constexpr int kHoming = 1;
+  /// No motion of its own: what carries it (the hero, a bullet record) moves it.
+  static constexpr int kCarried = 2;
+  /// Flies in a random direction and bounces off the screen's edges and a corridor's walls.
+  static constexpr int kBounce = 3;
+  /// On its first frame jumps onto the first enemy near the hero and hits there once.
+  static constexpr int kStrike = 4;
+  /// Spins towards the hero and bounces like `kBounce`.
+  static constexpr int kSpinningThrow = 15;
+  /// Drifts slowly to the right.
+  static constexpr int kDrift = 17;
+  /// Flies to `touchOffset` and is removed there.
+  static constexpr int kToPoint = 105;
+  /// A `kBounce` that wanders off its line a little every frame and keeps inside the screen only.
+  static constexpr int kWander = 333;
+  /// Its reach grows and then shrinks away once.
+  static constexpr int kPulse = 334;
+  /// A straight bullet along `direction`.
+  static constexpr int kStraight = 888;
+  /// An area hit that stays where it is put.
+  static constexpr int kArea = 999;
+
   /// Damage statistics and artifact experience are credited to this number.
   int weaponId = 0;
-  /// Motion and hit style: 888 a straight bullet, 999 an area hit.
+  /// Motion and hit style: one of the kinds below; the motion system leaves a kind it does not move where it is put.
   int weaponKind = 0;
   /// 1 to 6.
   int weaponLv = 0;

@@ -90,9 +90,10 @@ struct BossHit {
     const HitPass::Roll roll = pass.RollCritical(base);
     int dealt = roll.damage;
     const Vec3 textAt = TextPlace();
-    if (pass.hero.abilityFullHp == 1) dealt += Percent(base, 0.1f);
+    if (pass.hero.abilityFullHp == 1) dealt += Percent(base, HitPass::kFullHpBonus);
     int lifeBasis = base;
-    if (pass.hero.abilityMoreDmgFullHp == 1 && boss.maxHp == boss.Hp) lifeBasis += Percent(lifeBasis, 0.3f);
+    if (pass.hero.abilityMoreDmgFullHp == 1 && boss.maxHp == boss.Hp)
+      lifeBasis += Percent(lifeBasis, HitPass::kUnhurtBonus);
     dealt = Bonuses(dealt);
     const int old = boss.Hp;
     const int now = Hurt(dealt, textAt, HitPass::TextColor(weapon.weaponLv));
@@ -134,7 +135,7 @@ struct BossHit {
     if (!HeroInside()) return;
     if (!pass.hero.tankSwitch) {
       const int full = boss.IsBoxCollision ? 1 : boss.Damage;
-      pass.links.BeHit(boss.weakState ? Percent(boss.Damage, 0.3f) : full);
+      pass.links.BeHit(boss.weakState ? Percent(boss.Damage, HitPass::kWeakTouchShare) : full);
       return;
     }
     if (!pass.CanRam() || fx.recoverTime != 0.f) return;
@@ -144,8 +145,8 @@ struct BossHit {
     }
     int ram = 256 + static_cast<int>(static_cast<float>(GlabolData::MoreDmgLv) * 0.08f * 256.f);
     const Vec3 textAt = TextPlace();
-    if (pass.hero.abilityFullHp == 1) ram += Percent(ram, 0.1f);
-    if (pass.hero.abilityMoreDmgFullHp == 1 && boss.maxHp == boss.Hp) ram += Percent(ram, 0.3f);
+    if (pass.hero.abilityFullHp == 1) ram += Percent(ram, HitPass::kFullHpBonus);
+    if (pass.hero.abilityMoreDmgFullHp == 1 && boss.maxHp == boss.Hp) ram += Percent(ram, HitPass::kUnhurtBonus);
     ram = Bonuses(ram);
     pass.links.AddSkillDamage(ram);
     if (Hurt(ram, textAt, {1.f, 1.f, 1.f, 1.f}) == 0) Dies();

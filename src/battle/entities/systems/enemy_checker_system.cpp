@@ -14,6 +14,32 @@ using engine::ecs::Entity;
 
 namespace {
 
+/// Seconds a hit (or a broken shield) keeps ordinary weapons off the monster.
+constexpr float kImmuneSeconds = 0.2f;
+/// While held by a stopping weapon an enemy is pushed a tenth as far.
+constexpr float kHeldInverseMass = 0.1f;
+/// A monster whose shield breaks burns and runs this many times as fast.
+constexpr float kBurningSpeedUp = 7.f;
+/// How hard a survivor is thrown back by every hit.
+constexpr float kSurvivorThrow = 35.f;
+/// The share of a hit a blood-drinking weapon heals.
+constexpr float kLifeSteal = 0.01f;
+/// Seconds a damaging slow lasts.
+constexpr float kSlowSeconds = 3.f;
+/// A fan weapon hits within this share of its opening.
+constexpr float kFanShare = 0.5f;
+/// A damage above this is a broken record and hits nothing.
+constexpr int kMostDamage = 99999;
+/// A ram hits for this share of the main weapon's damage, within this reach (the wider one with skill 38).
+constexpr float kRamShare = 0.6f;
+constexpr float kRamReach = 0.75f;
+constexpr float kWideRamReach = 1.f;
+/// Damage numbers: digits this far apart, in front of everything.
+constexpr float kDigitSpacing = 0.1f;
+constexpr float kDigitDepth = -99.f;
+/// A shield and a flame ride over their monster.
+constexpr float kRiderDepth = 2.f;
+
 struct EnemyHit {
   HitPass& pass;
   Entity entity;
@@ -32,35 +58,35 @@ struct EnemyHit {
     } else {
       return;
     }
-    if (auto* mass = world.TryGet<engine::ecs::PhysicsMass>(entity)) mass->inverseMass = 0.1f;
+    if (auto* mass = world.TryGet<engine::ecs::PhysicsMass>(entity)) mass->inverseMass = kHeldInverseMass;
   }
 
   void BreakShield() const {
     pass.commands.Destroy(enemy.shieldEntity);
     enemy.shieldEntity = {};
-    fx.recoverTime = 0.2f;
+    fx.recoverTime = kImmuneSeconds;
     enemy.burningLaunch = true;
     // A crosser has no walk to speed up.
-    if (MoveForward* walk = pass.world.TryGet<MoveForward>(entity)) walk->speed *= 7.f;
+    if (MoveForward* walk = pass.world.TryGet<MoveForward>(entity)) walk->speed *= kBurningSpeedUp;
   }
 
   void Damage(const WeaponComponent& weapon, int base) const {
     CombatLinks& links = pass.links;
     fx.willFx = true;
-    fx.recoverTime = 0.2f;
+    fx.recoverTime = kImmuneSeconds;
     HitPass::Roll roll = pass.RollCritical(base);
     int dealt = roll.damage;
     int recorded = base;
-    if (pass.hero.abilityFullHp == 1) dealt += static_cast<int>(static_cast<float>(base) * 0.1f);
+    if (pass.hero.abilityFullHp == 1) dealt += static_cast<int>(static_cast<float>(base) * HitPass::kFullHpBonus);
     if (pass.hero.abilityMoreDmgFullHp == 1 && enemy.MaxHp == enemy.Hp) {
-      recorded += static_cast<int>(static_cast<float>(recorded) * 0.3f);
+      recorded += static_cast<int>(static_cast<float>(recorded) * HitPass::kUnhurtBonus);
     }
     dealt += static_cast<int>(GlabolData::MoreDmgPer * static_cast<float>(dealt));
-    pass.ShowNumber(dealt, text.Prefab, at, 0.1f, -99.f, HitPass::TextColor(weapon.weaponLv),
+    pass.ShowNumber(dealt, text.Prefab, at, kDigitSpacing, kDigitDepth, HitPass::TextColor(weapon.weaponLv),
                     roll.critical ? text.CritPrefab : Entity{});
     const int old = enemy.Hp;
     int now = old - dealt;
-    if (enemy.MonsterType == 9 && now <= 0 && !enemy.commonValueBool) {
+    if (enemy.MonsterType == EnemyComponent::kSurvivor && now <= 0 && !enemy.commonValueBool) {
       enemy.commonValueBool = true;
       now = 1;
     }
@@ -68,10 +94,10 @@ struct EnemyHit {
     fx.isRepeling = true;
     fx.repelTime = 0.f;
     fx.repelDire = engine::Normalize(Vec3{at.x - pass.hero.position.x, at.y - pass.hero.position.y, 0.f});
-    fx.repelPower = enemy.MonsterType == 9 ? 35.f : weapon.repelPower;
+    fx.repelPower = enemy.MonsterType == EnemyComponent::kSurvivor ? kSurvivorThrow : weapon.repelPower;
     pass.Credit(weapon, recorded);
     if (weapon.bloodAttack) {
-      const int heal = static_cast<int>(static_cast<float>(now > 0 ? recorded : old) * 0.01f);
+      const int heal = static_cast<int>(static_cast<float>(now > 0 ? recorded : old) * kLifeSteal);
       if (heal != 0) links.AddHp(heal);
     }
     if (now <= 0) {
@@ -102,7 +128,7 @@ struct EnemyHit {
     }
     if (weapon.isSlowdownWeaponWithDmg) {
       fx.isSlowdowning = true;
-      fx.slowTime = 3.f;
+      fx.slowTime = kSlowSeconds;
     }
     pass.OpenPackage(weapon, weaponAt);
     if (weapon.isSnowballAttack) {
@@ -114,9 +140,9 @@ struct EnemyHit {
       return true;
     }
     if (weapon.IsStopMoveAttack) Stop();
-    if (pass.OutsideFan(weapon, at, 0.5f)) return true;
+    if (pass.OutsideFan(weapon, at, kFanShare)) return true;
     const int base = HitPass::BaseDamage(weapon);
-    if (base >= 1 && base <= 99999 && !enemy.IsFence) Damage(weapon, base);
+    if (base >= 1 && base <= kMostDamage && !enemy.IsFence) Damage(weapon, base);
     pass.AfterContact(weapon, weaponAt);
     return true;
   }
@@ -124,30 +150,31 @@ struct EnemyHit {
   void Contact() const {
     const float distance = engine::Distance(Vec2{pass.hero.position.x, pass.hero.position.y}, Vec2{at.x, at.y});
     if (enemy.attackArea >= distance) {
-      pass.links.BeHit(enemy.weakState ? static_cast<int>(static_cast<float>(enemy.Damage) * 0.3f) : enemy.Damage);
+      pass.links.BeHit(enemy.weakState ? static_cast<int>(static_cast<float>(enemy.Damage) * HitPass::kWeakTouchShare)
+                                       : enemy.Damage);
     }
-    if (!pass.CanRam() || distance > (pass.hero.skill38 ? 1.f : 0.75f)) return;
-    int ram = static_cast<int>(static_cast<float>(pass.hero.weaponFinalDmg) * 0.6f);
+    if (!pass.CanRam() || distance > (pass.hero.skill38 ? kWideRamReach : kRamReach)) return;
+    int ram = static_cast<int>(static_cast<float>(pass.hero.weaponFinalDmg) * kRamShare);
     if (pass.hero.abilityMoreDmgFullHp == 1 && enemy.MaxHp == enemy.Hp) {
-      ram += static_cast<int>(static_cast<float>(ram) * 0.3f);
+      ram += static_cast<int>(static_cast<float>(ram) * HitPass::kUnhurtBonus);
     }
-    pass.ShowNumber(ram, text.Prefab, at, 0.1f, -99.f, {1.f, 1.f, 1.f, 1.f});
+    pass.ShowNumber(ram, text.Prefab, at, kDigitSpacing, kDigitDepth, {1.f, 1.f, 1.f, 1.f});
     int now = enemy.Hp - ram;
     if (now <= 0) {
       if (pass.hero.abilityFullHpKill == 1 && enemy.Hp == enemy.MaxHp) pass.links.SprintAfterKill();
       now = 0;
     } else {
       fx.willFx = true;
-      fx.recoverTime = 0.2f;
+      fx.recoverTime = kImmuneSeconds;
     }
     enemy.Hp = now;
   }
 
   void RidersFollow() const {
     if (!enemy.shieldEntity.IsNull())
-      pass.commands.Set(enemy.shieldEntity, engine::ecs::Translation{{at.x, at.y, 2.f}});
+      pass.commands.Set(enemy.shieldEntity, engine::ecs::Translation{{at.x, at.y, kRiderDepth}});
     if (!enemy.burningEntity.IsNull() && enemy.burningLaunch) {
-      pass.commands.Set(enemy.burningEntity, engine::ecs::Translation{{at.x, at.y, 2.f}});
+      pass.commands.Set(enemy.burningEntity, engine::ecs::Translation{{at.x, at.y, kRiderDepth}});
     }
   }
 };

@@ -64,6 +64,12 @@ class WeaponSnapshot {
 /// One hit pass of a frame: the hero's numbers, the time window, and the shared steps.
 class HitPass {
  public:
+  /// Shares of a hit added by the hero's gear abilities: on every hit, and on a target still at its full health.
+  static constexpr float kFullHpBonus = 0.1f;
+  static constexpr float kUnhurtBonus = 0.3f;
+  /// The share of its touch damage a weakened target still deals.
+  static constexpr float kWeakTouchShare = 0.3f;
+
   HitPass(engine::ecs::World& world, float dt);
 
   /// Only a destroy-on-touch weapon hits an enemy that is still immune.

@@ -11,9 +11,8 @@
 
 namespace game {
 
-/// Moves every weapon entity that has a scene object by its `weaponKind`, then puts the object on it. Kinds: 0
-/// orbit, 1 homing, 3 bounce, 4 strike on the first enemy near the hero, 15 spinning throw at the hero, 17 drift,
-/// 105 thrown to a point, 333 wandering bounce, 334 pulse, 888 straight; others stay.
+/// Moves every weapon entity that has a scene object by its `weaponKind` (the kinds of `WeaponComponent`), then puts
+/// the object on it.
 class WeaponStyleSystem : public engine::ecs::System {
  public:
   void OnUpdate(float dt) override;
@@ -35,7 +34,7 @@ class TurnableSystem : public engine::ecs::System {
   engine::ecs::Query<TurnableComponent, EntityGameObjectComponent, WeaponComponent> blades{this};
 };
 
-/// Spins orbiting and thrown weapons (kinds 0 and 105), and anything with `RotComponent`, 25 radians a second.
+/// Spins orbiting weapons and weapons thrown to a point, and anything with `RotComponent`, 25 radians a second.
 class RotateSelfSystem : public engine::ecs::System {
  public:
   void OnUpdate(float dt) override;

@@ -27,7 +27,7 @@ namespace {
 constexpr std::array<float, 8> kBladePhases{45.f, 10.f, 44.f, 13.f, 6.4f, 12.5f, 6.3f, 6.23f};
 
 /// Objects made by a weapon: c is the level, and 5 once evolved.
-int Count(int lv) { return lv >= 6 ? 5 : lv; }
+int Count(int lv) { return lv >= kEvolvedLevel ? 5 : lv; }
 
 void Sound(int id) { CombatLinks::Active().PlaySE(id); }
 
@@ -50,7 +50,7 @@ void PassiveWeapons::W001Skill(int lv) {
     w001GOList.push_back(shown);
     const Entity blade = Weapon(Spawner::Instance->w001Entity, hero + Vec3{0.f, 2.f, 0.f},
                                 WeaponComponent{.weaponId = 1,
-                                                .weaponKind = 0,
+                                                .weaponKind = WeaponComponent::kOrbit,
                                                 .weaponLv = lv,
                                                 .spd = 2.5f,
                                                 .dmg = dmg,
@@ -92,7 +92,7 @@ void PassiveWeapons::InsW002(int lv) {
     ring("FX_Range_1");
     const Vec3 hero = HeroManager::POS();
     world.Set(w002Entity, engine::ecs::Translation{{hero.x, hero.y, -5.f}});
-  } else if (lv < 6) {
+  } else if (lv < kEvolvedLevel) {
     engine::Object* shown = rangeFxGO.Get() ? rangeFxGO.Get() : ring("FX_Range_1");
     shown->transform().SetLocalScale(Vec3((1.f + 0.25f * static_cast<float>(lv - 1)) / heroScale));
     range = 0.75f + 0.15f * static_cast<float>(lv - 1);
@@ -104,7 +104,7 @@ void PassiveWeapons::InsW002(int lv) {
   // Only the first aura carries the aura's number: the wider ones added by later levels count for no weapon in the
   // statistics and the artifact's kill count.
   world.Set(w002Entity, WeaponComponent{.weaponId = lv == 1 ? 2 : 0,
-                                        .weaponKind = 2,
+                                        .weaponKind = WeaponComponent::kCarried,
                                         .weaponLv = lv,
                                         .dmg = base + extra,
                                         .range = range,
@@ -120,8 +120,9 @@ void PassiveWeapons::insW003() {
   const Vec3 hero = HeroManager::POS();
   const float artifact = Artifact(3);
   for (int i = 0; i < Count(lv); ++i) {
-    WeaponComponent record{.weaponId = 3, .weaponKind = 3, .weaponLv = lv, .dmg = dmg, .range = 0.3f};
-    if (lv < 6) {
+    WeaponComponent record{
+        .weaponId = 3, .weaponKind = WeaponComponent::kBounce, .weaponLv = lv, .dmg = dmg, .range = 0.3f};
+    if (lv < kEvolvedLevel) {
       record.spd = 5.f + 0.05f * (5.f * artifact);
     } else {
       record.spd = static_cast<float>(8 + static_cast<int>(0.05f * (8.f * artifact)));
@@ -130,10 +131,10 @@ void PassiveWeapons::insW003() {
     const Entity sword = Weapon(Spawner::Instance->w003Entity, hero, record);
     if (!world.Has<engine::ecs::Rotation>(sword)) world.Set(sword, engine::ecs::Rotation{});
     world.Set(sword, engine::ecs::NonUniformScale{});
-    engine::Object* shown = Effect(lv < 6 ? "FX_feijian_1" : "FX_feijian_2", hero);
+    engine::Object* shown = Effect(lv < kEvolvedLevel ? "FX_feijian_1" : "FX_feijian_2", hero);
     world.Set(sword, EntityGameObjectComponent{.gameobject = shown, .desSelf = true, .destroyTime = 5.f});
   }
-  Sound(lv < 6 ? Sfx::kSwords : Sfx::kSwordsEvolved);
+  Sound(lv < kEvolvedLevel ? Sfx::kSwords : Sfx::kSwordsEvolved);
 }
 
 void PassiveWeapons::insW004() {
@@ -152,8 +153,8 @@ void PassiveWeapons::insW004() {
       });
   const int dmg = RWeaponFianlDmg(9, lv);
   for (const Vec3 at : struck) {
-    Effect(lv < 6 ? "FX_W004_1" : "FX_W004_2", {at.x, at.y, -2.f});
-    StartRoutine(delayW004Entity(0.7f, lv, dmg, at, lv < 6 ? 0.5f : 1.f));
+    Effect(lv < kEvolvedLevel ? "FX_W004_1" : "FX_W004_2", {at.x, at.y, -2.f});
+    StartRoutine(delayW004Entity(0.7f, lv, dmg, at, lv < kEvolvedLevel ? 0.5f : 1.f));
   }
   Sound(Sfx::kStrike);
 }
@@ -161,9 +162,13 @@ void PassiveWeapons::insW004() {
 engine::Routine PassiveWeapons::delayW004Entity(float delay, int lv, int dmg, Vec3 at, float range) {
   co_await engine::WaitSeconds(delay);
   if (!Spawner::Instance) co_return;
-  const Entity strike = Weapon(
-      Spawner::Instance->w004Entity, at,
-      WeaponComponent{.weaponId = 4, .weaponKind = 999, .weaponLv = lv, .dmg = dmg, .range = range, .repelPower = 5.f});
+  const Entity strike = Weapon(Spawner::Instance->w004Entity, at,
+                               WeaponComponent{.weaponId = 4,
+                                               .weaponKind = WeaponComponent::kArea,
+                                               .weaponLv = lv,
+                                               .dmg = dmg,
+                                               .range = range,
+                                               .repelPower = 5.f});
   World().Set(strike, Lifetime{0.1f});
 }
 

@@ -36,7 +36,7 @@ constexpr std::array<float, 5> kToothMirrors{-1.f, -1.f, 1.f, -1.f, 1.f};
 /// Radians by which each tornado's random heading is turned.
 constexpr std::array<float, 5> kTornadoTurns{0.f, -1.f, 1.f, -2.f, 2.f};
 
-int Count(int lv) { return lv >= 6 ? 5 : lv; }
+int Count(int lv) { return lv >= kEvolvedLevel ? 5 : lv; }
 
 void Sound(int id) { CombatLinks::Active().PlaySE(id); }
 
@@ -62,7 +62,7 @@ void PassiveWeapons::insW008() {
   const int lv = Level("W008");
   if (lv == 0) return;
   std::erase_if(flowers, [](const engine::Ref<FlowerLogic>& flower) { return !flower; });
-  if (static_cast<int>(flowers.size()) >= (lv >= 6 ? 6 : lv + 1)) {
+  if (static_cast<int>(flowers.size()) >= (lv >= kEvolvedLevel ? 6 : lv + 1)) {
     FlowerLogic* oldest = flowers.front().Get();
     flowers.pop_front();
     if (oldest) FlowerDies(*oldest);
@@ -73,7 +73,7 @@ void PassiveWeapons::insW008() {
   const float far = engine::rng::Float(1.f, 2.f);
   const Vec2 offset = direction * engine::rng::Float(near, far);
   const Vec3 at{hero.x + offset.x, hero.y + offset.y, hero.z + 0.2f};
-  engine::Object& made = engine::Instantiate(lv >= 6 ? "Fx/FlowerSpine2" : "Fx/FlowerSpine1");
+  engine::Object& made = engine::Instantiate(lv >= kEvolvedLevel ? "Fx/FlowerSpine2" : "Fx/FlowerSpine1");
   made.transform().SetPosition(at);
   FlowerLogic& flower = made.Require<FlowerLogic>();
   engine::Ref<FlowerLogic> shown = &flower;
@@ -83,12 +83,12 @@ void PassiveWeapons::insW008() {
     grown->Play("Idle", true);
     StartRoutine(beginFlowerLogic(shown, at.x, at.y, lv, RWeaponFianlDmg(31, lv)));
   });
-  if (lv >= 6) {
+  if (lv >= kEvolvedLevel) {
     engine::Object* ground = Effect("FX_Flower_gj", {at.x, at.y, 1.f});
     // The evolved flower's ground slows what walks on it.
-    const Entity zone =
-        Weapon(Spawner::Instance->w008EntitySlow, ground->transform().Position(),
-               WeaponComponent{.weaponId = 8, .weaponKind = 999, .range = 0.8f, .isSlowdownWeapon = true});
+    const Entity zone = Weapon(
+        Spawner::Instance->w008EntitySlow, ground->transform().Position(),
+        WeaponComponent{.weaponId = 8, .weaponKind = WeaponComponent::kArea, .range = 0.8f, .isSlowdownWeapon = true});
     flowerFxs.emplace_back(ground, zone);
   }
   flowers.push_back(shown);
@@ -119,7 +119,8 @@ engine::Routine PassiveWeapons::beginFlowerLogic(engine::Ref<FlowerLogic> flower
       // A target that died during the swing takes no bite.
       if (const auto* bitten = World().TryGet<engine::ecs::Translation>(target); bitten && Spawner::Instance) {
         Weapon(Spawner::Instance->w008Entity, bitten->value,
-               WeaponComponent{.weaponId = 8, .weaponKind = 999, .weaponLv = lv, .dmg = dmg, .range = 0.5f});
+               WeaponComponent{
+                   .weaponId = 8, .weaponKind = WeaponComponent::kArea, .weaponLv = lv, .dmg = dmg, .range = 0.5f});
         engine::Ref<engine::Object> spark = Effect("FX_hit", {bitten->value.x, bitten->value.y, -2.f});
         CallAfter("", 0.5f, [spark] {
           if (engine::Object* shown = spark.Get()) shown->Destroy();
@@ -136,10 +137,10 @@ void PassiveWeapons::insW009() {
   const int dmg = RWeaponFianlDmg(33, lv);
   const Vec3 hero = HeroManager::POS();
   for (int i = 0; i < Count(lv); ++i) {
-    engine::Object* tooth = Effect(lv >= 6 ? "FX_W009_b" : "FX_W009", hero + kToothPlaces[i]);
+    engine::Object* tooth = Effect(lv >= kEvolvedLevel ? "FX_W009_b" : "FX_W009", hero + kToothPlaces[i]);
     tooth->transform().SetLocalRotation(kToothTurns[i]);
     tooth->transform().SetLocalScale(Vec3{kToothMirrors[i], 1.f, 1.f});
-    tooth->Require<Tooth>().Init(i, Spawner::Instance->w009Entity, lv, dmg, lv >= 6);
+    tooth->Require<Tooth>().Init(i, Spawner::Instance->w009Entity, lv, dmg, lv >= kEvolvedLevel);
   }
 }
 
@@ -151,17 +152,17 @@ void PassiveWeapons::insW0010() {
   const Vec3 hero = HeroManager::POS();
   engine::ecs::World& world = World();
   for (int i = 0; i < Count(lv); ++i) {
-    engine::Object* tornado = Effect(lv >= 6 ? "FX_W010_2" : "FX_W010_1", hero);
+    engine::Object* tornado = Effect(lv >= kEvolvedLevel ? "FX_W010_2" : "FX_W010_1", hero);
     const float u = engine::rng::Float(-1.f, 1.f);
     const float w = engine::rng::Float(-1.f, 1.f);
     const Vec2 heading = engine::Normalize(engine::Rotated({u, w}, kTornadoTurns[i]));
     tornado->Require<TornadoLogic>().InitTornado({heading.x, heading.y, 0.f}, lv);
     const Entity wind = Weapon(Spawner::Instance->emptyEntity, tornado->transform().Position(),
                                WeaponComponent{.weaponId = 10,
-                                               .weaponKind = 999,
+                                               .weaponKind = WeaponComponent::kArea,
                                                .weaponLv = lv,
                                                .dmg = dmg,
-                                               .range = lv >= 6 ? 0.8f : 0.5f,
+                                               .range = lv >= kEvolvedLevel ? 0.8f : 0.5f,
                                                .repelPower = 15.f});
     world.Set(wind, FollowGameObjectTag{tornado});
     world.Set(wind, Lifetime{3.f});
@@ -177,13 +178,13 @@ void PassiveWeapons::insW0011() {
   if (!aim) return;
   Sound(Sfx::kSnowball);
   const int dmg = RWeaponFianlDmg(37, lv);
-  engine::Object* ball = Effect(lv >= 6 ? "FX_W011_2_Trail" : "FX_W011_1_Trail", hero);
+  engine::Object* ball = Effect(lv >= kEvolvedLevel ? "FX_W011_2_Trail" : "FX_W011_1_Trail", hero);
   ball->transform().SetLocalScale(Vec3(0.5f + 0.2f * static_cast<float>(lv)));
   const Vec2 heading = engine::Normalize(Vec2{aim->value.x - hero.x, aim->value.y - hero.y});
   ball->Require<SnowBallLogic>().InitSnowball({heading.x, heading.y, 0.f}, lv, dmg);
   const Entity roll = Weapon(Spawner::Instance->emptyEntity, ball->transform().Position(),
                              WeaponComponent{.weaponId = 11,
-                                             .weaponKind = 999,
+                                             .weaponKind = WeaponComponent::kArea,
                                              .weaponLv = lv,
                                              .range = 0.2f + 0.1f * static_cast<float>(lv),
                                              .isSnowballAttack = true});
@@ -194,10 +195,10 @@ void PassiveWeapons::insW0011() {
 
 void PassiveWeapons::insW011RangeDmg(int lv, Vec3 at, int dmg) {
   if (!Spawner::Instance) return;
-  Effect(lv >= 6 ? "FX_W011_2" : "FX_W011_1", at);
+  Effect(lv >= kEvolvedLevel ? "FX_W011_2" : "FX_W011_1", at);
   const Entity burst = Weapon(Spawner::Instance->emptyEntity, {at.x, at.y, 0.f},
                               WeaponComponent{.weaponId = 11,
-                                              .weaponKind = 999,
+                                              .weaponKind = WeaponComponent::kArea,
                                               .weaponLv = lv,
                                               .dmg = dmg,
                                               .range = 0.25f + 0.1f * static_cast<float>(lv)});
@@ -211,21 +212,21 @@ void PassiveWeapons::insW0016() {
   const Vec3 hero = HeroManager::POS();
   engine::ecs::World& world = World();
   const auto throwAxe = [&](AxeLogic::Direction direction, float range) {
-    engine::Object* axe = Effect(lv >= 6 ? "FX_R_futou2" : "FX_R_futou1", hero);
-    if (lv < 6) axe->transform().SetLocalScale(Vec3(1.f + 0.15f * static_cast<float>(lv - 1)));
+    engine::Object* axe = Effect(lv >= kEvolvedLevel ? "FX_R_futou2" : "FX_R_futou1", hero);
+    if (lv < kEvolvedLevel) axe->transform().SetLocalScale(Vec3(1.f + 0.15f * static_cast<float>(lv - 1)));
     axe->Require<AxeLogic>().InitAxe(direction, lv);
     const Entity blade = world.Instantiate(Spawner::Instance->w0016Entity);
     world.Set(blade, engine::ecs::Translation{hero});
     world.Set(blade, FollowGameObjectTag{axe});
     world.Set(blade, WeaponComponent{.weaponId = 16,
-                                     .weaponKind = 999,
+                                     .weaponKind = WeaponComponent::kArea,
                                      .weaponLv = lv,
                                      .dmg = dmg,
                                      .range = range,
                                      .self = blade,
-                                     .repelPower = lv >= 6 ? 0.f : 35.f});
+                                     .repelPower = lv >= kEvolvedLevel ? 0.f : 35.f});
   };
-  if (lv < 6) {
+  if (lv < kEvolvedLevel) {
     throwAxe(AxeLogic::Direction::Up, 0.5f + 0.1f * static_cast<float>(lv - 1));
   } else {
     throwAxe(AxeLogic::Direction::Up, 1.f);

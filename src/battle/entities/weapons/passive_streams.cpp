@@ -40,9 +40,10 @@ void PassiveWeapons::insW006() {
   Cancel("w006keepPos");
   leiseFx.clear();
   const Vec3 hero = HeroManager::POS();
-  for (int i = 0; i < (lv >= 6 ? 5 : lv); ++i) {
+  for (int i = 0; i < (lv >= kEvolvedLevel ? 5 : lv); ++i) {
     const float degrees = engine::rng::Float(0.f, 360.f);
-    engine::Object* stream = Effect(lv < 6 ? "FX_W006_projectile_1" : "FX_W006_projectile_2", {hero.x, hero.y, 0.f});
+    engine::Object* stream =
+        Effect(lv < kEvolvedLevel ? "FX_W006_projectile_1" : "FX_W006_projectile_2", {hero.x, hero.y, 0.f});
     stream->transform().SetLocalRotation(degrees);
     leiseFx.push_back(stream);
     StartRoutine(delayW006Fire(stream, degrees, lv));
@@ -85,18 +86,18 @@ engine::Routine PassiveWeapons::leiseDmg(engine::Ref<engine::Object> stream, flo
     const Vec3 direction = engine::Normalize(Vec3{-std::sin(radians), std::cos(radians), 0.f});
     const Entity shot = Weapon(Spawner::Instance->w006Entity, object->transform().Position(),
                                WeaponComponent{.weaponId = 6,
-                                               .weaponKind = 888,
+                                               .weaponKind = WeaponComponent::kStraight,
                                                .weaponLv = lv,
                                                .spd = 17.f,
                                                .dmg = RWeaponFianlDmg(11, lv),
-                                               .range = lv >= 6 ? 0.5f : 0.25f,
+                                               .range = lv >= kEvolvedLevel ? 0.5f : 0.25f,
                                                .direction = direction});
     engine::ecs::World& world = World();
     if (!world.Has<engine::ecs::Rotation>(shot)) world.Set(shot, engine::ecs::Rotation{});
     world.Set(shot, engine::ecs::Rotation::FromDegrees(degrees));
     world.Set(shot, Lifetime{0.3f});
     // The evolved stream burns blue: the same template with a look of its own.
-    if (lv >= 6) {
+    if (lv >= kEvolvedLevel) {
       if (TemplateSprite* look = world.TryGet<TemplateSprite>(shot)) {
         if (const auto* evolved = engine::render::FindSprite("Weapons/Passive/FlameEvolved")) look->sprite = evolved;
       }
@@ -112,10 +113,10 @@ void PassiveWeapons::insW007() {
   const float speed = row ? engine::ParseFloat(row->MoveSpeed) : 0.f;
   const Vec3 hero = HeroManager::POS();
   constexpr float kReach[] = {0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.8f};
-  const Entity from = lv >= 6 ? Spawner::Instance->w0077Entity : Spawner::Instance->w007Entity;
+  const Entity from = lv >= kEvolvedLevel ? Spawner::Instance->w0077Entity : Spawner::Instance->w007Entity;
   w007 = Weapon(from, {hero.x + engine::rng::Float(-2.f, 2.f), hero.y + 4.f, -1.f},
                 WeaponComponent{.weaponId = 7,
-                                .weaponKind = 15,
+                                .weaponKind = WeaponComponent::kSpinningThrow,
                                 .weaponLv = lv,
                                 .spd = speed,
                                 .dmg = dmg,
@@ -124,7 +125,7 @@ void PassiveWeapons::insW007() {
   engine::ecs::World& world = World();
   world.Set(w007, engine::ecs::NonUniformScale{Vec3(0.5f + 0.2f * static_cast<float>(lv))});
   world.Set(w007, Lifetime{7.f});
-  if (lv >= 6) StartRoutine(insW007Bullets(w007, dmg));
+  if (lv >= kEvolvedLevel) StartRoutine(insW007Bullets(w007, dmg));
 }
 
 engine::Routine PassiveWeapons::insW007Bullets(Entity thrown, int dmg) {
@@ -135,9 +136,12 @@ engine::Routine PassiveWeapons::insW007Bullets(Entity thrown, int dmg) {
     if (!place) co_return;
     const Vec3 at = place->value;
     if (engine::Distance(Vec2{at.x, at.y}, Vec2{w7LastPos.x, w7LastPos.y}) > 0.5f) {
-      const Entity spot = Weapon(
-          Spawner::Instance->w007FireRoadEntity, {at.x, at.y, 4.f},
-          WeaponComponent{.weaponKind = 999, .weaponLv = 6, .dmg = dmg, .range = 0.3f, .desSelfWhenTouch = true});
+      const Entity spot = Weapon(Spawner::Instance->w007FireRoadEntity, {at.x, at.y, 4.f},
+                                 WeaponComponent{.weaponKind = WeaponComponent::kArea,
+                                                 .weaponLv = 6,
+                                                 .dmg = dmg,
+                                                 .range = 0.3f,
+                                                 .desSelfWhenTouch = true});
       world.Set(spot, Lifetime{5.f});
       w7LastPos = at;
     }
@@ -171,7 +175,7 @@ void PassiveWeapons::insW0015() {
   const Vec2 toward = engine::Normalize(Vec2{aim->value.x - hero.x, aim->value.y - hero.y});
   const Entity package = Weapon(Spawner::Instance->w0015Entity, trail->transform().Position(),
                                 WeaponComponent{.weaponId = 15,
-                                                .weaponKind = 888,
+                                                .weaponKind = WeaponComponent::kStraight,
                                                 .weaponLv = lv,
                                                 .spd = 3.f,
                                                 .range = 0.3f,
@@ -184,10 +188,10 @@ void PassiveWeapons::insW0015() {
 
 void PassiveWeapons::InsPackageContent(int packageID, Vec3 at, int lv) {
   if (packageID != 1 || !Spawner::Instance) return;
-  engine::Object* burst = Effect(lv < 6 ? "FX_R_shihua1" : "FX_R_shihua2", {at.x, at.y, 3.f});
-  if (lv < 6) burst->transform().SetLocalScale(Vec3(1.3f + 0.2f * static_cast<float>(lv - 1)));
+  engine::Object* burst = Effect(lv < kEvolvedLevel ? "FX_R_shihua1" : "FX_R_shihua2", {at.x, at.y, 3.f});
+  if (lv < kEvolvedLevel) burst->transform().SetLocalScale(Vec3(1.3f + 0.2f * static_cast<float>(lv - 1)));
   const int dmg = RWeaponFianlDmg(45, lv);
-  const float reach = lv < 6 ? 0.5f + 0.2f * static_cast<float>(lv - 1) : 1.f;
+  const float reach = lv < kEvolvedLevel ? 0.5f + 0.2f * static_cast<float>(lv - 1) : 1.f;
   const float artifact = Artifact(15);
   // Recorded: the hit pass that opened the package is still running.
   engine::ecs::CommandBuffer& commands = World().Commands();
@@ -195,16 +199,19 @@ void PassiveWeapons::InsPackageContent(int packageID, Vec3 at, int lv) {
   const Entity hurt = commands.Instantiate(inner);
   commands.Set(hurt, engine::ecs::Translation{at});
   commands.Set(hurt, WeaponComponent{.weaponId = 15,
-                                     .weaponKind = 999,
+                                     .weaponKind = WeaponComponent::kArea,
                                      .weaponLv = lv,
-                                     .dmg = lv < 6 ? dmg : static_cast<int>(static_cast<float>(dmg) * 0.2f),
+                                     .dmg = lv < kEvolvedLevel ? dmg : static_cast<int>(static_cast<float>(dmg) * 0.2f),
                                      .range = reach,
                                      .self = hurt});
-  commands.Set(hurt, Lifetime{(lv < 6 ? 0.2f : 2.5f) + 0.2f * artifact});
+  commands.Set(hurt, Lifetime{(lv < kEvolvedLevel ? 0.2f : 2.5f) + 0.2f * artifact});
   const Entity hold = commands.Instantiate(inner);
   commands.Set(hold, engine::ecs::Translation{at});
-  commands.Set(
-      hold, WeaponComponent{.weaponId = 15, .weaponKind = 999, .range = reach, .self = hold, .IsStopMoveAttack = true});
+  commands.Set(hold, WeaponComponent{.weaponId = 15,
+                                     .weaponKind = WeaponComponent::kArea,
+                                     .range = reach,
+                                     .self = hold,
+                                     .IsStopMoveAttack = true});
   commands.Set(hold, Lifetime{3.f + 0.2f * artifact});
 }
 

@@ -165,7 +165,7 @@ void Tooth::Bite() {
   const Entity bite = world->Instantiate(dmgEntity);
   world->Set(bite, engine::ecs::Translation{{at.x, at.y, -4.f}});
   world->Set(bite, WeaponComponent{.weaponId = 9,
-                                   .weaponKind = 999,
+                                   .weaponKind = WeaponComponent::kArea,
                                    .weaponLv = lv,
                                    .dmg = dmg,
                                    .range = isMaxLv ? 0.7f : 0.3f,

@@ -15,7 +15,6 @@ namespace {
 
 /// The number the blasts carry: none of the hero weapons', so their damage is credited to none.
 constexpr int kBlastId = 1010;
-constexpr int kEvolvedLevel = 6;
 constexpr float kBlowDelay = 0.5f;
 constexpr float kGuardSeconds = 5.f;
 /// The guard's share off each hit, and the share of what got through that heals.

@@ -16,7 +16,6 @@ namespace {
 
 /// The number the bursts carry: none of the hero weapons', so their damage is credited to none.
 constexpr int kBurstId = 1011;
-constexpr int kEvolvedLevel = 6;
 /// The walk that charges the cooldown, and what each step adds (in seconds), with the card and without.
 constexpr float kUnitLength = 0.25f;
 constexpr float kStepCharge = 0.5f;

@@ -19,7 +19,6 @@ REGISTER_BEHAVIOUR(Hero12);
 namespace {
 
 constexpr int kWeaponId = 1012;
-constexpr int kEvolvedLevel = 6;
 constexpr int kRingSize = 12;
 constexpr float kLaunchGap = 0.05f;
 /// Seconds the field lies, and how near it the card keeps the hero unhurt.

@@ -20,7 +20,6 @@ REGISTER_BEHAVIOUR(Hero12Pos);
 namespace {
 
 constexpr int kWeaponId = 1012;
-constexpr int kEvolvedLevel = 6;
 /// How far out a flight starts, in the ring's units.
 constexpr float kReach = 3.f;
 /// Within these of the centre, a sweeping and a striking sword on their way back are hidden.

@@ -20,8 +20,6 @@ REGISTER_BEHAVIOUR(Hero2);
 namespace {
 
 constexpr int kWeaponId = 102;
-/// No motion of its own: the straight movers carry it by its bullet record.
-constexpr int kCarriedKind = 2;
 constexpr int kStreamLevel = 6;
 /// Radians between the bullets of a fan, and the stream's spread either side.
 constexpr float kFanStep = 0.2f;
@@ -101,7 +99,7 @@ void Hero2::shoot(engine::Vec2 u, float speed, int dmg, bool stream) {
   engine::Object& trail = SpawnFx("Fx/Fx_Trail", {.position = muzzle, .angle = turn});
   const engine::ecs::Entity bullet = SpawnHit(world(), Manager().bullet2Entity, muzzle,
                                               {.weaponId = kWeaponId,
-                                               .weaponKind = kCarriedKind,
+                                               .weaponKind = WeaponComponent::kCarried,
                                                .weaponLv = weaponLv,
                                                .dmg = dmg,
                                                .range = 0.02f * static_cast<float>(GlabolData::BulletScale) + 0.2f,

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/entities/components/weapon_components.h"
 #include "battle/heroes/hero_manager.h"
 #include "battle/heroes/kinds/plane_base.h"
 #include "engine/core/log.h"
@@ -18,7 +19,6 @@ REGISTER_BEHAVIOUR(Hero3);
 namespace {
 
 constexpr int kDrones = 12;
-constexpr int kEvolvedLevel = 6;
 
 }  // namespace
 

@@ -26,8 +26,6 @@ namespace {
 
 /// The hero weapon's number, under which its damage is credited.
 constexpr int kWeaponId = 105;
-/// A thrown bottle: it flies to its target point and is removed there.
-constexpr int kThrownKind = 105;
 constexpr int kFlameLevel = 6;
 /// Sheet materials of the gun's bullet and of a burning patch.
 constexpr int kBulletSheet = 9;
@@ -117,7 +115,7 @@ void Hero5::fire() {
     const engine::ecs::Entity bullet =
         SpawnHit(world(), Manager().bullet5Entity, from,
                  {.weaponId = kWeaponId,
-                  .weaponKind = 999,
+                  .weaponKind = WeaponComponent::kArea,
                   .weaponLv = weaponLv,
                   .dmg = WeaponFinalDmg(),
                   .range = 0.3f,
@@ -199,7 +197,7 @@ void Hero5::dropBottleOut() {
 void Hero5::throwBottle(engine::Vec3 target) {
   SpawnHit(world(), Manager().bullet5BulletBottle, HeroManager::POS(),
            {.weaponId = kWeaponId,
-            .weaponKind = kThrownKind,
+            .weaponKind = WeaponComponent::kToPoint,
             .weaponLv = weaponLv,
             .touchOffset = engine::XY(target),
             .isSkillWeapon = true},

@@ -16,7 +16,6 @@ REGISTER_BEHAVIOUR(Hero6);
 
 namespace {
 
-constexpr int kEvolvedLevel = 6;
 /// Seconds each level card takes off the cooldown.
 constexpr float kCooldownPerLevel = 0.5f;
 constexpr int kSkillStrikes = 16;
@@ -49,7 +48,6 @@ void Hero6::WeaponAttack() {
   const bool evolved = weaponLv >= kEvolvedLevel;
   engine::Object& cloud = SpawnFx(evolved ? "Fx/FX_J006_atkend_2" : "Fx/FX_J006_atkend_1",
                                   {.position = transform().Position(), .scale = 1.25f});
-  cloudGO = &cloud;
   cloud.Require<CloudLogic>().Init(direction, weaponLv);
   SpawnFx("Fx/W006_Temp", {.position = {0.f, 0.f, 1.f}, .parent = &object()});
   CallAfter("insNearDmg", 0.1f, &Hero6::insNearDmg);
@@ -58,7 +56,12 @@ void Hero6::WeaponAttack() {
 void Hero6::insNearDmg() {
   // A jolt round the hero: the passive stream's number, the hero's plain attack, and no motion of its own.
   SpawnHit(world(), Manager().bullet6Entity2, HeroManager::POS(),
-           {.weaponId = 6, .weaponKind = 3, .weaponLv = weaponLv, .spd = 0.f, .dmg = dph, .range = 1.f},
+           {.weaponId = 6,
+            .weaponKind = WeaponComponent::kBounce,
+            .weaponLv = weaponLv,
+            .spd = 0.f,
+            .dmg = dph,
+            .range = 1.f},
            {.self = false, .link = false});
 }
 

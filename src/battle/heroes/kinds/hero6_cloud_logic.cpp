@@ -14,7 +14,6 @@ namespace game {
 REGISTER_BEHAVIOUR(CloudLogic);
 
 namespace {
-constexpr int kEvolvedLevel = 6;
 constexpr float kDrift = 4.f;
 /// Seconds from a bolt being seen to fall to its landing.
 constexpr float kBoltFall = 0.7f;
@@ -57,7 +56,7 @@ void CloudLogic::insEntity() {
   if (!hero) return;
   const engine::Vec3 at = shadowTrans ? shadowTrans->transform().Position() : transform().Position();
   Hero6::Strike({at.x, at.y, 0.f}, {.weaponId = 106,
-                                    .weaponKind = 999,
+                                    .weaponKind = WeaponComponent::kArea,
                                     .weaponLv = weaponLv,
                                     .dmg = hero->WeaponFinalDmg(),
                                     .range = 0.8f,

@@ -42,7 +42,7 @@ void ElecLogic::insEntity() {
   const HeroBase* hero = HeroManager::Instance ? HeroManager::Instance->HeroBaseProxy.Get() : nullptr;
   if (!hero) return;
   Hero6::Strike(pos, {.weaponId = 0,
-                      .weaponKind = 999,
+                      .weaponKind = WeaponComponent::kArea,
                       .weaponLv = 6,
                       .dmg = hero->WeaponFinalDmg(),
                       .range = 0.8f,

@@ -22,7 +22,6 @@ REGISTER_BEHAVIOUR(Hero7);
 namespace {
 
 constexpr int kWeaponId = 107;
-constexpr int kEvolvedLevel = 6;
 constexpr float kShotGap = 0.1f;
 /// Seconds a shot's look lasts.
 constexpr float kShotLook = 1.5f;
@@ -151,7 +150,7 @@ engine::Routine Hero7::IESkill(float keepTime, engine::Ref<engine::Object> fx) {
   // Its damage is fixed for the whole beam; it is neither a main nor a skill weapon's.
   SpawnHit(world(), manager.bullet7Entity, fx->transform().Position(),
            {.weaponId = kWeaponId,
-            .weaponKind = 999,
+            .weaponKind = WeaponComponent::kArea,
             .weaponLv = 0,
             .dmg = WeaponFinalDmg(),
             .range = 0.8f,

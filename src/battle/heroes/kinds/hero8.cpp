@@ -20,7 +20,6 @@ REGISTER_BEHAVIOUR(Hero8);
 
 namespace {
 
-constexpr int kEvolvedLevel = 6;
 /// The longest jump of the chain.
 constexpr float kCheckArea = 2.f;
 /// Seconds the evolved chain takes off the cooldown.
@@ -95,7 +94,11 @@ engine::Routine Hero8::insSkillEntity() {
   engine::Object& pulse = SpawnFx("Fx/FX_J008_atkend_J", {.position = transform().Position(), .scale = 0.f});
   // A pulse that swells to 2.5 and back to nothing over its 2 s, kept on the effect, which stays on the hero.
   SpawnHit(world(), Manager().bulletEmptyEntity, HeroManager::POS(),
-           {.weaponId = 0, .weaponKind = 334, .weaponLv = weaponLv, .dmg = WeaponFinalDmg(), .range = 0.f},
+           {.weaponId = 0,
+            .weaponKind = WeaponComponent::kPulse,
+            .weaponLv = weaponLv,
+            .dmg = WeaponFinalDmg(),
+            .range = 0.f},
            {.self = false, .lifetime = 2.f, .onObject = &pulse});
   pulse.SetParent(&object());
   pulse.transform().SetLocalPosition(engine::Vec3{});

@@ -48,7 +48,7 @@ void ElecFxLogic::Land(engine::Vec3 ePos, int lv) {
         Spawner::Instance ? Spawner::Instance->EntityManagerProxy() : *HeroManager::Instance->entityManager;
     SpawnHit(world, HeroManager::Instance->bulletEmptyEntity, ePos,
              {.weaponId = 0,
-              .weaponKind = 999,
+              .weaponKind = WeaponComponent::kArea,
               .weaponLv = lv,
               .dmg = hero->WeaponFinalDmg(),
               .range = 0.2f,

@@ -17,7 +17,6 @@ REGISTER_BEHAVIOUR(Hero9);
 
 namespace {
 
-constexpr int kEvolvedLevel = 6;
 /// Seconds a sword and its look last; it flies 5 units a second.
 constexpr float kLifeTime = 0.75f;
 constexpr float kSwordSpeed = 5.f;

@@ -208,7 +208,7 @@ void PlaneBase::insPoint() {
         if (heroes && heroes->HeroBaseProxy && point) {
           SpawnHit(*heroes->entityManager, heroes->bulletEmptyEntity, point->transform().Position(),
                    {.weaponId = kWeaponId,
-                    .weaponKind = 999,
+                    .weaponKind = WeaponComponent::kArea,
                     .weaponLv = level,
                     .dmg = heroes->HeroBaseProxy->WeaponFinalDmg(),
                     .range = 0.3f,

@@ -45,12 +45,12 @@ void Restyle(engine::ecs::World& world, Entity entity, const TemplateLook& look)
 }
 
 WeaponComponent AreaHit(int weaponId, int weaponLv, int dmg, float range) {
-  return {.weaponId = weaponId, .weaponKind = 999, .weaponLv = weaponLv, .dmg = dmg, .range = range};
+  return {.weaponId = weaponId, .weaponKind = WeaponComponent::kArea, .weaponLv = weaponLv, .dmg = dmg, .range = range};
 }
 
 WeaponComponent StraightShot(int weaponId, int weaponLv, int dmg, float range, engine::Vec2 direction, float spd) {
   return {.weaponId = weaponId,
-          .weaponKind = 888,
+          .weaponKind = WeaponComponent::kStraight,
           .weaponLv = weaponLv,
           .spd = spd,
           .dmg = dmg,
