@@ -70,8 +70,8 @@ void AccountManager::LevelClearing(int gameType, int level, int result, int surv
       [this, gameType, result](account::LevelClearingData& answer) {
         const account::Reward& reward = *answer.body->reward;
         if (gameType == kStoryLevel) {
-          if (LoginData && LoginData->body && LoginData->body->gameData) {
-            auto& levels = LoginData->body->gameData->levelData;
+          if (account::LoginGameData* kept = KeptGameData()) {
+            auto& levels = kept->levelData;
             if (!levels) levels.emplace();
             MergeLevels(*levels, answer.body->levelData.value_or(std::vector<account::LevelData>{}), result);
           }
