@@ -68,11 +68,11 @@ void PlayerData::InitPlayerData() {
   }
   // An account whose artifact list has not come has none in use.
   for (const account::Artifact& artifact : OrEmpty(BodyOf(account.ArtifactData).artifact)) {
-    if (artifact.status != 1) continue;
+    if (artifact.status != account::kArtifactInLoadout) continue;
     const std::string id = artifact.id.value_or("");
     NowUseTreasure.push_back({.Id = TabGet::Get_static_artifact_data_ORDERID(id, artifact.level),
                               .Level = artifact.level,
-                              .Type = id.starts_with('W') ? 1 : 2,
+                              .Type = id.starts_with('W') ? Treasure::kWeapon : Treasure::kBuff,
                               .CharId = id});
   }
   InitTalentData();
