@@ -58,7 +58,6 @@ constexpr float kLogoHoldSeconds = 0.5f;
 constexpr float kTitleFadeSeconds = 2.f;
 /// With its retry button hidden, the quit button moves up to stand alone in the notice's middle.
 constexpr engine::Vec2 kLoneExitPosition{0.f, 60.f};
-constexpr int kStoryLevel = 1;
 constexpr int kFirstLevel = 1;
 constexpr int kOpen = 1;
 
@@ -379,15 +378,15 @@ void Login::Go() {
     engine::scenes::Load("Lobby");
     return;
   }
-  Account().StartGame(kStoryLevel, kFirstLevel, {this, [] {
-                                                   Log("第一次进入游戏加载场景");
-                                                   LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;
-                                                   engine::scenes::Load("Loading");
-                                                   GlabolData::CurMapID = kFirstLevel;
-                                                   PlayerData::NowSelectLevel = kFirstLevel;
-                                                   PlayerData::Energy -=
-                                                       Template::static_level_info::Tables[kFirstLevel].EnergyCost;
-                                                 }});
+  Account().StartGame(BattleKind::kStory, kFirstLevel,
+                      {this, [] {
+                         Log("第一次进入游戏加载场景");
+                         LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;
+                         engine::scenes::Load("Loading");
+                         GlabolData::CurMapID = kFirstLevel;
+                         PlayerData::NowSelectLevel = kFirstLevel;
+                         PlayerData::Energy -= Template::static_level_info::Tables[kFirstLevel].EnergyCost;
+                       }});
 }
 
 void Login::TweenBar(float fill, engine::Action then) {
