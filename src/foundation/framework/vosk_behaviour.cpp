@@ -2,10 +2,6 @@
 
 namespace game {
 
-void VoskBehaviour::Setup() {
-  mTrans = &object();
-  GetComp();
-  AddListener();
-}
+void VoskBehaviour::Setup() { mTrans = &object(); }
 
 }  // namespace game

@@ -9,10 +9,16 @@
 
 namespace game {
 
+/// The kinds of battle: the values of `GlabolData::CurMapKind` and the game types of the server's battle calls.
+namespace BattleKind {
+inline constexpr int kStory = 1;
+inline constexpr int kGold = 2;
+/// The elite challenge, a rush of bosses.
+inline constexpr int kBossRush = 3;
+}  // namespace BattleKind
+
 class GlabolData {
  public:
-  /// The spawner makes a monster only while fewer are alive.
-  static constexpr int MaxMonsterNumber = 1500;
   /// Flat damage added to the hero's weapon; nothing sets it.
   static inline int TESTHIGHDMG = 0;
 
@@ -48,8 +54,8 @@ class GlabolData {
   static inline std::vector<int> WeaponSkillList;
   /// What a running battle returns to after a pause; nothing changes it.
   static inline float GameTimeScale = 1.f;
-  /// 1 story level, 2 gold level, 3 boss rush; set by the lobby before a battle.
-  static inline int CurMapKind = 1;
+  /// A `BattleKind`, set by the lobby before a battle.
+  static inline int CurMapKind = BattleKind::kStory;
   /// The level number of the battle.
   static inline int CurMapID = 1;
   static inline int Boss4State2Times = 0;

@@ -50,7 +50,7 @@ std::optional<std::string> MuseumData::GetExp() {
   // An account whose list has not come counts as owning nothing.
   const Artifacts* artifacts = OwnedArtifacts();
   for (const account::Artifact& artifact : artifacts ? *artifacts : Artifacts{}) {
-    if (artifact.status != 1 || artifact.level == kTopLevel || !artifact.id) continue;
+    if (artifact.status != account::kArtifactInLoadout || artifact.level == kTopLevel || !artifact.id) continue;
     for (std::size_t i = 0; i < weaponNames.size(); ++i) {
       if (*artifact.id != weaponNames[i] || !IsEquipt(mIntsuseumIDs[i])) continue;
       // Levels of one artifact have consecutive keys, so the next key is the next level.
@@ -63,11 +63,6 @@ std::optional<std::string> MuseumData::GetExp() {
   }
   GameDebug::LogShowy("temp : " + text.value_or(""), LogKind::MainThread);
   return text;
-}
-
-std::string MuseumData::MappingWeaponName(int museumID, bool isRWeapon) {
-  const int number = isRWeapon ? museumID : museumID - 100;
-  return fmt::format("{}{}{}", isRWeapon ? "W" : "F", number <= 9 ? "00" : "0", number);
 }
 
 }  // namespace game

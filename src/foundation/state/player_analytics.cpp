@@ -20,6 +20,25 @@ std::optional<RememberedRole> rememberedRole;
 
 std::string Text(int value) { return fmt::format("{}", value); }
 
+/// The item types of the item reports.
+constexpr std::string_view kReportedProp = "1";
+constexpr std::string_view kReportedEquipment = "2";
+constexpr std::string_view kReportedHero = "3";
+
+/// How the reports name a counted prop: its item id and its quality.
+struct ReportedProp {
+  std::string_view id;
+  std::string_view quality;
+};
+constexpr ReportedProp kReviveCoin{"11", "30"};
+constexpr ReportedProp kWhiteChestKey{"12", "30"};
+constexpr ReportedProp kBlackChestKey{"13", "40"};
+
+/// The item ids under which the currency reports name coins, gems and energy.
+constexpr std::string_view kReportedCoin = "3";
+constexpr std::string_view kReportedGem = "2";
+constexpr std::string_view kReportedEnergy = "15";
+
 void Send(std::string_view eventName) {
   VoskSingleton<AnalysisManager>::Instance().Analysis(eventName, &PlayerData::useDic);
 }
@@ -56,21 +75,25 @@ void PlayerData::AnalysisGet(const account::Reward& reward, int tabId) {
   const auto& row = Template::static_reason_list::Tables[tabId];
   const std::string reason = Text(row.ItemId);
   // The counters are read now, so a caller that applied the reward first reports the new totals.
-  if (reward.gold > 0) UseGetGameCoin("gt_get_res", "coin", Text(row.GoldId), "3", Text(reward.gold), Text(Coin));
+  if (reward.gold > 0)
+    UseGetGameCoin("gt_get_res", "coin", Text(row.GoldId), kReportedCoin, Text(reward.gold), Text(Coin));
   if (reward.diamond > 0) {
-    UseGetGameCoin("gt_get_res", "gem", Text(row.DiamondId), "2", Text(reward.diamond), Text(Gem));
+    UseGetGameCoin("gt_get_res", "gem", Text(row.DiamondId), kReportedGem, Text(reward.diamond), Text(Gem));
   }
   if (reward.energy > 0) {
-    UseGetGameCoin("gt_get_res", "energy", Text(row.EnergyId), "15", Text(reward.energy), Text(Energy));
+    UseGetGameCoin("gt_get_res", "energy", Text(row.EnergyId), kReportedEnergy, Text(reward.energy), Text(Energy));
   }
   if (reward.resurrection > 0) {
-    UseGetProps("item_get", "1", "11", "30", Text(reward.resurrection), Text(PropsData->ResurrectionCoin), reason);
+    UseGetProps("item_get", kReportedProp, kReviveCoin.id, kReviveCoin.quality, Text(reward.resurrection),
+                Text(PropsData->ResurrectionCoin), reason);
   }
   if (reward.whiteSheepKey > 0) {
-    UseGetProps("item_get", "1", "12", "30", Text(reward.whiteSheepKey), Text(PropsData->AriesChestKey), reason);
+    UseGetProps("item_get", kReportedProp, kWhiteChestKey.id, kWhiteChestKey.quality, Text(reward.whiteSheepKey),
+                Text(PropsData->AriesChestKey), reason);
   }
   if (reward.blackSheepKey > 0) {
-    UseGetProps("item_get", "1", "13", "40", Text(reward.blackSheepKey), Text(PropsData->BlackChestKey), reason);
+    UseGetProps("item_get", kReportedProp, kBlackChestKey.id, kBlackChestKey.quality, Text(reward.blackSheepKey),
+                Text(PropsData->BlackChestKey), reason);
   }
   if (reward.backpack) {
     for (const account::Backpack& entry : *reward.backpack) ReportEntry(entry, row.ItemId);
@@ -87,17 +110,19 @@ void PlayerData::ReportEntry(const account::Backpack& entry, int reason) {
   const std::string itemId = entry.itemId.value_or("");
   const std::string quality = Text(entry.quality);
   switch (entry.type) {
-    case account::kBackpackHero: UseGetProps("item_get", "3", itemId, quality, "1", "1", Text(reason)); break;
-    case account::kBackpackEquipment: UseGetProps("item_get", "2", itemId, quality, "1", "1", Text(reason)); break;
+    case account::kBackpackHero: UseGetProps("item_get", kReportedHero, itemId, quality, "1", "1", Text(reason)); break;
+    case account::kBackpackEquipment:
+      UseGetProps("item_get", kReportedEquipment, itemId, quality, "1", "1", Text(reason));
+      break;
     case account::kBackpackBlueprint: {
       // A stock entry carries the new total; what was gained is the difference from the counter held.
       const int held = PropsData->GetDrawingsNumber(entry.subtype);
-      UseGetProps("item_get", "1", itemId, quality, Text(account::StockChange(entry, held)), Text(entry.amount),
-                  Text(reason));
+      UseGetProps("item_get", kReportedProp, itemId, quality, Text(account::StockChange(entry, held)),
+                  Text(entry.amount), Text(reason));
       break;
     }
     case account::kBackpackExpBottle:
-      UseGetProps("item_get", "1", itemId, quality, Text(account::StockChange(entry, PropsData->ExpBottle)),
+      UseGetProps("item_get", kReportedProp, itemId, quality, Text(account::StockChange(entry, PropsData->ExpBottle)),
                   Text(entry.amount), Text(reason));
       break;
     default: break;

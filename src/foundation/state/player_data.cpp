@@ -70,11 +70,11 @@ void PlayerData::InitPlayerData() {
   // same process replaces it rather than adding to it.
   NowUseTreasure.clear();
   for (const account::Artifact& artifact : OrEmpty(BodyOf(account.ArtifactData).artifact)) {
-    if (artifact.status != 1) continue;
+    if (artifact.status != account::kArtifactInLoadout) continue;
     const std::string id = artifact.id.value_or("");
     NowUseTreasure.push_back({.Id = TabGet::Get_static_artifact_data_ORDERID(id, artifact.level),
                               .Level = artifact.level,
-                              .Type = id.starts_with('W') ? 1 : 2,
+                              .Type = id.starts_with('W') ? Treasure::kWeapon : Treasure::kBuff,
                               .CharId = id});
   }
   InitTalentData();

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/error.h"
+#include "engine/core/strings.h"
 #include "foundation/state/glabol_data.h"
 #include "platform/preferences/preferences.h"
 
@@ -19,21 +20,12 @@ constexpr std::array<std::string_view, 19> kKeys{"ReConnect",   "ReConnectTimes"
                                                  "ReTime",      "ReCurWave",      "ReEnemyDeadCount", "ReKillBossTimes",
                                                  "ReRWeapons",  "ReIsWaving",     "ReWavingIndex"};
 
+/// Strict: the snapshot writes its numbers with no space and no '+'.
 std::optional<int> ParseInt(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (std::size_t start = 0;;) {
-    const std::size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
 }
 
 }  // namespace
@@ -61,7 +53,7 @@ void ReconnectionData::SetValueString(ReconnectEnum reconnectEnum, std::string_v
 }
 
 bool ReconnectionData::ChooseReconnect() {
-  return GlabolData::CurMapKind == 1 && GetValue(ReconnectEnum::ReConnect) == 1;
+  return GlabolData::CurMapKind == BattleKind::kStory && GetValue(ReconnectEnum::ReConnect) == 1;
 }
 
 void ReconnectionData::CancleReconnect() {
@@ -101,9 +93,9 @@ std::string ReconnectionData::WeaponsText(const std::vector<LvupItem>& weapons, 
 
 void ReconnectionData::ReadWeapons(std::string_view text, std::vector<LvupItem>& weapons,
                                    std::vector<LvupItem>& buffs) {
-  for (std::string_view piece : Split(text, ':')) {
+  for (const std::string& piece : engine::Split(text, ':')) {
     if (piece.empty()) continue;
-    const std::vector<std::string_view> parts = Split(piece, '-');
+    const std::vector<std::string> parts = engine::Split(piece, '-');
     if (parts.size() < 2) continue;
     const std::optional<int> level = ParseInt(parts[1]);
     if (!level) continue;

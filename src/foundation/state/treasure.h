@@ -9,7 +9,9 @@ struct Treasure {
   /// The key of the artifact's current-level row in `static_artifact_data`.
   int Id = 0;
   int Level = 0;
-  /// 1 for a weapon artifact (its id begins with "W"), 2 for a buff artifact.
+  static constexpr int kWeapon = 1;
+  static constexpr int kBuff = 2;
+  /// `kWeapon` for a weapon artifact (its id begins with "W"), else `kBuff`.
   int Type = 0;
   /// The artifact id.
   std::string CharId;

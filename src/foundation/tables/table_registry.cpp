@@ -1,6 +1,8 @@
 #include "foundation/tables/table_registry.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -28,12 +30,6 @@ bool RegisterTable(TableType type) {
 const TableType* FindTable(std::string_view name) {
   const auto type = Types().find(name);
   return type == Types().end() ? nullptr : &type->second;
-}
-
-std::vector<std::string> TableNames() {
-  std::vector<std::string> names;
-  for (const auto& [name, type] : Types()) names.push_back(name);
-  return names;
 }
 
 }  // namespace game

@@ -1,9 +1,7 @@
 // The row types by table name, by which the content compiler checks and encodes each table's source.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "foundation/tables/table_type.h"
 
@@ -18,7 +16,5 @@ namespace game {
 bool RegisterTable(TableType type);
 /// Null for an unknown table.
 const TableType* FindTable(std::string_view name);
-/// In alphabetical order.
-std::vector<std::string> TableNames();
 
 }  // namespace game

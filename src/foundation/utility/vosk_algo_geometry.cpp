@@ -60,8 +60,11 @@ bool VoskAlgo::HitHex(engine::Vec2 point, engine::Vec2 cellPoint, float sideLeng
   const float dy = std::abs(point.y - cellPoint.y);
   const float dx = std::abs(point.x - cellPoint.x);
   if (dy > sideLength) return false;
-  if (dx >= sideLength * 0.866f) return false;
-  return sideLength - dy > dx / 1.732f;
+  // A pointy-top hexagon: half its width is side * sqrt(3) / 2, and its slanted edges fall by 1 / sqrt(3).
+  constexpr float kHalfWidthPerSide = 0.866f;
+  constexpr float kSqrt3 = 1.732f;
+  if (dx >= sideLength * kHalfWidthPerSide) return false;
+  return sideLength - dy > dx / kSqrt3;
 }
 
 bool VoskAlgo::IsInsideLine(engine::Vec2 start, engine::Vec2 end, float x, float y) {

@@ -1,4 +1,5 @@
 // The operations of battles, energy and the patrol.
+#include "foundation/state/glabol_data.h"
 #include "foundation/state/player_data.h"
 #include "net/account/account_request.h"
 
@@ -12,8 +13,6 @@ namespace {
 // Reason rows of the result reports.
 constexpr int kReasonStoryResult = 49;
 constexpr int kReasonGoldResult = 53;
-constexpr int kStoryLevel = 1;
-constexpr int kGoldLevel = 2;
 constexpr int kWin = 1;
 
 /// Puts the answer's level records in place of the kept ones of the same level; a newly won level, which the
@@ -69,14 +68,14 @@ void AccountManager::LevelClearing(int gameType, int level, int result, int surv
       HasReward<account::LevelClearingData>,
       [this, gameType, result](account::LevelClearingData& answer) {
         const account::Reward& reward = *answer.body->reward;
-        if (gameType == kStoryLevel) {
-          if (LoginData && LoginData->body && LoginData->body->gameData) {
-            auto& levels = LoginData->body->gameData->levelData;
+        if (gameType == BattleKind::kStory) {
+          if (account::LoginGameData* kept = KeptGameData()) {
+            auto& levels = kept->levelData;
             if (!levels) levels.emplace();
             MergeLevels(*levels, answer.body->levelData.value_or(std::vector<account::LevelData>{}), result);
           }
           PlayerData::AnalysisGet(reward, kReasonStoryResult);
-        } else if (gameType == kGoldLevel) {
+        } else if (gameType == BattleKind::kGold) {
           PlayerData::AnalysisGet(reward, kReasonGoldResult);
         }
       },

@@ -45,8 +45,9 @@ void AccountManager::UnLockTalent(int id, engine::Action done) {
   Unread(
       HttpApi::unlockTalent, LockRule::AfterCallback,
       [this, id] {
-        if (!LoginData || !LoginData->body || !LoginData->body->gameData) return;
-        auto& talent = LoginData->body->gameData->talent;
+        account::LoginGameData* kept = KeptGameData();
+        if (!kept) return;
+        auto& talent = kept->talent;
         if (!talent) talent.emplace();
         // A core talent costs one gene.
         if (Template::static_dna_data::Tables[TabGet::Get_static_dna_data_ORDERID(id)].Core != 0) {
@@ -160,8 +161,9 @@ void AccountManager::UnLockSystem(int id, engine::Action done) {
   Unread(
       HttpApi::unlockSystem, LockRule::AfterCallback,
       [this, id] {
-        if (!LoginData || !LoginData->body || !LoginData->body->gameData) return;
-        auto& unlocked = LoginData->body->gameData->systemUnlock;
+        account::LoginGameData* kept = KeptGameData();
+        if (!kept) return;
+        auto& unlocked = kept->systemUnlock;
         if (!unlocked) unlocked.emplace();
         // No test for a repeat: the server accepts one, and the list may hold an id twice.
         unlocked->push_back(id);

@@ -41,6 +41,10 @@ std::int64_t AccountManager::GetUid() const {
   return LoginData && LoginData->body && LoginData->body->user ? LoginData->body->user->id : 0;
 }
 
+account::LoginGameData* AccountManager::KeptGameData() {
+  return LoginData && LoginData->body && LoginData->body->gameData ? &*LoginData->body->gameData : nullptr;
+}
+
 // The lifecycle of one call.
 
 void AccountManager::Start(HttpApi api, int exitType, LockRule lock,

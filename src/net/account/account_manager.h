@@ -277,6 +277,8 @@ class AccountManager {
   void Release(Call& call);
   /// The currencies changed; only a live lobby hears it.
   void RefreshTopInfo();
+  /// The game part of the kept login answer, which later answers update in place; null before it has come.
+  account::LoginGameData* KeptGameData();
 
   /// The one form of fields, cleared and refilled by every operation; the call copies it.
   net::http::Fields m_TempDict;

@@ -21,8 +21,6 @@ constexpr int kReasonCharacterMap = 61;
 constexpr int kRegisteredNow = 1;
 constexpr int kDayClaimed = 2;
 constexpr int kFirstRechargeClaimed = 2;
-constexpr int kInUse = 1;
-constexpr int kNotInUse = 0;
 
 /// "2024:03:05:07:08:09" of the device's local time.
 std::string RegisterTime() {
@@ -148,8 +146,8 @@ void AccountManager::updateArtifactStatus(const std::string& removeId, const std
         std::vector<account::Artifact>* artifacts = KeptArtifacts(ArtifactData);
         if (!artifacts) return;
         for (account::Artifact& artifact : *artifacts) {
-          if (artifact.id == removeId) artifact.status = kNotInUse;
-          if (artifact.id == setId) artifact.status = kInUse;
+          if (artifact.id == removeId) artifact.status = account::kArtifactOutOfLoadout;
+          if (artifact.id == setId) artifact.status = account::kArtifactInLoadout;
         }
       },
       std::move(done));

@@ -14,6 +14,14 @@ namespace {
 constexpr int kDay = 86400;
 constexpr int kHour = 3600;
 constexpr int kMinute = 60;
+constexpr int kHoursPerDay = kDay / kHour;
+constexpr std::int64_t kMsPerSecond = 1000;
+
+/// Gems a second of waiting costs on each stretch of `TimeToDiamond`: 19 over the rest of the first hour, 240
+/// over the rest of the first day, then the long rate.
+constexpr float kGemsPerSecondToHour = 0.0053672316f;
+constexpr float kGemsPerSecondToDay = 0.0028985508f;
+constexpr float kGemsPerSecondAfterDay = 0.0014274692f;
 
 /// The countdown's units in the shown language: days, hours, minutes, seconds.
 struct Units {
@@ -32,7 +40,7 @@ const Units& ShownUnits() { return MultilingualManager::LID == 1 ? kChineseUnits
 std::int64_t AccountManager::GetNowTime() { return engine::wall_clock::NowMs(); }
 
 int AccountManager::GetResidueTime(std::int64_t starttime, std::int64_t endtime) {
-  return static_cast<int>((endtime - starttime) / 1000);
+  return static_cast<int>((endtime - starttime) / kMsPerSecond);
 }
 
 std::optional<std::string> AccountManager::ToTimeFormat(float time, bool isHaveE) {
@@ -44,12 +52,12 @@ std::optional<std::string> AccountManager::ToTimeFormat(float time, bool isHaveE
   const int s = s3 % kMinute;
   if (isHaveE) {
     const Units& units = ShownUnits();
-    if (t >= kDay) return fmt::format(fmt::runtime(units.dayHour), d, h - 24 * d);
+    if (t >= kDay) return fmt::format(fmt::runtime(units.dayHour), d, h - kHoursPerDay * d);
     if (t >= kHour) return fmt::format(fmt::runtime(units.hourMinute), h, m);
     if (s3 < kMinute) return s < 0 ? std::nullopt : std::optional(fmt::format(fmt::runtime(units.second), s));
     return fmt::format(fmt::runtime(units.minuteSecond), m, s);
   }
-  if (t >= kDay) return fmt::format("{:02}:{:02}", d, h - 24 * d);
+  if (t >= kDay) return fmt::format("{:02}:{:02}", d, h - kHoursPerDay * d);
   if (t >= kHour) return fmt::format("{:02}:{:02}", h, m);
   if (s3 < kMinute && s < 0) return std::nullopt;
   return fmt::format("{:02}:{:02}", m, s);
@@ -59,10 +67,13 @@ std::optional<std::string> AccountManager::ToTimeFormat(float time, bool isHaveE
 // last stretch. The arithmetic is single precision, as the prices were set.
 int AccountManager::TimeToDiamond(float time) {
   if (time <= 0.f) return 0;
-  if (time <= 60.f) return 1;
-  if (time <= 3600.f) return Round(1.f + (time - 60.f) * 0.0053672316f);
-  if (time <= 86400.f) return Round(20.f + (time - 3600.f) * 0.0028985508f);
-  return Round(260.f + (time - 86400.f) * 0.0014274692f);
+  constexpr auto minute = static_cast<float>(kMinute);
+  constexpr auto hour = static_cast<float>(kHour);
+  constexpr auto day = static_cast<float>(kDay);
+  if (time <= minute) return 1;
+  if (time <= hour) return Round(1.f + (time - minute) * kGemsPerSecondToHour);
+  if (time <= day) return Round(20.f + (time - hour) * kGemsPerSecondToDay);
+  return Round(260.f + (time - day) * kGemsPerSecondAfterDay);
 }
 
 int AccountManager::Round(float input) {

@@ -10,6 +10,10 @@
 
 namespace game::account {
 
+/// The values of `Artifact::status`: whether it goes into battle.
+inline constexpr int kArtifactOutOfLoadout = 0;
+inline constexpr int kArtifactInLoadout = 1;
+
 struct Artifact {
   /// "W" and a weapon number, or "F" and a buff number; with `level` it selects a row of `static_artifact_data`.
   std::optional<std::string> id;
@@ -19,7 +23,7 @@ struct Artifact {
   int targetType = 0;
   int target = 0;
   int progress = 0;
-  /// 1 while it is in the battle loadout.
+  /// `kArtifactInLoadout` or `kArtifactOutOfLoadout`.
   int status = 0;
   FIELDS(id, level, targetType, target, progress, status)
 };

@@ -1,6 +1,5 @@
 #include "net/startup/login.h"
 
-#include <SDL_events.h>
 #include <SDL_misc.h>
 #include <fmt/core.h>
 
@@ -50,7 +49,15 @@ constexpr float kBarSeconds = 0.25f;
 constexpr float kBarFull = 1.1f;
 constexpr float kBarSnap = 0.98f;
 constexpr float kLeaveDelay = 0.5f;
-constexpr int kStoryLevel = 1;
+/// Where the bar stands while the account signs in, before the chain of loads moves it on.
+constexpr float kBarSigningIn = 0.2f;
+/// Seconds the logo takes to come, to hold and to go; a fade to the alpha it has is the hold.
+constexpr float kLogoFadeSeconds = 1.f;
+constexpr float kLogoHoldSeconds = 0.5f;
+/// Seconds the title screen takes to come in behind the logo.
+constexpr float kTitleFadeSeconds = 2.f;
+/// With its retry button hidden, the quit button moves up to stand alone in the notice's middle.
+constexpr engine::Vec2 kLoneExitPosition{0.f, 60.f};
 constexpr int kFirstLevel = 1;
 constexpr int kOpen = 1;
 
@@ -58,17 +65,33 @@ constexpr int kOpen = 1;
 constexpr int kSystemShop = 1;
 constexpr int kSystemEquipment = 9;
 constexpr int kSystemHeroes = 10;
+/// The shop opens once the first chapter is cleared, that is the second unlocked.
+constexpr int kShopChapter = 2;
+/// The heroes' system opens with a second hero in the backpack.
+constexpr int kHeroesForHeroSystem = 2;
 constexpr int kActivityNoviceSignIn = 1;
 constexpr int kActivityNovice7Task = 2;
 
+/// An activity that opens with its chapter: the account's switch for it, the load of its data and the line logged.
+struct ActivityUnlock {
+  int activityId;
+  int account::User::*open;
+  void (AccountManager::*load)(engine::Action);
+  const char* unlocked;
+};
+constexpr std::array<ActivityUnlock, 2> kActivityUnlocks{{
+    {kActivityNoviceSignIn, &account::User::noviceSignIn, &AccountManager::GetNoviceSignInData, "解锁七天签到"},
+    {kActivityNovice7Task, &account::User::novice7Task, &AccountManager::GetNovice7TaskData, "解锁七天任务"},
+}};
+
 /// The guide each unlocked system stands for.
 constexpr std::array<std::pair<int, std::string_view>, 7> kSystemGuides{{
-    {1, "guide_shop"},
+    {kSystemShop, "guide_shop"},
     {3, "guide_talent"},
     {4, "guide_patrol"},
     {7, "guide_goldchallenge"},
-    {9, "guide_equipment"},
-    {10, "guide_character"},
+    {kSystemEquipment, "guide_equipment"},
+    {kSystemHeroes, "guide_character"},
     {13, "guide_artifact"},
 }};
 
@@ -130,9 +153,9 @@ bool Earned(const static_system_unlock& row) {
     return std::count_if(backpack.begin(), backpack.end(), [type](const auto& entry) { return entry.type == type; });
   };
   switch (row.SystemId) {
-    case kSystemShop: return PlayerData::LockLevelCount >= 2;
+    case kSystemShop: return PlayerData::LockLevelCount >= kShopChapter;
     case kSystemEquipment: return count(account::kBackpackEquipment) >= 1;
-    case kSystemHeroes: return count(account::kBackpackHero) >= 2;
+    case kSystemHeroes: return count(account::kBackpackHero) >= kHeroesForHeroSystem;
     default: return false;
   }
 }
@@ -167,10 +190,9 @@ void Login::OnQuit() {
 
 void Login::Fade(engine::Action action) {
   auto& logo = object().GetChild("Logo").Require<engine::ui::Image>();
-  engine::tween::Fade(logo, 1.f, 1.f).OnComplete(this, [this, &logo, action] {
-    // The logo holds for half a second, then goes.
-    engine::tween::Fade(logo, 1.f, 0.5f).OnComplete(this, [this, &logo, action] {
-      engine::tween::Fade(logo, 0.f, 1.f).OnComplete(action);
+  engine::tween::Fade(logo, 1.f, kLogoFadeSeconds).OnComplete(this, [this, &logo, action] {
+    engine::tween::Fade(logo, 1.f, kLogoHoldSeconds).OnComplete(this, [this, &logo, action] {
+      engine::tween::Fade(logo, 0.f, kLogoFadeSeconds).OnComplete(action);
     });
   });
 }
@@ -184,21 +206,22 @@ void Login::AfterLogo() {
   }
   // The night behind the logo lifts while the meadow comes.
   if (engine::Object* splash = object().FindChild("Splash")) {
-    engine::tween::Fade(splash->Require<engine::ui::Image>(), 0.f, 2.f).OnComplete(this, [splash] {
+    engine::tween::Fade(splash->Require<engine::ui::Image>(), 0.f, kTitleFadeSeconds).OnComplete(this, [splash] {
       splash->SetActive(false);
     });
   }
   for (const char* name : {"gameLogo", "bg1"}) {
-    engine::tween::Fade(object().GetChild(name).Require<engine::ui::Image>(), 1.f, 2.f);
+    engine::tween::Fade(object().GetChild(name).Require<engine::ui::Image>(), 1.f, kTitleFadeSeconds);
   }
   // The title's type comes with its ribbon.
   if (engine::Object* title = object().FindChild("gameLogo/Title")) {
-    engine::tween::Fade(title->Require<engine::ui::Text>(), 1.f, 2.f);
+    engine::tween::Fade(title->Require<engine::ui::Text>(), 1.f, kTitleFadeSeconds);
   }
-  engine::tween::Fade(object().GetChild("bg").Require<engine::ui::Image>(), 1.f, 2.f).OnComplete(this, [this] {
-    Account().CheckVersion();
-    StartRoutine(IEInit());
-  });
+  engine::tween::Fade(object().GetChild("bg").Require<engine::ui::Image>(), 1.f, kTitleFadeSeconds)
+      .OnComplete(this, [this] {
+        Account().CheckVersion();
+        StartRoutine(IEInit());
+      });
 }
 
 void Login::TablesFailed() {
@@ -208,14 +231,14 @@ void Login::TablesFailed() {
   auto& notice = engine::Instantiate("UI/ServerTipPanel", canvas).Require<ServerTipPanel>();
   notice.OpenPanel("The game's data is damaged. Reinstall the game.", AccountManager::kExitQuits, {});
   notice.object().GetChild("Body/btn_Retry").SetActive(false);
-  notice.object().GetChild("Body/btn_Exit").transform().SetAnchoredPosition({0.f, 60.f});
+  notice.object().GetChild("Body/btn_Exit").transform().SetAnchoredPosition(kLoneExitPosition);
 }
 
 engine::Routine Login::IEInit() {
   co_await engine::WaitUntil([] { return !Account().Lock(); });
   ShowUpdateTip();
   co_await engine::WaitUntil([this] { return !obj_UpdateTip->ActiveSelf(); });
-  TweenBar(0.2f);
+  TweenBar(kBarSigningIn);
   imageBarBg->SetActive(true);
   Account().Init({this, [this] { Chain(0); }});
 }
@@ -321,20 +344,13 @@ void Login::ChackActiveSystem(engine::Action action) {
     };
     if (row && body && body->user && row->Chapter < PlayerData::LockLevelCount) {
       account::User& user = *body->user;
-      if (row->ActivityId == kActivityNoviceSignIn && user.noviceSignIn == 0) {
-        user.noviceSignIn = kOpen;
-        Account().GetNoviceSignInData({this, [next] {
-                                         Log("解锁七天签到");
-                                         next();
-                                       }});
-        return;
-      }
-      if (row->ActivityId == kActivityNovice7Task && user.novice7Task == 0) {
-        user.novice7Task = kOpen;
-        Account().GetNovice7TaskData({this, [next] {
-                                        Log("解锁七天任务");
-                                        next();
-                                      }});
+      for (const ActivityUnlock& activity : kActivityUnlocks) {
+        if (row->ActivityId != activity.activityId || user.*activity.open != 0) continue;
+        user.*activity.open = kOpen;
+        (Account().*activity.load)({this, [next, line = activity.unlocked] {
+                                      Log(line);
+                                      next();
+                                    }});
         return;
       }
     }
@@ -362,15 +378,15 @@ void Login::Go() {
     engine::scenes::Load("Lobby");
     return;
   }
-  Account().StartGame(kStoryLevel, kFirstLevel, {this, [] {
-                                                   Log("第一次进入游戏加载场景");
-                                                   LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;
-                                                   engine::scenes::Load("Loading");
-                                                   GlabolData::CurMapID = kFirstLevel;
-                                                   PlayerData::NowSelectLevel = kFirstLevel;
-                                                   PlayerData::Energy -=
-                                                       Template::static_level_info::Tables[kFirstLevel].EnergyCost;
-                                                 }});
+  Account().StartGame(BattleKind::kStory, kFirstLevel,
+                      {this, [] {
+                         Log("第一次进入游戏加载场景");
+                         LoadingLevelMap::LoadSceneId = LoadingLevelMap::kGameScene;
+                         engine::scenes::Load("Loading");
+                         GlabolData::CurMapID = kFirstLevel;
+                         PlayerData::NowSelectLevel = kFirstLevel;
+                         PlayerData::Energy -= Template::static_level_info::Tables[kFirstLevel].EnergyCost;
+                       }});
 }
 
 void Login::TweenBar(float fill, engine::Action then) {

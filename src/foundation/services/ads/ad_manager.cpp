@@ -78,7 +78,10 @@ void AdManager::ShowRewardVideo(int adFromValue, engine::Action act) {
   sdk->ShowRewardedAd(videoID);
 }
 
-float AdManager::RetryDelay(int failures) { return std::exp2(static_cast<float>(std::min(6, failures))); }
+float AdManager::RetryDelay(int failures) {
+  constexpr int kMostDoublings = 6;
+  return std::exp2(static_cast<float>(std::min(kMostDoublings, failures)));
+}
 
 void AdManager::LoadRewardedAd() {
   engine::LogInfo("ads: loading " + videoID);

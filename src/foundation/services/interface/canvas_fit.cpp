@@ -12,10 +12,17 @@ namespace game {
 
 REGISTER_BEHAVIOUR(CanvasFit);
 
+namespace {
+
+/// The interface's width in its own units, which the scenes are laid out for.
+constexpr float kDesignWidth = 1080.f;
+
+}  // namespace
+
 float CanvasFit::ScaleFactor() {
-  // The picture's width in window pixels: the frame is 1080 units across at the fit's pixels a unit.
+  // The picture's width in window pixels: the frame is `kDesignWidth` units across at the fit's pixels a unit.
   const float screenWidth = engine::ui::Canvas::FrameSize().x * engine::ui::Canvas::FitScale();
-  return screenWidth / 1080.f;
+  return screenWidth / kDesignWidth;
 }
 
 void CanvasFit::OnStart() {

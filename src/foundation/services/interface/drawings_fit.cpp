@@ -15,6 +15,15 @@ namespace game {
 
 REGISTER_BEHAVIOUR(DrawingsFit);
 
+namespace {
+
+/// Interface units between the grid's last row and the panel.
+constexpr float kGapBelowGrid = 120.f;
+/// Interface units a display cut-out takes from the top of the screen.
+constexpr float kNotchHeight = 80.f;
+
+}  // namespace
+
 int DrawingsFit::Rows() const {
   const LobbyUIController* lobby = LobbyUIController::Instance.Get();
   const EquipView* view = lobby ? lobby->EquipView.Get() : nullptr;
@@ -27,15 +36,15 @@ float DrawingsFit::ResultY() {
   const int rows = Rows();
   const float offsetY = gridView->cellSize.x * static_cast<float>(rows) +
                         (gridView->padding.top + gridView->cellSpacing.y * static_cast<float>(rows - 1));
-  return curY - offsetY - 120.f;
+  return curY - offsetY - kGapBelowGrid;
 }
 
 float DrawingsFit::ScrollValue() const { return scrollbar ? 1.f - scrollbar->VerticalPosition() : 0.f; }
 
 float DrawingsFit::AnchoredY(float scrollValue) {
   const float reslutsY = ResultY();
-  const float notch = DeviceInfo::IsNotch() ? 80.f : 0.f;
-  return reslutsY + scrollValue * std::abs(std::abs(reslutsY) - std::abs(scale * 0.5f - 120.f - notch));
+  const float notch = DeviceInfo::IsNotch() ? kNotchHeight : 0.f;
+  return reslutsY + scrollValue * std::abs(std::abs(reslutsY) - std::abs(scale * 0.5f - kGapBelowGrid - notch));
 }
 
 void DrawingsFit::OnShow() {

@@ -10,7 +10,16 @@ namespace game {
 
 REGISTER_BEHAVIOUR(FPSDisplay);
 
-void FPSDisplay::Update() { deltaTime += (engine::game_time::RealDelta() - deltaTime) * 0.1f; }
+namespace {
+
+/// The share of each new frame's time in the running average: small enough that the digits stay readable.
+constexpr float kSmoothing = 0.1f;
+/// The readout is one such share of the frame's height.
+constexpr int kHeightShares = 50;
+
+}  // namespace
+
+void FPSDisplay::Update() { deltaTime += (engine::game_time::RealDelta() - deltaTime) * kSmoothing; }
 
 std::string FPSDisplay::Label() const {
   return fmt::format("FPS:{}", deltaTime > 0.f ? static_cast<int>(1.f / deltaTime) : 0);
@@ -18,7 +27,7 @@ std::string FPSDisplay::Label() const {
 
 engine::Vec2 FPSDisplay::BoxSize() const {
   const engine::Vec2 frame = engine::ui::Canvas::FrameSize();
-  return {frame.x, static_cast<float>(static_cast<int>(frame.y) / 50)};
+  return {frame.x, static_cast<float>(static_cast<int>(frame.y) / kHeightShares)};
 }
 
 void FPSDisplay::OnOverlay(engine::ui::Overlay& overlay) {

@@ -65,6 +65,9 @@ inline constexpr int kBattle = 0;
 inline constexpr int kBoss = 1;
 inline constexpr int kLobby = 2;
 inline constexpr int kWheel = 3;
+/// The first of the battle tracks after `kBattle`, which follow it in a row.
+inline constexpr int kBattleWoods = 4;
+inline constexpr int kBattleVariants = 4;
 }  // namespace Bgm
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "foundation/services/sound/sound_manager.h"
 
+#include <map>
+
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/scene/behaviour_type.h"
@@ -20,7 +22,10 @@ namespace preferences = platform::preferences;
 /// manager lives, so a manager destroyed inside the lock-out takes its marks along instead of silencing the effect
 /// for good.
 std::map<int, engine::Liveness>& SinglePass() {
-  static std::map<int, engine::Liveness> marks{{11, {}}, {14, {}}, {27, {}}, {40, {}}, {66, {}}};
+  // Besides gems and coins: a surviving monster's blood (14), the aimed rifle (27) and a weapon hit (40), whose
+  // names live with the battle's sounds, above this layer.
+  static std::map<int, engine::Liveness> marks{
+      {Sfx::kExpGain, {}}, {14, {}}, {27, {}}, {40, {}}, {Sfx::kCoinPickup, {}}};
   return marks;
 }
 
@@ -62,8 +67,9 @@ void SoundManager::PlayBGM(int bgmIndex) {
 void SoundManager::SetCurLvBgm() {
   int index = Bgm::kBattle;
   if (GlabolData::CurMapID != 1) {
-    const int r = engine::rng::Stream().Int(0, 5);
-    index = r == 0 ? Bgm::kBattle : r + 3;
+    // The plain battle track weighs as much as each variant.
+    const int r = engine::rng::Stream().Int(0, 1 + Bgm::kBattleVariants);
+    index = r == 0 ? Bgm::kBattle : Bgm::kBattleWoods + r - 1;
   }
   curLvFightID = index;
   PlayBGM(index);

@@ -3,7 +3,6 @@
 // with sound carries one; the last one created serves.
 #pragma once
 
-#include <map>
 #include <string>
 #include <vector>
 
