@@ -2,8 +2,9 @@
 // list and the go buttons' binding passes over it; a claimed achievement follows its own chain wherever the answer
 // now lists it; achievement rows that no listed chain binds stay out of sight; a claimed mission's medals fly to the
 // points, and its button waits for them; each claim is reported once; a shop mission's go button opens the shop tab
-// of its task, and the gold challenge's opens it only once the home tab's entry is unlocked; the weekly track keeps
-// its last box's gems in sight, while the daily one's coins are not among the kinds a preview shows.
+// of its task, and the gold challenge's opens it only once the home tab's entry is unlocked; each track keeps its
+// last box's reward in sight; a box's claim covers the lobby until it is answered, and a preview sizes its icons
+// alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -207,12 +208,13 @@ TEST_F(MissionsTest, TheGoldChallengesGoButtonOpensTheChallengeOnlyOnceItsEntryI
   }
 }
 
-TEST_F(MissionsTest, OnlyTheWeeklyTrackShowsItsLastBoxsRewardAboveIt) {
+TEST_F(MissionsTest, EachTrackShowsItsLastBoxsRewardAboveIt) {
   Load({testing::Level(1, "0|0|0", 0)});
   Open("");
-  EXPECT_EQ(Panel().dailyTrack->showFinalTrans->ChildCount(), 0) << "coins are no preview kind";
-  ASSERT_EQ(Panel().weeklyTrack->showFinalTrans->ChildCount(), 1);
-  EXPECT_TRUE(Panel().weeklyTrack->showFinalTrans->Child(0).Get<RwardItem>());
+  for (const PointBoxTrack* track : {Panel().dailyTrack.Get(), Panel().weeklyTrack.Get()}) {
+    ASSERT_EQ(track->showFinalTrans->ChildCount(), 1);
+    EXPECT_TRUE(track->showFinalTrans->Child(0).Get<RwardItem>());
+  }
 }
 
 // The lobby is covered while a box's claim is out; a box not reached shows its gift in a bubble of like-sized icons,

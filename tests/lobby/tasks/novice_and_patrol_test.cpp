@@ -75,12 +75,13 @@ TEST_F(TasksSceneTest, TheBarFillsBySegmentsForTheSevenDayBoxesAndByAHundredPoin
   }
   EXPECT_EQ(PointBoxTrack::Fill(3, {}, true), 0.f) << "an empty track";
 
-  // What a box shows before it opens: the seven-day boxes hold gems and a white key; the missions' coin boxes
-  // show no coins.
+  // What a box shows before it opens: the seven-day boxes hold gems and a white key, the daily ones gems up to a
+  // last box of a white key.
   const account::Reward seventh = PointBoxTrack::PreviewReward(3, 0, true);
   EXPECT_EQ(seventh.diamond, 20);
   EXPECT_EQ(seventh.whiteSheepKey, 1);
-  EXPECT_EQ(PointBoxTrack::PreviewReward(1, 0, false).gold, 0);
+  EXPECT_EQ(PointBoxTrack::PreviewReward(1, 0, false).diamond, 10);
+  EXPECT_EQ(PointBoxTrack::PreviewReward(1, 4, false).whiteSheepKey, 1);
   EXPECT_EQ(PointBoxTrack::PreviewReward(3, 99, true).diamond, 0) << "no such box";
 }
 
