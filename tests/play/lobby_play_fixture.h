@@ -67,7 +67,7 @@ class LobbyPlayTest : public ::testing::Test {
   void Launch(std::int64_t nowMs = 0) {
     driver.reset();
     std::string error;
-    driver = drive::Driver::Open({.dataFolder = folder.string(), .account = "veteran"}, error);
+    driver = drive::Driver::Open({.dataFolder = folder.string(), .account = account}, error);
     ASSERT_TRUE(driver) << error;
     // Before the first frame, so that the login already sees the later moment.
     if (nowMs != 0) engine::wall_clock::Simulate(nowMs);
@@ -140,6 +140,8 @@ class LobbyPlayTest : public ::testing::Test {
   }
 
   std::filesystem::path folder;
+  /// The prepared account a launch logs in to.
+  std::string account = "veteran";
   std::unique_ptr<drive::Driver> driver;
 };
 

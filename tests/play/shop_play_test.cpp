@@ -1,6 +1,7 @@
 // The shop tab of the veteran's lobby, by touch through the whole game and its server: a daily good, one draw and
 // ten from the hero box, a key draw from the white box and a coin pack for gems. After each, the client's coins and
-// gems are the server's; a restart on the same data keeps them and the items bought. Pictures are kept for a
+// gems are the server's; a restart on the same data keeps them and the items bought. A thin purse, short of coins
+// for a good and then of gems for a pack, is sent by the shortage tip to the coin packs. Pictures are kept for a
 // person to look at when HORDEFALL_SHOTS names a folder.
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/tables/Template/static_gold_purchase.h"
+#include "foundation/tables/Template/static_product_data.h"
+#include "foundation/tables/tab_get.h"
 #include "lobby/shell/down_btns.h"
 #include "lobby/shell/top_info.h"
 #include "lobby/shop_tasks/shop/buy_tip_panel.h"
@@ -18,6 +21,7 @@
 #include "lobby/shop_tasks/shop/shop_item3.h"
 #include "lobby/shop_tasks/shop/shop_view.h"
 #include "lobby_play_fixture.h"
+#include "net/account/account_manager.h"
 
 namespace {
 
@@ -36,6 +40,23 @@ class ShopPlayTest : public game::testing::LobbyPlayTest {
   void ShowTab(const char* button) {
     Tap(button);
     Run("wait 0.5");
+  }
+  /// Presses a buy button of the tip with too little of `currency`: the shortage tip opens for it, and its jump
+  /// button leads to the coin packs, from wherever the lobby stood.
+  void JumpFromShortage(const engine::ui::Button& buy, int currency) {
+    Tap(buy.object());
+    Run("wait 1");
+    ASSERT_TRUE(Tip().IsActive());
+    EXPECT_EQ(Tip().TipType(), game::BuyTipPanel::kShortage);
+    EXPECT_EQ(Tip().CurrencyType(), currency);
+    Shot(currency == game::BuyTipPanel::kCoins ? "tip-short-coins" : "tip-short-gems");
+    Tap(Tip().button_jump->object());
+    Run("wait 1.5");
+    EXPECT_FALSE(Tip().IsActive());
+    ASSERT_TRUE(Shop().IsActive());
+    EXPECT_EQ(Shop().ShownTab(), game::ShopView::kPrimary);
+    ASSERT_FALSE(Shop().AllGoldItem().empty());
+    EXPECT_TRUE(Shop().AllGoldItem().front()->object().ActiveInHierarchy());
   }
   void CloseTip() {
     Tap(Tip().button_close->object());
@@ -159,6 +180,54 @@ TEST_F(ShopPlayTest, GoodsDrawsAndACoinPackKeepTheClientAndTheServerAgreedAcross
 
   // A restart logs in again from the server's books.
   ExpectRestartKeeps();
+}
+
+TEST_F(ShopPlayTest, AShortPurseIsSentToTheCoinPacksByTheShortageTip) {
+  // Three chapters won and their pay spent: a few thousand coins and a few hundred gems.
+  account = "progressed:3";
+  Launch();
+  OpenShop();
+
+  // A daily good dearer in coins than the purse: its tip's buy button turns into the shortage tip.
+  ShowTab("btn_Sales");
+  const auto& goods = *game::AccountManager::Instance().StoreData->body->store->dailyGoods;
+  int dear = -1;
+  for (std::size_t i = 0; i < goods.size() && dear < 0; ++i) {
+    const auto& product =
+        game::Template::static_product_data::Tables[game::TabGet::Get_static_product_data_ORDERID(goods[i].productId)];
+    if (product.CostId == 3 && product.CostNum > game::PlayerData::Coin) dear = static_cast<int>(i);
+  }
+  ASSERT_GE(dear, 0) << "a good the purse cannot pay";
+  Tap(fmt::format("ShopGood{}", dear + 1).c_str());
+  Run("wait 1");
+  ASSERT_EQ(Tip().TipType(), game::BuyTipPanel::kGood);
+  const Holdings before = Held();
+  JumpFromShortage(*Tip().button_buy, game::BuyTipPanel::kCoins);
+  EXPECT_EQ(Held(), before) << "a shortage buys nothing";
+
+  // The dearest coin pack, bought for gems until they run short.
+  const int cost = game::Template::static_gold_purchase::Tables[3].Cost;
+  for (int bought = 0; bought < 10 && game::PlayerData::Gem >= cost; ++bought) {
+    Tap("ShopCoinPack3");
+    Run("wait 1");
+    Tap(Tip().button_buy->object());
+    TakeReward();
+  }
+  ASSERT_LT(game::PlayerData::Gem, cost);
+  ExpectBooksAgree("the packs");
+  Tap("ShopCoinPack3");
+  Run("wait 1");
+  ASSERT_EQ(Tip().TipType(), game::BuyTipPanel::kCoinPack);
+  JumpFromShortage(*Tip().button_buy, game::BuyTipPanel::kGems);
+
+  // From the home tab: energy dearer in gems than the purse leads to the shop too.
+  Tap(Lobby().DownBtns->battleBtn->object());
+  Run("wait 1");
+  Tap(Lobby().TopInfos->btn_addEnergy->object());
+  Run("wait 1.5");
+  ASSERT_EQ(Tip().TipType(), game::BuyTipPanel::kEnergy);
+  JumpFromShortage(*Tip().btn_Buy, game::BuyTipPanel::kGems);
+  ExpectBooksAgree("the shortages", true);
 }
 
 }  // namespace

@@ -200,10 +200,10 @@ TEST_F(TasksPlayTest, AMissionItsBoxAPatrolAndAQuickPatrolKeepTheClientAndTheSer
   ExpectBooksAgree("the mission");
   Shot("missions-claimed");
   ASSERT_TRUE(missions.dailyTrack->AnyClaimable()) << "its points reached the first box";
-  const int coins = game::PlayerData::Coin;
+  const int gems = game::PlayerData::Gem;
   Tap(*missions.dailyTrack->boxes->FindChild("Box1"));
   TakeReward();
-  EXPECT_GT(game::PlayerData::Coin, coins);
+  EXPECT_GT(game::PlayerData::Gem, gems);
   ExpectBooksAgree("the activity box");
   if (missions.IsActive()) Tap(missions.btn_Close->object());
   Run("wait 1");

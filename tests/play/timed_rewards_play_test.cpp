@@ -1,11 +1,13 @@
 // The veteran's timed rewards through the whole game and its server, by taps: today's sign-in, a novice day, a mail,
 // a video deal of each tab, a month card's gems and a growth-fund entry. Client and server agree on the wallet and
 // the stocks after every claim and after a restart; the clock then moves over a midnight, a Monday and the first of
-// a month, and each restart finds what that turn renews offered again.
+// a month, and each restart finds what that turn renews offered again. A week of sign-ins ends on the hero card the
+// last day shows, which the server pays.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -17,8 +19,11 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "foundation/services/language/multilingual_manager.h"
+#include "foundation/state/backpack_item_data.h"
+#include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
 #include "foundation/state/props_data.h"
+#include "lobby/collection/role_item.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shop_tasks/mail/mail_panel.h"
 #include "lobby/shop_tasks/mail_item.h"
@@ -264,6 +269,35 @@ TEST_F(TimedRewardsPlayTest, EveryClaimAgreesWithTheServerAndEachTurnOfTheClockR
   Launch(clock::NowMs());
   EXPECT_EQ(FirstPackVideos(3), 1) << "the first of a month renews the month's packs";
   ExpectRestartAgrees();
+}
+
+TEST_F(TimedRewardsPlayTest, AWeekOfSignInsEndsOnTheHeroTheLastDayShows) {
+  for (int day = 1; day < game::DayRewardItem::kLastDay; ++day) {
+    ClaimToday();
+    MoveTo(clock::StartOfDay(clock::NowMs(), 1));
+    Launch(clock::NowMs());
+  }
+  // The cells are built as the calendar first opens.
+  Tap(std::string(kHome) + "BtnLiftBG/Btn_Daily");
+  const game::DayRewardItem& last = *game::LobbyUIController::Instance->DailyRewardPanel->DayRewardItems.back();
+  const auto cards = last.object().GetAllInChildren<game::RoleItem>(true);
+  ASSERT_EQ(cards.size(), 1u);
+  const std::string hero = cards.front()->CharId;
+  const auto owned = [&hero] {
+    return std::ranges::count_if(game::GameData::PlayerData->AllRoleItemDatas,
+                                 [&hero](const auto& item) { return item->NameId == hero; });
+  };
+  const auto before = owned();
+  ASSERT_TRUE(last.IsCanGet);
+  Shot("sign-in-last-day");
+  Tap(fmt::format("Canvas/Lobby/DailyRewardPanel/Body/Days/Day{}/Face/btn_click", last.DayIndex), 2.5f);
+  Shot("sign-in-last-day-reward");
+  CloseReward();
+  Tap("Canvas/Lobby/DailyRewardPanel/Body/Close");
+  EXPECT_EQ(owned(), before + 1) << hero;
+  ExpectAgreement("the last day");
+  ExpectRestartAgrees();
+  EXPECT_EQ(owned(), before + 1) << "the server keeps the hero";
 }
 
 }  // namespace

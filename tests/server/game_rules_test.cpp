@@ -259,5 +259,25 @@ TEST_F(GameRulesTest, TheWeekTurnsOnMondayAndTheMonthOnTheFirst) {
   Body("purchaseDiscountsGiftPackage", "id=304&payType=2", kLimitReached);
 }
 
+// The calendar runs seven days and starts again; its first last day pays the hero of the extra row, as the client
+// shows it, and later last days pay the row of day 7.
+TEST_F(GameRulesTest, TheSignInCalendarTurnsAfterSevenDaysAndItsFirstLastDayPaysAHero) {
+  const auto signIn = [&] {
+    const json answer = Body("signIn");
+    clock::Advance(clock::kDayMs);
+    return answer;
+  };
+  for (int day = 1; day <= 6; ++day) EXPECT_EQ(signIn()["signIn"]["signInNum"], day);
+  const json seventh = signIn();
+  ASSERT_EQ(seventh["reward"]["backpack"].size(), 1u) << seventh.dump();
+  EXPECT_EQ(seventh["reward"]["backpack"][0]["itemId"], "C006");
+  EXPECT_EQ(seventh["reward"]["backpack"][0]["type"], 1);
+  EXPECT_EQ(Body("getSignInData")["signIn"]["signInNum"], 0) << "the next day starts a calendar";
+  for (int day = 1; day <= 6; ++day) EXPECT_EQ(signIn()["signIn"]["signInNum"], day);
+  const json fourteenth = signIn();
+  EXPECT_EQ(fourteenth["reward"]["diamond"], 140);
+  EXPECT_FALSE(fourteenth["reward"].contains("backpack") && !fourteenth["reward"]["backpack"].empty());
+}
+
 }  // namespace
 }  // namespace server

@@ -19,6 +19,7 @@
 #include "foundation/tables/Template/static_mission_reward.h"
 #include "foundation/tables/Template/static_reward_data.h"
 #include "foundation/tables/tab_get.h"
+#include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_request.h"
 #include "lobby/shell/lobby_ui_controller.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
@@ -36,6 +37,8 @@ constexpr float kFullPoints = 100.f;
 constexpr float kEvenBoxScale = 0.7f;
 /// The scale of a preview's reward icons; three in a row stand smaller to fit the bubble.
 constexpr float kPreviewIconScale = 0.8f, kThreePreviewIconScale = 0.55f;
+/// A preview's icons take one size whatever their kind, so that the bubble fits them.
+constexpr engine::Vec2 kPreviewIconSize{100.f, 100.f};
 /// The last box's reward, always in sight above it, stands small.
 constexpr float kFinalIconScale = 0.4f;
 /// Patrol coins are minutes of the chapter's coin rate.
@@ -196,8 +199,7 @@ void PointBoxTrack::Press(int index) {
                                      list && at < list->size() && (*list)[at] == 1 && (points ? points() : 0) >= t[at];
                                  if (open) {
                                    Claim(index);
-                                 } else {
-                                   Preview(index);
+                                 } else if (!Preview(index)) {
                                    requests[at]->End();
                                  }
                                }});
@@ -205,12 +207,14 @@ void PointBoxTrack::Press(int index) {
 
 void PointBoxTrack::Claim(int index) {
   LobbyRequest& request = *requests[static_cast<std::size_t>(index)];
+  LoadingPanel::Open(true);
   request.Send(
       net::http::HttpApi::receiveActiveAward,
       [this, index](engine::Action done) {
         AccountManager::Instance().GetActiveAward(kind.missionType, index + 1, std::move(done));
       },
       [this, index] {
+        LoadingPanel::Close();
         const auto& answer = AccountManager::Instance().GetActiveAwardData;
         const account::Reward reward =
             answer && answer->body && answer->body->reward ? *answer->body->reward : account::Reward{};
@@ -229,24 +233,29 @@ void PointBoxTrack::Claim(int index) {
       });
 }
 
-void PointBoxTrack::Preview(int index) {
+bool PointBoxTrack::Preview(int index) {
   const int count = static_cast<int>(boxButtons.size());
-  if (kind.evenMarks && index == count - 1) return;
-  if (!showRewardTrans || !rewardTrans) return;
+  if (kind.evenMarks && index == count - 1) return false;
+  if (!showRewardTrans || !rewardTrans) return false;
   ClosePreview();
   const auto icons = RewardOnLobbyPanel::RewardIcons(PreviewReward(kind.row, index, kind.evenMarks));
   PreviewIcons(*rewardTrans, index, icons.size() == 3 ? kThreePreviewIconScale : kPreviewIconScale);
+  for (const auto& icon : rewardTrans->Children()) icon->transform().SetSize(kPreviewIconSize);
   engine::Transform& pop = showRewardTrans->transform();
   const engine::Vec2 box = boxButtons[static_cast<std::size_t>(index)]->transform().AnchoredPosition();
   pop.SetAnchoredPosition({box.x, pop.AnchoredPosition().y});
   pop.SetLocalScale(0.f);
   showRewardTrans->SetActive(true);
   if (btn_closeRewardShow) btn_closeRewardShow->object().SetActive(true);
-  engine::tween::Scale(pop, 1.1f, 0.1f).OnComplete(this, [this] {
-    engine::tween::Scale(showRewardTrans->transform(), 0.9f, 0.1f).OnComplete(this, [this] {
-      engine::tween::Scale(showRewardTrans->transform(), 1.f, 0.1f);
+  // The box takes presses again once the bubble has settled.
+  engine::tween::Scale(pop, 1.1f, 0.1f).OnComplete(this, [this, index] {
+    engine::tween::Scale(showRewardTrans->transform(), 0.9f, 0.1f).OnComplete(this, [this, index] {
+      engine::tween::Scale(showRewardTrans->transform(), 1.f, 0.1f).OnComplete(this, [this, index] {
+        requests[static_cast<std::size_t>(index)]->End();
+      });
     });
   });
+  return true;
 }
 
 void PointBoxTrack::PreviewIcons(engine::Object& parent, int index, float scale) const {

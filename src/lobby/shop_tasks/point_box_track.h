@@ -77,7 +77,8 @@ class PointBoxTrack : public engine::Behaviour {
  private:
   void Press(int index);
   void Claim(int index);
-  void Preview(int index);
+  /// Opens the bubble over box `index`; false when that box shows none.
+  bool Preview(int index);
   void ClosePreview();
   /// Fills `parent` with the icons of what box `index` holds, each at `scale`.
   void PreviewIcons(engine::Object& parent, int index, float scale) const;

@@ -1,5 +1,6 @@
-// The daily sign-in calendar with its cumulative chests. A calendar runs through the rows of
-// `static_checkin_dailyreward` and starts again after the last; the cumulative count never resets.
+// The daily sign-in calendar with its cumulative chests. A calendar runs seven days and starts again after the
+// last; the cumulative count never resets. The first calendar's last day pays the grand prize of the extra row,
+// which is what the client shows on that day.
 #include <nlohmann/json.hpp>
 
 #include "server/account_call.h"
@@ -25,23 +26,33 @@ json SignInJson(const AccountState& state) {
 
 bool SignedToday(const AccountState& state) { return state.daily.Get("signedIn") != 0; }
 
+constexpr int kCalendarDays = 7;
+/// The row the last day pays through the first calendar.
+constexpr int kFirstCalendarPrize = 8;
+
+/// The row that today's claim pays, once the counts have taken it.
+int PaidDay(const AccountState& state) {
+  return state.signInNum == kCalendarDays && state.cumulativeNum <= kCalendarDays ? kFirstCalendarPrize
+                                                                                  : state.signInNum;
+}
+
 std::string SignInData(Ledger& ledger) {
   AccountState& state = ledger.State();
   // A finished calendar starts again on the next day.
-  if (!SignedToday(state) && state.signInNum >= Tables().checkinDaily.Count()) state.signInNum = 0;
+  if (!SignedToday(state) && state.signInNum >= kCalendarDays) state.signInNum = 0;
   return json{{"signIn", SignInJson(state)}, {"signInToday", SignedToday(state)}}.dump();
 }
 
 std::string SignIn(Ledger& ledger) {
   AccountState& state = ledger.State();
   if (SignedToday(state)) Refuse(kAlreadyClaimed, "today's sign-in is taken");
-  if (state.signInNum >= Tables().checkinDaily.Count()) state.signInNum = 0;
+  if (state.signInNum >= kCalendarDays) state.signInNum = 0;
   state.daily.Set("signedIn", 1);
   ++state.signInNum;
   ++state.cumulativeNum;
   Reward reward;
   for (const auto& row : Tables().checkinDaily) {
-    if (row.Day == state.signInNum) ledger.GrantGroup(row.Reward, reward, "sign-in");
+    if (row.Day == PaidDay(state)) ledger.GrantGroup(row.Reward, reward, "sign-in");
   }
   return json{{"reward", ToJson(reward)}, {"signIn", SignInJson(state)}, {"signInToday", true}}.dump();
 }

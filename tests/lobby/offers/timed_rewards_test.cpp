@@ -14,7 +14,9 @@
 #include "foundation/services/ads/desktop_ads.h"
 #include "foundation/services/language/multilingual_manager.h"
 #include "foundation/state/player_data.h"
+#include "lobby/collection/role_item.h"
 #include "lobby/shell/reward_on_lobby_panel.h"
+#include "lobby/shell/rward_item.h"
 #include "lobby/shop_tasks/mail/mail_info_panel.h"
 #include "lobby/shop_tasks/mail/mail_panel.h"
 #include "lobby/shop_tasks/mail_item.h"
@@ -94,12 +96,30 @@ TEST_F(TimedRewardsTest, TheCalendarMarksTheDaysTakenAndOffersOnlyTodaysDay) {
   }
 }
 
-TEST_F(TimedRewardsTest, TheLastDayShowsTheFirstWeeksGroupUntilTheWeekIsOver) {
-  // Rows 7 and 8 of the daily table name groups 307 and 308.
+TEST_F(TimedRewardsTest, TheLastDayShowsTheFirstWeeksHeroUntilTheWeekIsOver) {
+  // Rows 7 and 8 of the daily table name groups 307 (gems) and 308 (a hero).
   for (const auto& [cumulative, group] : {std::pair{7, 308}, std::pair{8, 307}}) {
+    SCOPED_TRACE(cumulative);
     SetCalendar(0, false, cumulative);
     Load({});
-    EXPECT_EQ(Lobby().DailyRewardPanel->DayRewardItems.back()->ShownGroup(), group) << cumulative;
+    Lobby().DailyRewardPanel->OpenPanel();
+    const DayRewardItem& last = *Lobby().DailyRewardPanel->DayRewardItems.back();
+    EXPECT_EQ(last.ShownGroup(), group);
+    const auto cards = last.object().GetAllInChildren<RoleItem>(true);
+    if (group == 307) {
+      EXPECT_TRUE(cards.empty());
+      EXPECT_TRUE(last.rewards.front()->IsActive());
+      continue;
+    }
+    ASSERT_EQ(cards.size(), 1u);
+    const RoleItem& hero = *cards.front();
+    EXPECT_EQ(hero.CharId, "C006");
+    EXPECT_TRUE(hero.IsActive());
+    EXPECT_FLOAT_EQ(hero.transform().LocalScale().x, 1.05f);
+    const auto* press = hero.object().FindChild("btn_click");
+    ASSERT_NE(press, nullptr);
+    EXPECT_FALSE(press->Require<engine::ui::Button>().interactable) << "the card is no button here";
+    for (const auto& icon : last.rewards) EXPECT_FALSE(icon->IsActive()) << "a hero alone";
   }
 }
 

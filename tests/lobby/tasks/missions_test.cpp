@@ -2,8 +2,9 @@
 // list and the go buttons' binding passes over it; a claimed achievement follows its own chain wherever the answer
 // now lists it; achievement rows that no listed chain binds stay out of sight; a claimed mission's medals fly to the
 // points, and its button waits for them; each claim is reported once; a shop mission's go button opens the shop tab
-// of its task, and the gold challenge's opens it only once the home tab's entry is unlocked; the weekly track keeps
-// its last box's gems in sight, while the daily one's coins are not among the kinds a preview shows.
+// of its task, and the gold challenge's opens it only once the home tab's entry is unlocked; each track keeps its
+// last box's reward in sight; a box's claim covers the lobby until it is answered, and a preview sizes its icons
+// alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +16,10 @@
 #include "engine/ui/graphic.h"
 #include "foundation/state/game_data.h"
 #include "foundation/state/player_data.h"
+#include "lobby/shell/loading_panel.h"
 #include "lobby/shell/lobby_scene_fixture.h"
 #include "lobby/shell/lobby_view.h"
+#include "lobby/shell/reward_on_lobby_panel.h"
 #include "lobby/shell/rward_item.h"
 #include "lobby/shell/uifx_item_flock.h"
 #include "lobby/shop_tasks/achievement_item.h"
@@ -25,30 +28,35 @@
 #include "lobby/shop_tasks/missions/task_go_buttons.h"
 #include "lobby/shop_tasks/point_box_track.h"
 #include "lobby/shop_tasks/shop/shop_view.h"
+#include "net/http/http_server_manager.h"
 
 namespace game {
 namespace {
 
 constexpr const char* kTaskData = "/game/getTaskData";
 constexpr const char* kTaskClaim = "/game/receiveTaskAward";
+constexpr const char* kBoxClaim = "/game/receiveActiveAward";
 
 std::string Entry(int taskId, int status) {
   return R"({"taskId":)" + std::to_string(taskId) + R"(,"targetType":21,"target":500,"progress":500,"status":)" +
          std::to_string(status) + "}";
 }
 
-std::string Period(int firstTask, int status = 0) {
-  return R"({"active":0,"activeReward":[0,0,0,0,0],"task":[)" + Entry(firstTask, status) + "]}";
+std::string Period(int firstTask, int status = 0, int points = 0, const char* boxes = "[0,0,0,0,0]") {
+  return R"({"active":)" + std::to_string(points) + R"(,"activeReward":)" + boxes + R"(,"task":[)" +
+         Entry(firstTask, status) + "]}";
 }
 
 class MissionsTest : public testing::LobbySceneTest {
  protected:
   /// Fetches the missions with this achievement list and opens the pop-up.
-  void Open(const std::string& achievements, int firstDailyStatus = 0, int firstDaily = 1001) {
-    Script(kTaskData,
-           testing_http::Answer(
-               200, testing::Envelope(R"({"dailyTask":)" + Period(firstDaily, firstDailyStatus) + R"(,"weeklyTask":)" +
-                                      Period(2001) + R"(,"achievement":[)" + achievements + "]}")));
+  void Open(const std::string& achievements, int firstDailyStatus = 0, int firstDaily = 1001,
+            const std::string& daily = "") {
+    Script(
+        kTaskData,
+        testing_http::Answer(
+            200, testing::Envelope(R"({"dailyTask":)" + (daily.empty() ? Period(firstDaily, firstDailyStatus) : daily) +
+                                   R"(,"weeklyTask":)" + Period(2001) + R"(,"achievement":[)" + achievements + "]}")));
     int fetched = 0;
     Account().GetTaskData(engine::Action::Unowned([&fetched] { ++fetched; }));
     Settle();
@@ -200,12 +208,53 @@ TEST_F(MissionsTest, TheGoldChallengesGoButtonOpensTheChallengeOnlyOnceItsEntryI
   }
 }
 
-TEST_F(MissionsTest, OnlyTheWeeklyTrackShowsItsLastBoxsRewardAboveIt) {
+TEST_F(MissionsTest, EachTrackShowsItsLastBoxsRewardAboveIt) {
   Load({testing::Level(1, "0|0|0", 0)});
   Open("");
-  EXPECT_EQ(Panel().dailyTrack->showFinalTrans->ChildCount(), 0) << "coins are no preview kind";
-  ASSERT_EQ(Panel().weeklyTrack->showFinalTrans->ChildCount(), 1);
-  EXPECT_TRUE(Panel().weeklyTrack->showFinalTrans->Child(0).Get<RwardItem>());
+  for (const PointBoxTrack* track : {Panel().dailyTrack.Get(), Panel().weeklyTrack.Get()}) {
+    ASSERT_EQ(track->showFinalTrans->ChildCount(), 1);
+    EXPECT_TRUE(track->showFinalTrans->Child(0).Get<RwardItem>());
+  }
+}
+
+// The lobby is covered while a box's claim is out; a box not reached shows its gift in a bubble of like-sized icons,
+// and takes presses again once the bubble has settled.
+TEST_F(MissionsTest, ABoxClaimCoversTheLobbyUntilItsAnswerAndAPreviewSizesItsIcons) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  Open("", 0, 1001, Period(1001, 2, 20, "[1,0,0,0,0]"));
+  const auto box = [](PointBoxTrack& track, int n) -> engine::ui::Button& {
+    return track.boxes->FindChild("Box" + std::to_string(n))->Require<engine::ui::Button>();
+  };
+  Script(kBoxClaim, testing_http::Answer(200, testing::Envelope(R"({"reward":{"diamond":5}})")));
+  auto& http = net::http::HttpServerManager::Instance();
+  box(*Panel().dailyTrack, 1).Click();
+  for (int frame = 0; frame < 60 && http.Pending() == 0; ++frame) Frames(1);
+  ASSERT_EQ(http.Pending(), 1);
+  EXPECT_TRUE(Lobby().LoadingPanel->IsActive()) << "the claim is out";
+  Settle();
+  Frames(1);
+  EXPECT_FALSE(Lobby().LoadingPanel->IsActive());
+  EXPECT_EQ(SentTo(kBoxClaim), 1u);
+  EXPECT_TRUE(Lobby().RewardOnLobbyPanel->IsActive());
+  Lobby().RewardOnLobbyPanel->ClosePanel();
+  Run(1.f);
+
+  // The weekly boxes hold gems, which a preview shows.
+  Panel().PressTab(2);
+  Run(1.f);
+  PointBoxTrack& track = *Panel().weeklyTrack;
+  engine::ui::Button& second = box(track, 2);
+  second.Click();
+  Frames(10);
+  EXPECT_FALSE(second.interactable) << "while the bubble pops in";
+  Run(1.f);
+  ASSERT_TRUE(track.showRewardTrans->ActiveInHierarchy());
+  ASSERT_GT(track.rewardTrans->ChildCount(), 0);
+  for (const auto& icon : track.rewardTrans->Children()) {
+    EXPECT_EQ(icon->transform().Size(), engine::Vec2(100.f, 100.f));
+  }
+  EXPECT_TRUE(second.interactable);
+  EXPECT_EQ(SentTo(kBoxClaim), 1u) << "a box not reached sends nothing";
 }
 
 }  // namespace

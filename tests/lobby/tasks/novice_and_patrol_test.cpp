@@ -2,7 +2,8 @@
 // of eight boxes fills by segments and a box shows what it holds; from the eighth day on the day stays the
 // seventh; a claimed task moves to the claimed rows, sends its medals and gems flying and makes its box claimable, a
 // box not reached previews its reward and the last shows nothing; the tutorial's coins come with the guide's report,
-// once, also when the report failed first, and a later login pays its own; every chapter has its patrol rates.
+// once, also when the report failed first, and a later login pays its own; every chapter has its patrol rates; the
+// patrol's glint sweeps across from the left each second while the panel is open, and stops with it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "engine/core/wall_clock.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "foundation/state/player_data.h"
@@ -73,12 +75,13 @@ TEST_F(TasksSceneTest, TheBarFillsBySegmentsForTheSevenDayBoxesAndByAHundredPoin
   }
   EXPECT_EQ(PointBoxTrack::Fill(3, {}, true), 0.f) << "an empty track";
 
-  // What a box shows before it opens: the seven-day boxes hold gems and a white key; the missions' coin boxes
-  // show no coins.
+  // What a box shows before it opens: the seven-day boxes hold gems and a white key, the daily ones gems up to a
+  // last box of a white key.
   const account::Reward seventh = PointBoxTrack::PreviewReward(3, 0, true);
   EXPECT_EQ(seventh.diamond, 20);
   EXPECT_EQ(seventh.whiteSheepKey, 1);
-  EXPECT_EQ(PointBoxTrack::PreviewReward(1, 0, false).gold, 0);
+  EXPECT_EQ(PointBoxTrack::PreviewReward(1, 0, false).diamond, 10);
+  EXPECT_EQ(PointBoxTrack::PreviewReward(1, 4, false).whiteSheepKey, 1);
   EXPECT_EQ(PointBoxTrack::PreviewReward(3, 99, true).diamond, 0) << "no such box";
 }
 
@@ -234,6 +237,32 @@ TEST_F(TasksSceneTest, ThePatrolTutorialPaysWithItsReportOnceAndAgainForTheNextL
   Lobby().RewardOnLobbyPanel->ClosePanel();
   Run(2.f);
   EXPECT_TRUE(Lobby().UnLockTipPanel->IsActive());
+}
+
+TEST_F(TasksSceneTest, ThePatrolsGlintSweepsAcrossEachSecondWhileThePanelIsOpen) {
+  Load({testing::Level(1, "0|0|0", 0)});
+  PatrolPanel& patrol = *Lobby().PatrolPanel;
+  PlayerData::NoviceGuide["guide_patrol"] = 1;
+  engine::Transform& glint = patrol.obj_lu->transform();
+  const auto x = [&] { return glint.AnchoredPosition().x; };
+  glint.SetAnchoredPosition({400.f, 0.f});
+  patrol.OpenPanel();
+  EXPECT_EQ(x(), 0.f) << "each opening starts it over";
+  Run(0.25f);
+  EXPECT_GT(x(), 0.f);
+  EXPECT_LT(x(), PatrolPanel::kSweepDistance);
+  // Across in the first 0.6 s, then waiting beyond the edge until the second is out.
+  Run(0.5f);
+  EXPECT_EQ(x(), PatrolPanel::kSweepDistance);
+  Run(0.5f);
+  EXPECT_LT(x(), PatrolPanel::kSweepDistance) << "the next sweep";
+  EXPECT_EQ(glint.AnchoredPosition().y, 0.f);
+
+  patrol.ClosePanel();
+  const float stopped = x();
+  Run(0.5f);
+  EXPECT_EQ(x(), stopped);
+  PlayerData::NoviceGuide["guide_patrol"] = 0;
 }
 
 }  // namespace

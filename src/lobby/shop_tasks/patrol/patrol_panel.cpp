@@ -1,11 +1,14 @@
 #include "lobby/shop_tasks/patrol/patrol_panel.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "engine/scene/behaviour_type.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/transform_tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -97,6 +100,17 @@ void PatrolPanel::OpenPanel() {
     if (text_xpTimeSpeed) text_xpTimeSpeed->SetText(std::to_string(rates->ExpPerMin) + perMinute);
   }
   AccountManager::Instance().GetPatrolData({this, [this] { ShowPatrol(); }});
+  Sweep();
+}
+
+void PatrolPanel::Sweep() {
+  sweep.Kill();
+  if (!obj_lu) return;
+  engine::Transform& glint = obj_lu->transform();
+  glint.SetAnchoredPosition({0.f, 0.f});
+  sweep = engine::tween::AnchoredPosition(glint, {kSweepDistance, 0.f}, kSweepSeconds)
+              .Ease(std::make_shared<const engine::Curve>(Animation))
+              .Loops(-1, engine::LoopType::Restart);
 }
 
 void PatrolPanel::Entered() {
@@ -206,6 +220,7 @@ void PatrolPanel::OpenQuick() {
 }
 
 void PatrolPanel::Closed() {
+  sweep.Kill();
   if (!trans_content) return;
   const auto icons = trans_content->Children();
   for (auto icon = icons.rbegin(); icon != icons.rend(); ++icon) (*icon)->Destroy();

@@ -3,6 +3,11 @@
 // first claim is paid on the client when the guide's report has been answered. The quick patrol opens from here.
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/tween/curve.h"
+#include "engine/tween/tween.h"
 #include "lobby/shell/lobby_popup.h"
 #include "lobby/shell/lobby_request.h"
 
@@ -27,9 +32,14 @@ class PatrolPanel : public LobbyPopup {
   engine::Ref<engine::Object> trans_content;
   engine::Ref<engine::ui::Button> btn_quickPatrol, btn_get;
   engine::Ref<game::QuickPatrolPanel> QuickPatrolPanel;
+  /// A glint that sweeps across the gathered loot while the panel is open, along the `Animation` curve.
+  engine::Ref<engine::Object> obj_lu;
+  std::vector<engine::Curve::Point> Animation;
   FIELDS_FROM(LobbyPopup, text_level, text_levelName, text_patrolTime, text_coinTimeSpeed, text_xpTimeSpeed,
-              trans_content, btn_quickPatrol, btn_get, QuickPatrolPanel)
+              trans_content, btn_quickPatrol, btn_get, QuickPatrolPanel, obj_lu, Animation)
 
+  /// The glint runs this far, in the panel's units, each second.
+  static constexpr float kSweepDistance = 1000.f, kSweepSeconds = 1.f;
   /// The shown patrol time stops here.
   static constexpr int kMostSeconds = 57600;
   /// What the tutorial's first claim pays.
@@ -54,6 +64,10 @@ class PatrolPanel : public LobbyPopup {
 
   /// The tutorial's claim has been reported: its coins go to the wallet.
   void PayGuide();
+  /// Starts the glint over from the left, for as long as the panel stays open.
+  void Sweep();
+
+  engine::TweenOf<engine::Vec2> sweep;
 
   LobbyRequest getRequest, quickRequest;
 };

@@ -30,11 +30,13 @@ class DayRewardItem : public engine::Behaviour {
   engine::Ref<engine::Object> trans_rewardRoot, trans_tipGet, trans_GetMask;
   /// The icons under `trans_rewardRoot`, filled in order.
   std::vector<engine::Ref<RwardItem>> rewards;
+  /// Where a hero of the day's group stands as its card; without it, the card goes among the icons.
+  engine::Ref<engine::Object> trans_heroRoot;
   /// "Day n".
   engine::Ref<engine::ui::Text> text_title;
   /// 1..7, set in the scene.
   int DayIndex = 1;
-  FIELDS(btn_click, trans_rewardRoot, trans_tipGet, trans_GetMask, rewards, text_title, DayIndex)
+  FIELDS(btn_click, trans_rewardRoot, trans_tipGet, trans_GetMask, rewards, trans_heroRoot, text_title, DayIndex)
 
   /// Builds the icons the first time; then shows the state.
   void Init();
@@ -47,6 +49,8 @@ class DayRewardItem : public engine::Behaviour {
 
  private:
   void btnClickEvent();
+  /// A card for each hero of the group, its own button off.
+  void ShowHeroes(int group);
 
   LobbyRequest claim;
 };
