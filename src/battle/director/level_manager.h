@@ -67,6 +67,7 @@ class LevelManager : public engine::Behaviour {
   bool eliteOneTime = true;
   int cameraPlusIndex = 0;
   std::array<float, 6> distPlusTimes{2.f, 3.f, 4.f, 4.f, 4.f, 4.f};
+  engine::Ref<engine::Object> bgGO;
   /// The resume count read from the snapshot at creation.
   int ReConnectTimes = 0;
 
@@ -86,9 +87,15 @@ class LevelManager : public engine::Behaviour {
   /// Per boss slot, the slices already paid.
   std::map<int, std::vector<bool>> BossGet;
 
+  int CurIndex() const { return curIndex; }
+  int MonsterLv() const { return curLv; }
   int MapKind() const { return mapKind; }
+  bool IsInBossFight() const { return isBossFight; }
   const std::vector<LogKeeper>& LogKeepers() const { return logKeepers; }
+  const std::vector<LogKeeperBossRunsh>& LogKeeperBossRunshes() const { return logKeeperBossRunshes; }
+  bool IsWaving() const { return isWaving; }
   int WavingIndex() const { return wavingIndex; }
+  float DistPlus() const { return distPlus; }
 
   // Rounds.
   void InitLogKeepers();

@@ -42,7 +42,7 @@ void LevelManager::initGameMap() {
     mover->limitX = true;
     mover->xVal = kCorridorHalfWidth;
   }
-  engine::Instantiate(fmt::format("Maps/{}", mapId));
+  bgGO = &engine::Instantiate(fmt::format("Maps/{}", mapId));
 }
 
 void LevelManager::mappingNormal() {

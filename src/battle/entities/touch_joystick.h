@@ -14,6 +14,7 @@ class TouchJoystick : public engine::Behaviour {
   /// Degrees: -90 pointing right or at rest, about 0 up, the upper left quarter folded onto the upper right one,
   /// about 180 down.
   float Angle() const;
+  float Angle2() const { return Angle(); }
 
  protected:
   void OnCreate() override;

@@ -117,6 +117,7 @@ class HeroBase : public engine::Behaviour {
   bool Energying() const { return energying; }
   int HeroOneStarDmg() const { return dph; }
   bool StateFort() const { return stateFort; }
+  bool StateDoubleSword() const { return stateDoubleSword; }
   float rtArmor() const;
   /// The main weapon's damage per hit at its level.
   int WeaponFinalDmg() const;

@@ -180,7 +180,7 @@ void HeroManager::insHeroWeapon(int heroID) {
   const auto& c = Template::static_character_attribute::Tables[heroID];
   weaponId = c.Weapon;
   const auto& w = Template::static_weapon_attribute::Tables[weaponId];
-  Weapon = WeaponBase{.dmg = w.Dph, .cd = Decimal(w.CD)};
+  Weapon.emplace(1, weaponId, w.Dph, w.DphAdd, Decimal(w.DpgRate), Decimal(w.CD), false);
   HeroWeapons.emplace_back(w.WeaponId, 1, 0);
   float cd = Weapon->cd;
   for (const auto& [held, row] : {std::pair{isSkill2001, 2001}, std::pair{isSkill2014, 2014}}) {

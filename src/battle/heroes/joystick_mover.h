@@ -48,6 +48,9 @@ class JoystickMover : public engine::Behaviour {
   /// The stick came to rest.
   void Rest();
 
+  engine::Vec2 LeftDown() const { return leftDown; }
+  engine::Vec2 RightUp() const { return rightUp; }
+
  protected:
   void OnStart() override;
   void Update() override;

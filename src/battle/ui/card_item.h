@@ -64,6 +64,8 @@ class CardItem : public engine::Behaviour {
   std::string itemID;
 
   int Kind() const { return kind; }
+  int CurStar() const { return curStar; }
+  const std::string& ItemID() const { return itemID; }
 
   /// Learns the level of the weapon or buff (the hero's, when held; `stars` otherwise); with `uiC` it also fills the
   /// face and enables the button.

@@ -64,6 +64,16 @@ void CardPoolData::AddCard(int type, const LvupItem& item, const std::vector<int
   for (const int t : *types) Add(t, item);
 }
 
+void CardPoolData::AddCards(int type, const std::vector<LvupItem>& items, const std::vector<int>* types) {
+  if (!types) {
+    for (const LvupItem& item : items) Add(type, item);
+    return;
+  }
+  for (const int t : *types) {
+    for (const LvupItem& item : items) Add(t, item);
+  }
+}
+
 void CardPoolData::RemoveWhenFull(int kind) {
   if ((kind != 0 && kind != 1) || !HeroManager::Instance) return;
   const auto& held = kind == 0 ? HeroManager::Instance->HeroWeapons : HeroManager::Instance->HeroBuffs;

@@ -27,6 +27,7 @@ class CardPoolData {
   static void Add(int type, const LvupItem& item);
   /// `Add` for each of `types` when given (then `type` is ignored), else for `type`.
   static void AddCard(int type, const LvupItem& item, const std::vector<int>* types = nullptr);
+  static void AddCards(int type, const std::vector<LvupItem>& items, const std::vector<int>* types = nullptr);
   /// Kind 0: the weapon offers the hero does not hold leave the candidates; kind 1 the same for buffs.
   static void RemoveWhenFull(int kind);
   /// The first record of that id leaves each pool.

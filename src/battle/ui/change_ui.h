@@ -23,6 +23,7 @@ class ChangeUI : public engine::Behaviour {
 
   FIELDS(closeBtn, adsBtn, resurrectionBtn, countDownText, resurrectionText, resChanceText)
 
+  int ResChance() const { return resChance; }
   int ResAds() const { return resAds; }
   /// Openings still allowed: 2 before the first, then 1 or 0.
   int Chance() const { return chance; }

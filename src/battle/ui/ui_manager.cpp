@@ -142,6 +142,8 @@ void UIManager::OnQuit() {
 
 int UIManager::DeadNum() const { return deadText ? engine::ParseInt(deadText->GetText()) : 0; }
 
+std::string UIManager::FinalTime() const { return timeText ? timeText->GetText() : std::string(); }
+
 void UIManager::EnemyDead(int num) {
   if (deadText) deadText->SetText(std::to_string(num));
 }

@@ -116,7 +116,9 @@ class UIManager : public engine::Behaviour {
   engine::Ref<engine::Object> bonus2;
 
   int DeadNum() const;
+  int PassTime() const { return passTime; }
   void SetPassTime(int seconds) { passTime = seconds; }
+  std::string FinalTime() const;
   int KillBossTimes() const { return killBossTimes; }
 
   // The head-up display.

@@ -67,6 +67,7 @@ TEST_F(TouchJoystickTest, TheAngleFoldsTheUpperLeftOntoTheUpperRightAndRestsAtMi
     driver().Frames(1);
     // The degree factor of 3.1415 puts every angle a little off.
     EXPECT_NEAR(angle.Angle(), degrees, 0.02f) << push.x << "," << push.y;
+    EXPECT_EQ(angle.Angle2(), angle.Angle());
   }
 }
 

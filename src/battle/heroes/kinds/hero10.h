@@ -27,6 +27,7 @@ class Hero10 : public HeroBase {
   int ReduceHit(int dmg) const override;
 
   bool IsPsrState() const { return isPsrState; }
+  bool IsUseEndSkill() const { return isUseEndSkill; }
 
  protected:
   void OnStart() override;

@@ -28,6 +28,7 @@ class Hero11 : public HeroBase {
   /// With its card the skill halves each hit.
   int ReduceHit(int dmg) const override;
 
+  bool IsLightnessKill() const { return isLightnessKill; }
   /// Charges and burst looks made so far: the pools only grow.
   int ChargesMade() const { return static_cast<int>(AllMoveWeapons.size()); }
   int BurstsMade() const { return static_cast<int>(AllExFxs.size()); }

@@ -34,6 +34,7 @@ class Hero12Sword : public engine::Behaviour {
   void LaunchAtk(engine::Vec2 targetPos);
   /// The sweep, in the ring's space: out to 3 units, a half-turn along a short arc, and back.
   void LaunchAtk();
+  engine::ecs::Entity HitEntity() const { return _entity; }
 
   /// `segmentNum` points of the bend from `start` to `end`, its control pushed `centerCtl` outwards.
   static std::vector<engine::Vec3> Path(engine::Vec3 start, engine::Vec3 end, float centerCtl, int segmentNum);

@@ -48,6 +48,7 @@ void Hero6::WeaponAttack() {
   const bool evolved = weaponLv >= kEvolvedLevel;
   engine::Object& cloud = SpawnFx(evolved ? "Fx/FX_J006_atkend_2" : "Fx/FX_J006_atkend_1",
                                   {.position = transform().Position(), .scale = 1.25f});
+  cloudGO = &cloud;
   cloud.Require<CloudLogic>().Init(direction, weaponLv);
   SpawnFx("Fx/W006_Temp", {.position = {0.f, 0.f, 1.f}, .parent = &object()});
   CallAfter("insNearDmg", 0.1f, &Hero6::insNearDmg);

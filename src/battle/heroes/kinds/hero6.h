@@ -30,6 +30,7 @@ class Hero6 : public HeroBase {
 
   /// The aiming marker, turned with the stick.
   engine::Ref<engine::Object> crosshair;
+  engine::Ref<engine::Object> cloudGO;
   /// The skill's carrier of strikes, on the battle's interface.
   engine::Ref<engine::Object> skillGO;
 };

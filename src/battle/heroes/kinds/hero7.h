@@ -30,6 +30,7 @@ class Hero7 : public HeroBase {
   float Angle(engine::Vec2 v) const;
   /// How far the beam reaches, as a share of its 6-unit length: 2, or 0.13 of the distance to the enemy pointed at.
   float BeamLength() const;
+  engine::Vec2 DirEntityPos() const { return dirEntityPos; }
 
  protected:
   void OnStart() override;

@@ -20,6 +20,8 @@ class Hero9 : public HeroBase {
   void WeaponAttack() override;
   void ChangeWeaponLv(int lv) override;
 
+  bool Transforming() const { return lv6Before; }
+
  protected:
   void initHeroMore() override;
 
