@@ -2,6 +2,10 @@
 
 namespace game {
 
-void VoskBehaviour::Setup() { mTrans = &object(); }
+void VoskBehaviour::Setup() {
+  mTrans = &object();
+  GetComp();
+  AddListener();
+}
 
 }  // namespace game

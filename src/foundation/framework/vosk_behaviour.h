@@ -1,5 +1,5 @@
-// The base of the game's own scene components: one creation step, `Setup`, that caches the transform's object
-// before a subclass's own set-up.
+// The base of the game's own scene components: one creation step that caches the transform's object, fetches
+// sibling components and then wires listeners, in that order.
 #pragma once
 
 #include "engine/core/ref.h"
@@ -12,6 +12,8 @@ class VoskBehaviour : public engine::Behaviour {
  protected:
   /// Runs when the engine creates the component. Subclasses that override it call the base first.
   virtual void Setup();
+  virtual void AddListener() {}
+  virtual void GetComp() {}
 
   void OnCreate() override { Setup(); }
 

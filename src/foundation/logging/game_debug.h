@@ -35,7 +35,9 @@ class GameDebug {
   static inline bool showLog = true;
 
   /// When on, the kind forms write only lines of the forced kind; the colour form is never filtered.
+  static bool ForceSwitch() { return forceSwitch; }
   static void SetForceSwitch(bool on) { forceSwitch = on; }
+  static LogKind ForceLog() { return forceLog; }
   static void SetForceLog(LogKind kind) { forceLog = kind; }
 
   /// The content is written as it is: braces in it are not a format.

@@ -19,6 +19,8 @@ inline constexpr int kBossRush = 3;
 
 class GlabolData {
  public:
+  /// The spawner makes a monster only while fewer are alive.
+  static constexpr int MaxMonsterNumber = 1500;
   /// Flat damage added to the hero's weapon; nothing sets it.
   static inline int TESTHIGHDMG = 0;
 

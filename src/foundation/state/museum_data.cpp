@@ -65,4 +65,9 @@ std::optional<std::string> MuseumData::GetExp() {
   return text;
 }
 
+std::string MuseumData::MappingWeaponName(int museumID, bool isRWeapon) {
+  const int number = isRWeapon ? museumID : museumID - 100;
+  return fmt::format("{}{}{}", isRWeapon ? "W" : "F", number <= 9 ? "00" : "0", number);
+}
+
 }  // namespace game

@@ -36,6 +36,8 @@ class MuseumData {
   /// "targetType,kills|" for every artifact in use below the top level, in the account's order; absent, not
   /// empty, when none qualifies.
   static std::optional<std::string> GetExp();
+  /// "W005" or, after taking 100 off, "F0.."; nothing calls it.
+  static std::string MappingWeaponName(int museumID, bool isRWeapon);
 };
 
 }  // namespace game

@@ -128,8 +128,27 @@ std::string PlayerData::GetValueShowText(int value) {
   return fmt::format("{:.1f}k", std::floor(thousands * 10.0 + 0.5) / 10.0);
 }
 
+engine::Ref<EquipItem> PlayerData::GetEquipItem(int itemId) const {
+  for (const auto& cell : AllEquips) {
+    if (cell && cell->ItemId == itemId) return cell;
+  }
+  return nullptr;
+}
+
+void PlayerData::ClearMail() {
+  AllMail.clear();
+  ReadMail.clear();
+  UnReadMail.clear();
+  GotRewardMail.clear();
+  SortMail.clear();
+}
+
 void PlayerData::Clear() {
-  AllAch.clear();
+  for (auto* list :
+       {&AllDaily, &AllWeekly, &DomeDaily, &UnDomeDaily, &GotDaily, &DomeWeekly, &UnDomeWeekly, &GotWeekly}) {
+    list->clear();
+  }
+  for (auto* list : {&AllAch, &DomeAch, &UnDomeAch, &GotAch}) list->clear();
   // The tab bar walks these rows in the next lobby: the ones that went with this one must not be there.
   std::erase_if(AllTask, [](const engine::Ref<MissionItem>& row) { return !row; });
 }

@@ -4,6 +4,7 @@
 // one instance in `GameData` holds the item and cell lists.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,7 @@ namespace game {
 
 class AchievementItem;
 class EquipItem;
+class MailItem;
 class MainTalentItem;
 class MissionItem;
 class RoleItem;
@@ -67,6 +69,8 @@ class PlayerData {
 
   static inline bool IsLockGrowthFund2 = false;
   static inline bool IsLockGrowthFund3 = false;
+  /// Nothing reads it.
+  static inline bool IsFristInit = true;
   static inline bool IsUnlockNewMap = false;
   static inline bool IsDoubleGet = false;
   static inline bool IsFristOpenPatrol = true;
@@ -90,6 +94,10 @@ class PlayerData {
   /// The worn gear ids joined by "_".
   static inline std::string NowEquipsList;
 
+  static inline Cells<MailItem> ReadMail, UnReadMail, GotRewardMail;
+  static inline Cells<MissionItem> DomeDaily, UnDomeDaily, GotDaily, DomeWeekly, UnDomeWeekly, GotWeekly;
+  static inline Cells<AchievementItem> DomeAch, UnDomeAch, GotAch;
+
   /// Sums of the unlocked general talents.
   static inline int AttackAdd = 0;
   static inline int HpAdd = 0;
@@ -103,9 +111,17 @@ class PlayerData {
   Items AllRoleItemDatas;
   /// Every owned hero and equipment piece of the login answer, in server order.
   Items backpackItemDatas;
+  Cells<MailItem> AllMail;
+  /// 0 unread, 1 read, 2 reward taken: the class-wide lists themselves.
+  std::map<int, Cells<MailItem>*> SortMail{{0, &UnReadMail}, {1, &ReadMail}, {2, &GotRewardMail}};
   /// Every mission row that registered itself, walked by the tab bar.
   Cells<MissionItem> AllTask;
+  Cells<MissionItem> AllDaily, AllWeekly;
+  /// 0 not done, 1 done, 2 reward taken.
+  std::map<int, Cells<MissionItem>*> SortDaily{{0, &UnDomeDaily}, {1, &DomeDaily}, {2, &GotDaily}};
+  std::map<int, Cells<MissionItem>*> SortWeekly{{0, &UnDomeWeekly}, {1, &DomeWeekly}, {2, &GotWeekly}};
   Cells<AchievementItem> AllAch;
+  std::map<int, Cells<AchievementItem>*> SortAch{{0, &UnDomeAch}, {1, &DomeAch}, {2, &GotAch}};
   Cells<TalentItem> AllTalents;
   Cells<MainTalentItem> AllMainTalents, AllMainTalentsLine;
 
@@ -122,7 +138,10 @@ class PlayerData {
   /// 9999, 12.3k, 9999+.
   static std::string GetValueShowText(int value);
   std::shared_ptr<BackpackItemData> GetBackpackItem(int itemId) const;
-  /// Empties the achievement list; of `AllTask` only the rows that have gone.
+  /// Nothing calls it.
+  engine::Ref<EquipItem> GetEquipItem(int itemId) const;
+  void ClearMail();
+  /// Empties the mission and achievement lists; of `AllTask` only the rows that have gone.
   void Clear();
   void TalentClear();
 

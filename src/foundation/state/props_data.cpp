@@ -4,6 +4,20 @@
 
 namespace game {
 
+PropsData::PropsData(int starCoin, int gene, int expBottle, int resurrectionCoin, int ariesChestKey, int blackChestKey,
+                     int necklaceDrawings, int glovesDrawings, int cuirassDrawings, int beltDrawings, int shoesDrawings)
+    : StarCoin(starCoin),
+      Gene(gene),
+      ExpBottle(expBottle),
+      ResurrectionCoin(resurrectionCoin),
+      AriesChestKey(ariesChestKey),
+      BlackChestKey(blackChestKey),
+      NecklaceDrawings(necklaceDrawings),
+      GlovesDrawings(glovesDrawings),
+      CuirassDrawings(cuirassDrawings),
+      BeltDrawings(beltDrawings),
+      ShoesDrawings(shoesDrawings) {}
+
 int* PropsData::Drawings(int equipType) {
   switch (equipType) {
     case 2: return &NecklaceDrawings;

@@ -8,6 +8,12 @@ namespace game {
 
 class PropsData {
  public:
+  PropsData() = default;
+  PropsData(int starCoin, int gene, int expBottle, int resurrectionCoin, int ariesChestKey, int blackChestKey,
+            int necklaceDrawings, int glovesDrawings, int cuirassDrawings, int beltDrawings, int shoesDrawings);
+
+  /// Nothing changes it.
+  int StarCoin = 0;
   /// The talent currency.
   int Gene = 0;
   int ExpBottle = 0;
@@ -23,6 +29,8 @@ class PropsData {
   int CuirassDrawings = 0;
   int BeltDrawings = 0;
   int ShoesDrawings = 0;
+  /// Nothing sets it.
+  int ChangeDrawingsValue = 0;
 
   /// Raised after every `changeDrawings`, also one that changed nothing.
   engine::Signal<> ActionUpdataDrawings;
@@ -36,6 +44,7 @@ class PropsData {
   void changeBlackChestKey(int value) { BlackChestKey += value; }
   void changeResurrectionCoin(int value) { ResurrectionCoin += value; }
   void changeGene(int value) { Gene += value; }
+  void changeStarCoin(int value) { StarCoin += value; }
 
  private:
   int* Drawings(int equipType);

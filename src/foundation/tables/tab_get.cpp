@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "foundation/tables/Template/static_account_level.h"
 #include "foundation/tables/Template/static_artifact_data.h"
 #include "foundation/tables/Template/static_award_level.h"
 #include "foundation/tables/Template/static_buff_data.h"
@@ -10,6 +11,7 @@
 #include "foundation/tables/Template/static_checkin_cum.h"
 #include "foundation/tables/Template/static_combine_formula.h"
 #include "foundation/tables/Template/static_dna_data.h"
+#include "foundation/tables/Template/static_fund_level.h"
 #include "foundation/tables/Template/static_gear_data.h"
 #include "foundation/tables/Template/static_item_data.h"
 #include "foundation/tables/Template/static_language_list.h"
@@ -53,8 +55,10 @@ ColumnIndex<static_award_level, int> awardLevels([](const auto& row) { return ro
 ColumnIndex<static_item_data, int> itemIds([](const auto& row) { return row.ItemId; });
 ColumnIndex<static_combine_formula, int> combineQualities([](const auto& row) { return row.QualityId; });
 ColumnIndex<static_product_data, int> productIds([](const auto& row) { return row.ProductId; });
+ColumnIndex<static_fund_level, int> fundLevels([](const auto& row) { return row.Level; });
 ColumnIndex<static_mission_data, int> taskIds([](const auto& row) { return row.TaskId; });
 ColumnIndex<static_checkin_cum, int> checkinDays([](const auto& row) { return row.Day; });
+ColumnIndex<static_account_level, int> accountLevels([](const auto& row) { return row.AccountLv; });
 ColumnIndex<static_buff_data, std::string> buffIds([](const auto& row) { return row.WeaponId; });
 ColumnIndex<static_weapon_attribute, std::string> weaponIds([](const auto& row) { return row.WeaponId; });
 
@@ -103,9 +107,13 @@ int TabGet::Get_static_combine_formula_ORDERID(int quality) { return First(combi
 
 int TabGet::Get_static_product_data_ORDERID(int productId) { return First(productIds.Keys(productId)); }
 
+int TabGet::Get_static_fund_level_ORDERID(int level) { return First(fundLevels.Keys(level)); }
+
 int TabGet::Get_static_mission_data_ORDERID(int taskId) { return First(taskIds.Keys(taskId)); }
 
 int TabGet::Get_static_checkin_cum_ORDERID(int day) { return First(checkinDays.Keys(day)); }
+
+int TabGet::Get_static_account_level_ORDERTD(int level) { return First(accountLevels.Keys(level)); }
 
 int TabGet::Get_static_buff_data_ORDERID(std::string_view weaponId) { return First(buffIds.Keys(weaponId)); }
 

@@ -28,8 +28,10 @@ class TabGet {
   static int Get_static_item_data_ORDERID(int itemId);
   static int Get_static_combine_formula_ORDERID(int quality);
   static int Get_static_product_data_ORDERID(int productId);
+  static int Get_static_fund_level_ORDERID(int level);
   static int Get_static_mission_data_ORDERID(int taskId);
   static int Get_static_checkin_cum_ORDERID(int day);
+  static int Get_static_account_level_ORDERTD(int level);
   static int Get_static_buff_data_ORDERID(std::string_view weaponId);
   /// Only the star-1 row of a weapon counts.
   static int Get_static_Weapon_attribute_ORDERID(std::string_view weaponId);

@@ -40,6 +40,9 @@ class TabManager {
   /// Decodes the collected files; false when one failed.
   static bool Load();
 
+  static void UnLoadTabResources() {}
+  static void LoadLanguage() {}
+
   /// Empties every table and forgets the load. Nothing in the game unloads; tests start afresh with it.
   static void Reset();
 };

@@ -1,8 +1,6 @@
 #include "foundation/tables/table_registry.h"
 
 #include <map>
-#include <string>
-#include <vector>
 
 namespace game {
 namespace {

@@ -1,7 +1,9 @@
 // The row types by table name, by which the content compiler checks and encodes each table's source.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "foundation/tables/table_type.h"
 

@@ -124,8 +124,12 @@ TEST_F(StateTest, ClearingMissionsDropsTheRowsThatWentWithTheLobby) {
   auto& kept = engine::Object::Create("Kept").Add<MissionItem>();
   auto& gone = engine::Object::Create("Gone").Add<MissionItem>();
   player.AllTask = {&kept, &gone};
+  player.AllDaily = {&kept};
+  PlayerData::DomeDaily = {&kept};
   gone.object().Destroy();
   player.Clear();
+  EXPECT_TRUE(player.AllDaily.empty());
+  EXPECT_TRUE(player.SortDaily[1]->empty());
   ASSERT_EQ(player.AllTask.size(), 1u);
   EXPECT_EQ(player.AllTask[0].Get(), &kept);
 }

@@ -72,6 +72,7 @@ class AdManager : public VoskSingleton<AdManager> {
   /// Shows a loaded interstitial once `AdOpenTime` has reached `afterSeconds`; true when it did.
   bool ShowInterstitial(float afterSeconds);
 
+  const std::string& VideoID() const { return videoID; }
   int RetryAttemptRewarded() const { return retryAttemptRewarded; }
   int RetryAttemptInterstitial() const { return retryAttemptInterstitial; }
 

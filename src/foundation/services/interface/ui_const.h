@@ -24,6 +24,7 @@ class UIConst {
   static constexpr engine::Color Outstanding = engine::Color::FromBytes(244, 159, 255);
   static constexpr engine::Color Epic = engine::Color::FromBytes(255, 239, 115);
   static constexpr engine::Color Legend = engine::Color::FromBytes(255, 107, 73);
+  static constexpr int MaxEnergy = 30;
 
   // Sprite names, set by the lobby. Quality backgrounds 0 to 11, slot icons 1 to 5, slot-icon backgrounds 0 to 5,
   // blueprints 0 to 4.
