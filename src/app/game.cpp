@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
+#include "engine/render/atlas_residency.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
@@ -97,6 +98,7 @@ bool Game::Open(const Settings& given, std::string& error) {
   // A shown window has its first picture sooner with the atlases decoded while it opens; the offscreen game of the
   // tests and the driver decodes each when first drawn, as it always has.
   if (!settings.hidden) engine::render::PrefetchAtlases();
+  engine::render::SetAtlasPrefetch(!settings.hidden);
   engine::rng::Seed(settings.seed ? settings.seed : std::random_device{}());
   platform::preferences::Open(settings.dataFolder);
   // The preference the account gateway logs in with.
@@ -120,7 +122,11 @@ bool Game::Open(const Settings& given, std::string& error) {
   engine::ui::Canvas::SetFrameSize(window->CanvasSize());
   engine::input::EnableDevKeys(settings.devKeys);
   InstallSteps();
-  engine::scenes::SetBuilder(&engine::BuildScene);
+  // The next scene's pages start decoding as its load starts, and the last scene's leave the GPU once it has settled.
+  engine::scenes::SetBuilder([](engine::Scene& scene, std::string_view name) {
+    engine::render::BeginSceneAtlases(name);
+    engine::BuildScene(scene, name);
+  });
   // A start scene that cannot be built is an engine error, as any other scene's is, and no crash.
   engine::Guard([] { engine::SceneTree::Get().LoadNow(kStartScene); });
   return true;
