@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 
 #include "engine/audio/audio.h"
@@ -187,6 +188,10 @@ void Game::InstallSteps() {
     picture.Add(worldCamera);
     picture.Add(interface);
     picture.Add(interfaceCamera);
+    // A shown window keeps the last picture while a page that this one draws is still on its way to the GPU; the
+    // first picture takes every page decoded at once, since there is no picture to keep.
+    const int uploads = pictureShown ? 1 : std::numeric_limits<int>::max();
+    if (!settings.hidden && !engine::render::AtlasesReady({&world, &interface}, uploads)) return;
     if (!window->BeginFrame(camera ? camera->background : kBars, picture)) return;
     window->Draw(world, worldCamera);
     window->Draw(interface, interfaceCamera);
@@ -213,9 +218,11 @@ void Game::RunWindowed() {
       platform::preferences::Tick();
       // Nothing is shown for a frame that repeats the picture on the screen, and the loop sleeps till the next.
       const bool shown = window->Present();
+      pictureShown = pictureShown || shown;
       if (settings.frameStats)
         stats.Add(shown, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
-      if (!soundTried) {
+      // After the first frame shown: one held back for its pages to reach the GPU shows nothing yet.
+      if (!soundTried && shown) {
         soundTried = true;
         engine::audio::Open();
       }

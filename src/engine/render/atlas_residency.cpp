@@ -1,10 +1,12 @@
 #include "engine/render/atlas_residency.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 
 namespace engine::render {
@@ -65,6 +67,29 @@ void CountAtlasFrame() {
     if (!atlas->Drawn() && !state.drewLastTime[i] && !atlas->Busy() && (atlas->OnGpu() || atlas->Decoding()))
       atlas->Release();
   }
+}
+
+bool AtlasesReady(std::initializer_list<const DrawList*> lists, int uploads) {
+  std::vector<const Texture*> missing;
+  for (const DrawList* list : lists) {
+    for (const DrawItem& item : list->Items()) {
+      const Texture* atlas = item.texture;
+      if (atlas && !atlas->Name().empty() && !atlas->OnGpu() && std::ranges::find(missing, atlas) == missing.end()) {
+        missing.push_back(atlas);
+      }
+    }
+  }
+  std::erase_if(missing, [&](const Texture* atlas) {
+    if (!atlas->Decoding()) {
+      GetAtlas(atlas->Name())->Prefetch();
+      return false;
+    }
+    if (uploads == 0 || atlas->Busy()) return false;
+    atlas->Handle();
+    --uploads;
+    return true;
+  });
+  return missing.empty();
 }
 
 void ResetAtlasResidency() { State() = {}; }

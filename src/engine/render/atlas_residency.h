@@ -5,9 +5,12 @@
 // first frame only uploads them.
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 namespace engine::render {
+
+class DrawList;
 
 /// Frames of a scene, two seconds, before the pages it has not drawn are released: long enough for what a screen
 /// shows as it opens (its pop-ups, its first monsters) to have been drawn.
@@ -22,6 +25,11 @@ void BeginSceneAtlases(std::string_view scene);
 /// neither on this visit nor on its last are released (one still decoding at a later frame, so that the frame never
 /// waits for it).
 void CountAtlasFrame();
+/// For a shown window, before it begins a frame of these lists: true when every atlas they draw is on the GPU. One
+/// still decoding, or off the GPU and so set decoding, makes it false, and of those decoded at most `uploads` are
+/// uploaded: so no frame waits for the worker threads or spends long uploading, and a frame left undrawn keeps the
+/// last picture on the screen, a scene switch the last scene's.
+bool AtlasesReady(std::initializer_list<const DrawList*> lists, int uploads = 1);
 /// Forgets every scene, and releases nothing until the next begins; for tests.
 void ResetAtlasResidency();
 

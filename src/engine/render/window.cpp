@@ -191,6 +191,8 @@ Image Window::ReadPixels() const { return renderer->ReadPixels(); }
 
 bool Window::Present() {
   if (!drawing) return false;
+  // A frame that begins no picture, held back for its pages, shows none either.
+  drawing = false;
   SDL_GL_SwapWindow(window);
   // After a swap the drawing buffer holds nothing that can be counted on, so every frame draws in full.
   shown = begun;

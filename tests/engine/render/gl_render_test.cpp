@@ -347,8 +347,11 @@ TEST_F(GlTest, APageNoSceneDrawsLeavesTheGpuAndComesBackWhenDrawn) {
   EXPECT_TRUE(atlas->OnGpu()) << "before the scene without it settled";
   Frame({}, Canvas());
   EXPECT_TRUE(released()) << "once it settled";
+  // A shown window holds its frame back until the page is on the GPU, and meanwhile has it decoded.
+  EXPECT_FALSE(render::AtlasesReady({&dot}));
+  EXPECT_TRUE(atlas->Decoding());
   EXPECT_TRUE(Frame(dot, Canvas()).pixels == first.pixels) << "drawn again in the same scene";
-  EXPECT_TRUE(atlas->OnGpu());
+  EXPECT_TRUE(atlas->OnGpu() && render::AtlasesReady({&dot}));
   run("Other", {}, render::kAtlasSettleFrames);
   ASSERT_TRUE(released());
 
