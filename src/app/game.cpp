@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <random>
 
 #include "engine/audio/audio.h"
@@ -13,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
+#include "engine/render/atlas_residency.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
@@ -97,6 +99,7 @@ bool Game::Open(const Settings& given, std::string& error) {
   // A shown window has its first picture sooner with the atlases decoded while it opens; the offscreen game of the
   // tests and the driver decodes each when first drawn, as it always has.
   if (!settings.hidden) engine::render::PrefetchAtlases();
+  engine::render::SetAtlasPrefetch(!settings.hidden);
   engine::rng::Seed(settings.seed ? settings.seed : std::random_device{}());
   platform::preferences::Open(settings.dataFolder);
   // The preference the account gateway logs in with.
@@ -120,7 +123,11 @@ bool Game::Open(const Settings& given, std::string& error) {
   engine::ui::Canvas::SetFrameSize(window->CanvasSize());
   engine::input::EnableDevKeys(settings.devKeys);
   InstallSteps();
-  engine::scenes::SetBuilder(&engine::BuildScene);
+  // The next scene's pages start decoding as its load starts, and the last scene's leave the GPU once it has settled.
+  engine::scenes::SetBuilder([](engine::Scene& scene, std::string_view name) {
+    engine::render::BeginSceneAtlases(name);
+    engine::BuildScene(scene, name);
+  });
   // A start scene that cannot be built is an engine error, as any other scene's is, and no crash.
   engine::Guard([] { engine::SceneTree::Get().LoadNow(kStartScene); });
   return true;
@@ -181,6 +188,10 @@ void Game::InstallSteps() {
     picture.Add(worldCamera);
     picture.Add(interface);
     picture.Add(interfaceCamera);
+    // A shown window keeps the last picture while a page that this one draws is still on its way to the GPU; the
+    // first picture takes every page decoded at once, since there is no picture to keep.
+    const int uploads = pictureShown ? 1 : std::numeric_limits<int>::max();
+    if (!settings.hidden && !engine::render::AtlasesReady({&world, &interface}, uploads)) return;
     if (!window->BeginFrame(camera ? camera->background : kBars, picture)) return;
     window->Draw(world, worldCamera);
     window->Draw(interface, interfaceCamera);
@@ -207,9 +218,11 @@ void Game::RunWindowed() {
       platform::preferences::Tick();
       // Nothing is shown for a frame that repeats the picture on the screen, and the loop sleeps till the next.
       const bool shown = window->Present();
+      pictureShown = pictureShown || shown;
       if (settings.frameStats)
         stats.Add(shown, std::chrono::duration<double, std::milli>(Clock::now() - begun).count());
-      if (!soundTried) {
+      // After the first frame shown: one held back for its pages to reach the GPU shows nothing yet.
+      if (!soundTried && shown) {
         soundTried = true;
         engine::audio::Open();
       }

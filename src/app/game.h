@@ -57,6 +57,8 @@ class Game {
   std::unique_ptr<server::GameServer> localServer;
   std::vector<int> steps;
   bool quitRequested = false;
+  /// A shown window has put its first picture on the screen.
+  bool pictureShown = false;
 };
 
 /// The first scene the game shows.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
 
@@ -58,6 +59,16 @@ void Texture::ReadAgain() {
   Forget();
 }
 
+void Texture::Release() {
+  if (name.empty()) return;
+  decoding = {};
+  Forget();
+}
+
+bool Texture::Busy() const {
+  return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void Texture::Prefetch() {
   if (name.empty() || decoding.valid() || (handle != 0 && generation == gpu::Generation())) return;
   // The bytes are read here: the resources are not for other threads.
@@ -81,6 +92,7 @@ void Texture::Write(glm::ivec2 at, const Image& patch) {
 }
 
 unsigned Texture::Handle() const {
+  drawn = true;
   if (generation == gpu::Generation() && handle != 0 && dirtyEnd > dirtyFirst) UploadRows(dirtyFirst, dirtyEnd);
   if (generation != gpu::Generation() || handle == 0) {
     if (!gpu::HasContext()) Fail("texture \"{}\" is drawn with no window open", name);
@@ -141,8 +153,14 @@ Ref<Texture> GetAtlas(std::string_view name) {
   return known->second.texture.get();
 }
 
+std::vector<Ref<Texture>> MountedAtlases() {
+  std::vector<Ref<Texture>> atlases;
+  for (const std::string& name : resources::Names(kAtlasKind)) atlases.push_back(GetAtlas(name));
+  return atlases;
+}
+
 void PrefetchAtlases() {
-  for (const std::string& name : resources::Names(kAtlasKind)) GetAtlas(name)->Prefetch();
+  for (const Ref<Texture>& atlas : MountedAtlases()) atlas->Prefetch();
 }
 
 }  // namespace engine::render

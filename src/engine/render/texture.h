@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/gpu_context.h"
 #include "engine/render/image.h"
 
 namespace engine::render {
@@ -51,6 +53,20 @@ class Texture : public Tracked {
   /// For an atlas of content mounted anew: reads its size again at once, and its pixels at the next draw.
   void ReadAgain();
 
+  /// For an atlas: lets go of its GL name and of any pixels decoded for it, waiting for a prefetch still decoding;
+  /// the next draw or prefetch decodes it again.
+  void Release();
+  /// The current context holds its pixels.
+  bool OnGpu() const { return handle != 0 && generation == gpu::Generation(); }
+  /// A prefetch is decoding it, or has decoded it for the next draw.
+  bool Decoding() const { return decoding.valid(); }
+  /// A prefetch is still decoding it, so that releasing it would wait.
+  bool Busy() const;
+
+  /// Whether it has been drawn since `ResetDrawn`; for keeping on the GPU what a scene draws.
+  bool Drawn() const { return drawn; }
+  void ResetDrawn() { drawn = false; }
+
  private:
   /// Lets go of the GL name.
   void Forget() const;
@@ -68,10 +84,14 @@ class Texture : public Tracked {
   /// Rows written since the last upload: `dirtyFirst` up to `dirtyEnd`, from the top.
   mutable int dirtyFirst = 0;
   mutable int dirtyEnd = 0;
+  mutable bool drawn = false;
 };
 
 /// The atlas of that name, loaded once and kept for the program's life. Throws when the content has none.
 Ref<Texture> GetAtlas(std::string_view name);
+
+/// Every atlas of the mounted content, in name order.
+std::vector<Ref<Texture>> MountedAtlases();
 
 /// Prefetches every atlas of the mounted content: decoding a large picture takes longer than the first frame may, and
 /// the worker threads do it while the window opens.

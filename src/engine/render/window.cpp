@@ -9,6 +9,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/strings.h"
+#include "engine/render/atlas_residency.h"
 #include "engine/render/camera.h"
 #include "engine/render/gpu_context.h"
 
@@ -167,12 +168,14 @@ Letterbox Window::Layout() const {
 }
 
 void Window::BeginFrame(const Color& clear) {
+  CountAtlasFrame();
   drawing = true;
   shown.reset();
   renderer->Begin(Layout(), clear);
 }
 
 bool Window::BeginFrame(const Color& clear, FrameFingerprint picture) {
+  CountAtlasFrame();
   const Letterbox layout = Layout();
   picture.Add(clear);
   picture.Add(layout);
@@ -188,6 +191,8 @@ Image Window::ReadPixels() const { return renderer->ReadPixels(); }
 
 bool Window::Present() {
   if (!drawing) return false;
+  // A frame that begins no picture, held back for its pages, shows none either.
+  drawing = false;
   SDL_GL_SwapWindow(window);
   // After a swap the drawing buffer holds nothing that can be counted on, so every frame draws in full.
   shown = begun;

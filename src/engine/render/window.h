@@ -67,7 +67,8 @@ class Window : public Tracked {
   DrawStats Draw(const DrawList& list, const Camera& camera);
   /// The picture at the window's resolution, rows from the top.
   Image ReadPixels() const;
-  /// Shows the frame; false when the frame drew nothing, because the screen holds its picture already.
+  /// Shows the frame; false when the frame drew nothing, because the screen holds its picture already, or when no
+  /// frame has begun since the last one shown.
   bool Present();
   const DrawStats& FrameStats() const { return renderer->FrameStats(); }
 
@@ -85,9 +86,9 @@ class Window : public Tracked {
   bool hidden = false;
   /// The fingerprint of the picture on the screen; none when the screen may hold anything else.
   std::optional<std::uint64_t> shown;
-  /// The frame begun: its fingerprint, and whether it is drawn.
+  /// The frame begun: its fingerprint, and whether it is drawn and not yet shown.
   std::uint64_t begun = 0;
-  bool drawing = true;
+  bool drawing = false;
 };
 
 }  // namespace engine::render

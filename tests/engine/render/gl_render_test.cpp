@@ -12,6 +12,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/render/atlas_residency.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_fingerprint.h"
@@ -324,6 +325,52 @@ TEST_F(GlTest, AnAtlasPrefetchedDrawsAsOneDecodedOnItsFirstDraw) {
   const Image prefetched = Frame(list, Canvas());
   ExpectColour(prefetched.At(170, 480), kDotRed, "the dot");
   EXPECT_TRUE(prefetched.pixels == decodedOnDraw.pixels);
+}
+
+TEST_F(GlTest, APageNoSceneDrawsLeavesTheGpuAndComesBackWhenDrawn) {
+  MountTestContent();
+  const Ref<Texture> atlas = render::GetSprite("Test/Dot").texture;
+  DrawList dot;
+  Quad quad = Quad::Of(render::GetSprite("Test/Dot"));
+  quad.placement = Affine::Of({-200.f, 0.f}, 0.f, {4.f, 4.f});
+  dot.Add(quad);
+  const auto run = [&](std::string_view scene, const DrawList& list, int frames) {
+    render::BeginSceneAtlases(scene);
+    for (int frame = 0; frame < frames; ++frame) Frame(list, Canvas());
+  };
+  const auto released = [&] { return !atlas->OnGpu() && !atlas->Decoding(); };
+  const Image first = Frame(dot, Canvas());
+
+  run("Dotted", dot, 2 * render::kAtlasSettleFrames);
+  EXPECT_TRUE(atlas->OnGpu()) << "a page in use";
+  run("Blank", {}, render::kAtlasSettleFrames - 1);
+  EXPECT_TRUE(atlas->OnGpu()) << "before the scene without it settled";
+  Frame({}, Canvas());
+  EXPECT_TRUE(released()) << "once it settled";
+  // A shown window holds its frame back until the page is on the GPU, and meanwhile has it decoded.
+  EXPECT_FALSE(render::AtlasesReady({&dot}));
+  EXPECT_TRUE(atlas->Decoding());
+  EXPECT_TRUE(Frame(dot, Canvas()).pixels == first.pixels) << "drawn again in the same scene";
+  EXPECT_TRUE(atlas->OnGpu() && render::AtlasesReady({&dot}));
+  run("Other", {}, render::kAtlasSettleFrames);
+  ASSERT_TRUE(released());
+
+  // Prefetching, a scene gets back as its load starts what it drew on its last visit, and keeps it until it draws it.
+  render::SetAtlasPrefetch(true);
+  run("Blank", {}, 2 * render::kAtlasSettleFrames);
+  EXPECT_TRUE(atlas->Decoding()) << "what the scene drew on its last visit";
+  EXPECT_TRUE(Frame(dot, Canvas()).pixels == first.pixels);
+  render::SetAtlasPrefetch(false);
+  run("Other", {}, render::kAtlasSettleFrames);
+  ASSERT_TRUE(released());
+  render::SetAtlasPrefetch(true);
+  render::BeginSceneAtlases("Unseen");
+  EXPECT_TRUE(atlas->Decoding()) << "a scene never seen gets every page off the GPU";
+  EXPECT_TRUE(Frame(dot, Canvas()).pixels == first.pixels);
+  run("Other", {}, render::kAtlasSettleFrames);
+  EXPECT_TRUE(released()) << "a scene that drew nothing on its last visit gets nothing";
+  render::SetAtlasPrefetch(false);
+  render::ResetAtlasResidency();
 }
 
 TEST_F(GlTest, AHiddenWindowDrawsEveryFrameEvenOneThatRepeatsThePicture) {

@@ -180,6 +180,21 @@ TEST_F(ArtStage, OpensMoreAtlasesWhenOneIsFull) {
   EXPECT_EQ(DecodePng(Output("atlas", "2")).width, 1104);
 }
 
+TEST_F(ArtStage, PacksTheLobbysTheBattlesAndWhatBothDrawOnPagesOfTheirOwn) {
+  // Pages come shared first, then the lobby's, then the battle's and its map tiles'; a folder no rule
+  // names is drawn by both.
+  const std::map<std::string, std::string> pageOf{
+      {"Kit/Button", "0"},        {"Heroes/Hero1/Head", "0"}, {"Loose", "0"},
+      {"Lobbyish/Thing", "0"},    {"Lobby/Chest", "1"},       {"MapIcon/3", "1"},
+      {"Start/Sky", "1"},         {"Battle/Gem", "2"},        {"Maps/GrassA", "3"},
+      {"Bosses/Boss1/Body", "2"}, {"Weapons/Hero1/Axe", "2"},
+  };
+  for (const auto& entry : pageOf) Write(fmt::format("art/{}.svg", entry.first), Svg("width=\"8\" height=\"8\"", ""));
+  ASSERT_EQ(Run("art", CompileArt), std::vector<std::string>{});
+  const Node index = Node::Unpack(Output("sprites", "index"));
+  for (const auto& [name, page] : pageOf) EXPECT_EQ(index[name]["atlas"].AsText(), page) << name;
+}
+
 TEST_F(ArtStage, RefusesEachFaultWithItsFileAndLine) {
   const std::string_view sized = "width=\"10\" height=\"4\"";
   const struct {

@@ -1,11 +1,13 @@
-// The art stage: each SVG of content/art becomes a sprite, packed into atlases ("atlas/0", "atlas/1"...), and one
-// index ("sprites/index") tells where each sprite lies. content/art/README.md describes the sources.
+// The art stage: each SVG of content/art becomes a sprite, packed into atlases ("atlas/0", "atlas/1"...) by where it is
+// drawn (`GroupOf`), and one index ("sprites/index") tells where each sprite lies. content/art/README.md describes the
+// sources.
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <array>
 #include <tuple>
 
+#include "content/art/atlas_group.h"
 #include "content/art/atlas_packer.h"
 #include "content/art/palette.h"
 #include "content/art/sprite_settings.h"
@@ -50,21 +52,32 @@ Sprite LoadSprite(SvgComposer& composer, const std::string& source) {
   return sprite;
 }
 
-/// Tall sprites first, as a skyline packs them best; names settle ties, so that the packing never changes by itself.
+/// Each group on pages of its own, in the group's order; within a group tall sprites first, as a skyline packs them
+/// best, except for the map tiles (`AtlasGroup`). Names settle ties, so that the packing never changes by itself.
 int Pack(std::vector<Sprite>& sprites) {
   std::vector<Sprite*> order;
   for (Sprite& sprite : sprites) order.push_back(&sprite);
-  std::ranges::sort(order, [](const Sprite* a, const Sprite* b) {
-    return std::tuple(-a->image.height, -a->image.width, a->name) <
-           std::tuple(-b->image.height, -b->image.width, b->name);
-  });
-  AtlasPacker packer(kAtlasSize);
-  for (Sprite* sprite : order) {
-    sprite->place = *packer.Place(sprite->image.width + 2 * kPadding, sprite->image.height + 2 * kPadding);
-    sprite->place.x += kPadding;
-    sprite->place.y += kPadding;
+  const auto key = [](const Sprite* sprite) {
+    const AtlasGroup group = GroupOf(sprite->name);
+    const bool tallFirst = group != AtlasGroup::MapTiles;
+    return std::tuple(group, tallFirst ? -sprite->image.height : 0, tallFirst ? -sprite->image.width : 0,
+                      std::string_view(sprite->name));
+  };
+  std::ranges::sort(order, [&](const Sprite* a, const Sprite* b) { return key(a) < key(b); });
+  int pageCount = 0;
+  for (auto first = order.begin(); first != order.end();) {
+    const AtlasGroup group = GroupOf((*first)->name);
+    AtlasPacker packer(kAtlasSize);
+    for (; first != order.end() && GroupOf((*first)->name) == group; ++first) {
+      Sprite& sprite = **first;
+      sprite.place = *packer.Place(sprite.image.width + 2 * kPadding, sprite.image.height + 2 * kPadding);
+      sprite.place.page += pageCount;
+      sprite.place.x += kPadding;
+      sprite.place.y += kPadding;
+    }
+    pageCount += packer.PageCount();
   }
-  return packer.PageCount();
+  return pageCount;
 }
 
 void Blit(const Sprite& sprite, Image& atlas) {
