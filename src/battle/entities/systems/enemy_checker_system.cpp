@@ -56,7 +56,7 @@ struct EnemyHit {
       recorded += static_cast<int>(static_cast<float>(recorded) * 0.3f);
     }
     dealt += static_cast<int>(GlabolData::MoreDmgPer * static_cast<float>(dealt));
-    pass.ShowNumber(dealt, text.Prefab, at, 0.1f, -99.f, HitPass::TextColor(weapon.weaponLv),
+    pass.ShowNumber(dealt, text.Prefab, at, HitPass::kDigitSpacing, -99.f, HitPass::TextColor(weapon.weaponLv),
                     roll.critical ? text.CritPrefab : Entity{});
     const int old = enemy.Hp;
     int now = old - dealt;
@@ -131,7 +131,7 @@ struct EnemyHit {
     if (pass.hero.abilityMoreDmgFullHp == 1 && enemy.MaxHp == enemy.Hp) {
       ram += static_cast<int>(static_cast<float>(ram) * 0.3f);
     }
-    pass.ShowNumber(ram, text.Prefab, at, 0.1f, -99.f, {1.f, 1.f, 1.f, 1.f});
+    pass.ShowNumber(ram, text.Prefab, at, HitPass::kDigitSpacing, -99.f, {1.f, 1.f, 1.f, 1.f});
     int now = enemy.Hp - ram;
     if (now <= 0) {
       if (pass.hero.abilityFullHpKill == 1 && enemy.Hp == enemy.MaxHp) pass.links.SprintAfterKill();
