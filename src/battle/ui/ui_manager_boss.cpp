@@ -197,7 +197,8 @@ void UIManager::ControlTopUI(bool bossShow) {
         static_cast<engine::Behaviour*>(lvText.Get())}) {
     if (widget && widget->object().Parent()) widget->object().Parent()->SetActive(shown);
   }
-  if (timeText && timeText->object().Parent()) timeText->object().Parent()->SetActive(false);
+  // The clock stands still through a boss fight and is hidden with it; it comes back with the run of the waves.
+  if (timeText && timeText->object().Parent()) timeText->object().Parent()->SetActive(shown);
   if (nameText) nameText->object().SetActive(false);
 }
 
