@@ -20,6 +20,8 @@ constexpr float kArrowY = 25.f;
 constexpr float kTrackStart = -300.f;
 constexpr float kTrackEnd = 278.f;
 constexpr float kRushMiddle = -11.f;
+/// In a boss rush the boss's health hangs this far under the progress bar, clear of the skill energy below it.
+constexpr float kRushBossBarDrop = 150.f;
 
 void SetX(const engine::Ref<engine::Object>& object, float x) {
   if (!object) return;
@@ -135,7 +137,7 @@ void GameBossBar::UpdateRush() {
   if (hub.bossHpGO) {
     hub.bossHpGO->SetActive(true);
     const float y = transform().LocalPosition().y;
-    hub.bossHpGO->transform().SetLocalPosition(engine::Vec3{-18.f, y - 100.f, 0.f});
+    hub.bossHpGO->transform().SetLocalPosition(engine::Vec3{-18.f, y - kRushBossBarDrop, 0.f});
   }
   ShowParent(hub.lvText.Get());
   ShowParent(hub.expBar.Get());

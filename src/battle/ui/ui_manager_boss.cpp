@@ -209,6 +209,7 @@ void UIManager::ControlTopUI(bool bossShow) {
         static_cast<engine::Behaviour*>(lvText.Get())}) {
     if (widget && widget->object().Parent()) widget->object().Parent()->SetActive(shown);
   }
+  // The clock goes with the first boss and stays hidden for the rest of the battle, as the progress bar tells the time.
   if (timeText && timeText->object().Parent()) timeText->object().Parent()->SetActive(false);
   if (nameText) nameText->object().SetActive(false);
 }

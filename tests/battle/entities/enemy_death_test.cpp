@@ -130,7 +130,7 @@ TEST_F(EnemyDeathTest, AFlashRunsItsThreePhasesAndEndsExactlyWhiteAtItsSize) {
   EXPECT_EQ(sheet.scaleY, 0.3f);
 }
 
-TEST_F(EnemyDeathTest, DamageShowsOneDigitPerFigureATenthApart) {
+TEST_F(EnemyDeathTest, DamageShowsOneDigitPerFigureInARow) {
   AddMonster(5000);
   AddWeapon({1.f, 2.f, 0.f}, WeaponComponent{.dmg = 1234, .range = 0.5f});
   world.AddSystem<EnemyCheckerSystem>();
@@ -142,7 +142,7 @@ TEST_F(EnemyDeathTest, DamageShowsOneDigitPerFigureATenthApart) {
       });
   ASSERT_EQ(shown.size(), 4u);
   for (int j = 0; j < 4; ++j) {
-    EXPECT_FLOAT_EQ(shown[j].first, 1.f + 0.1f * static_cast<float>(j));
+    EXPECT_FLOAT_EQ(shown[j].first, 1.f + HitPass::kDigitSpacing * static_cast<float>(j));
     EXPECT_EQ(shown[j].second, j + 1);
   }
 }

@@ -34,8 +34,7 @@ constexpr int kMostDamage = 99999;
 constexpr float kRamShare = 0.6f;
 constexpr float kRamReach = 0.75f;
 constexpr float kWideRamReach = 1.f;
-/// Damage numbers: digits this far apart, in front of everything.
-constexpr float kDigitSpacing = 0.1f;
+/// Damage numbers stand in front of everything.
 constexpr float kDigitDepth = -99.f;
 /// A shield and a flame ride over their monster.
 constexpr float kRiderDepth = 2.f;
@@ -82,7 +81,7 @@ struct EnemyHit {
       recorded += static_cast<int>(static_cast<float>(recorded) * HitPass::kUnhurtBonus);
     }
     dealt += static_cast<int>(GlabolData::MoreDmgPer * static_cast<float>(dealt));
-    pass.ShowNumber(dealt, text.Prefab, at, kDigitSpacing, kDigitDepth, HitPass::TextColor(weapon.weaponLv),
+    pass.ShowNumber(dealt, text.Prefab, at, HitPass::kDigitSpacing, kDigitDepth, HitPass::TextColor(weapon.weaponLv),
                     roll.critical ? text.CritPrefab : Entity{});
     const int old = enemy.Hp;
     int now = old - dealt;
@@ -158,7 +157,7 @@ struct EnemyHit {
     if (pass.hero.abilityMoreDmgFullHp == 1 && enemy.MaxHp == enemy.Hp) {
       ram += static_cast<int>(static_cast<float>(ram) * HitPass::kUnhurtBonus);
     }
-    pass.ShowNumber(ram, text.Prefab, at, kDigitSpacing, kDigitDepth, {1.f, 1.f, 1.f, 1.f});
+    pass.ShowNumber(ram, text.Prefab, at, HitPass::kDigitSpacing, kDigitDepth, {1.f, 1.f, 1.f, 1.f});
     int now = enemy.Hp - ram;
     if (now <= 0) {
       if (pass.hero.abilityFullHpKill == 1 && enemy.Hp == enemy.MaxHp) pass.links.SprintAfterKill();

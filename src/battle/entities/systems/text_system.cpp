@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kGrowth = 1.f;
 constexpr float kRise = 0.6f;
+/// A digit's full size, in units: big enough to read over a crowd at a glance.
+constexpr float kDigitSize = 0.21f;
+/// A digit reaches its full size in the time a mark takes to grow to 0.15.
+constexpr float kDigitGrowth = kGrowth * kDigitSize / 0.15f;
 
 }  // namespace
 
@@ -20,9 +24,9 @@ void TextSystem::OnUpdate(float dt) {
   digits.Each([&](Entity entity, TextTag& tag, engine::ecs::Translation& place, SpriteSheetAnimation_Data& sheet) {
     switch (tag.part) {
       case 0:
-        if (sheet.scaleX < 0.15f) {
-          sheet.scaleX += dt * kGrowth;
-          sheet.scaleY += dt * kGrowth;
+        if (sheet.scaleX < kDigitSize) {
+          sheet.scaleX += dt * kDigitGrowth;
+          sheet.scaleY += dt * kDigitGrowth;
           place.value.z = -5.f;
           place.value.y += dt * kRise;
         } else {
@@ -40,8 +44,8 @@ void TextSystem::OnUpdate(float dt) {
           ended.push_back(entity);
           break;
         }
-        sheet.scaleX -= dt * kGrowth / 3.f;
-        sheet.scaleY -= dt * kGrowth / 3.f;
+        sheet.scaleX -= dt * kDigitGrowth / 3.f;
+        sheet.scaleY -= dt * kDigitGrowth / 3.f;
         sheet.color.a += dt * kRise * -5.f;
         break;
       default: break;

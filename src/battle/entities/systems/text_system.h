@@ -8,7 +8,7 @@
 
 namespace game {
 
-/// A digit grows to 0.15 in about 0.15 s, rises at 0.6 units a second for 0.4 s, then shrinks and fades out.
+/// A digit grows to its full size in about 0.15 s, rises at 0.6 units a second for 0.4 s, then shrinks and fades out.
 class TextSystem : public engine::ecs::System {
  public:
   void OnUpdate(float dt) override;
