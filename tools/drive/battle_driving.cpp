@@ -16,6 +16,9 @@
 #include "battle/entities/spawner.h"
 #include "battle/heroes/hero_base.h"
 #include "battle/heroes/hero_manager.h"
+#include "battle/ui/card_item.h"
+#include "battle/ui/card_look.h"
+#include "battle/ui/lvup_controller.h"
 #include "battle/ui/ui_manager.h"
 #include "engine/core/resources.h"
 #include "engine/ecs/transform.h"
@@ -23,6 +26,10 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "foundation/state/player_data.h"
+#include "foundation/tables/Template/static_weapon_attribute.h"
+#include "foundation/tables/tab_get.h"
 #include "platform/preferences/preferences.h"
 
 namespace drive::battle {
@@ -128,6 +135,11 @@ nlohmann::json Figures() {
                   {"distance", engine::Distance(engine::XY(place.value), engine::XY(at))}};
         });
   }
+  // The hero's weapons by id and level; level 6 is an evolved one.
+  nlohmann::json weapons = nlohmann::json::object();
+  if (game::HeroManager::Instance) {
+    for (const game::LvupItem& weapon : game::HeroManager::Instance->HeroWeapons) weapons[weapon.WeaponID] = weapon.Lv;
+  }
   return {{"clock", hub->passTime},
           {"boss", boss},
           {"gems", gems},
@@ -136,8 +148,62 @@ nlohmann::json Figures() {
           {"monsters", spawner ? spawner->CurMonsterNumber : 0},
           {"hero_level", hero ? hero->CurLv() : 0},
           {"hp", hero ? hero->CurHp() : 0},
+          {"weapons", weapons},
           {"result", Result()},
           {"checksum", std::to_string(Checksum())}};
+}
+
+namespace {
+
+/// The buff that evolves a weapon, from the weapon's own row; empty for none.
+std::string EvolvingBuff(std::string_view weaponId) {
+  const auto* row =
+      game::Template::static_weapon_attribute::Tables.Find(game::TabGet::Get_static_Weapon_attribute_ORDERID(weaponId));
+  return row ? row->Formula : std::string();
+}
+
+/// The buff can come to this battle: it is held, or in the account's loadout.
+bool BuffWithinReach(std::string_view buffId) {
+  if (buffId.empty() || !game::HeroManager::Instance) return false;
+  if (game::card_look::First(game::HeroManager::Instance->HeroBuffs, buffId)) return true;
+  for (const game::Treasure& treasure : game::PlayerData::NowUseTreasure) {
+    if (treasure.CharId == buffId) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::string> AimedCard() {
+  const game::LvupController* panel = game::LvupController::Instance.Get();
+  if (!panel || !panel->object().ActiveInHierarchy() || !game::HeroManager::Instance) return std::nullopt;
+  const auto& weapons = game::HeroManager::Instance->HeroWeapons;
+  int best = 0;
+  std::optional<std::string> chosen;
+  for (const engine::Ref<game::CardItem>& card : panel->cardItems) {
+    if (!card || !card->object().ActiveInHierarchy() || !card->button) continue;
+    const std::string& id = card->ItemID();
+    const game::LvupItem* held = game::card_look::First(weapons, id);
+    const int level = held ? held->Lv : 0;
+    int score = 0;
+    if (card->Kind() == game::CardItem::kEvolution) {
+      score = 100;
+    } else if (card->Kind() == game::CardItem::kBuff) {
+      for (const game::LvupItem& weapon : weapons) {
+        if (weapon.Lv < game::card_look::kTopWeaponLevel && EvolvingBuff(weapon.WeaponID) == id) score = 50;
+      }
+    } else if (BuffWithinReach(EvolvingBuff(id))) {
+      // A weapon that can evolve in this battle, the further along the better.
+      score = 30 + level;
+    } else if (held) {
+      score = 10 + level;
+    }
+    if (score > best) {
+      best = score;
+      chosen = card->button->object().Path();
+    }
+  }
+  return chosen;
 }
 
 bool Begun() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
 
 #include "engine/core/math.h"
 
@@ -17,6 +19,11 @@ std::uint64_t Checksum();
 const char* Result();
 /// The battle is running: its hero stands on the field.
 bool Begun();
+
+/// The button of the level-up card that a player who aims at an evolved weapon takes: an evolution, then a buff that
+/// evolves a held weapon, then the held weapon of the highest level below its evolution; none when no level-up card
+/// is shown or none of them serves the aim.
+std::optional<std::string> AimedCard();
 
 /// One decision of the autoplayer: where the thumb should push the stick, from the monsters near the hero and the
 /// gems worth a detour; zero to stand.

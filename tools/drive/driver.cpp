@@ -551,8 +551,9 @@ std::optional<std::string> Driver::PromptButton() {
 
 Outcome Driver::Play(const std::vector<std::string>& words) {
   const bool still = words.size() == 3 && words[2] == "still";
-  const std::optional<float> seconds = words.size() == 2 || still ? drive::Seconds(words[1]) : std::nullopt;
-  if (!seconds) return Failed("usage: play SECONDS [still]");
+  const bool aim = words.size() == 3 && words[2] == "aim";
+  const std::optional<float> seconds = words.size() == 2 || still || aim ? drive::Seconds(words[1]) : std::nullopt;
+  if (!seconds) return Failed("usage: play SECONDS [still|aim]");
   constexpr int kThinkFrames = 6;
   constexpr int kPromptFrames = 30;
   constexpr float kReach = 0.8f;
@@ -571,7 +572,8 @@ Outcome Driver::Play(const std::vector<std::string>& words) {
     if (engine::game_time::Scale() == 0.f || !stickShown) {
       lift();
       if (frame % kPromptFrames == 0) {
-        if (const std::optional<std::string> button = PromptButton()) {
+        const std::optional<std::string> aimed = aim ? battle::AimedCard() : std::nullopt;
+        if (const std::optional<std::string> button = aimed ? aimed : PromptButton()) {
           if (const std::optional<engine::Vec2> at = TapPoint(*button)) Touch(*at, {}, 0);
           continue;
         }

@@ -26,11 +26,11 @@ class DirectorRecovery : public BattleSceneTest {
 };
 
 TEST_F(DirectorRecovery, ASnapshotResumesItsRowOnlyWhenItFitsTheLevel) {
-  // Chapter 1's first four rows last 20, 25, 30 and 35 s.
+  // Chapter 1's first four rows last 20, 25, 30 and 35 s; row 99 is past the end of any level.
   const struct {
     int wave, waves, bosses;
     bool resumes;
-  } cases[] = {{4, 0, 0, true}, {16, 0, 0, false}, {-1, 0, 0, false}, {4, 7, 0, false}, {4, 0, 3, false}};
+  } cases[] = {{4, 0, 0, true}, {99, 0, 0, false}, {-1, 0, 0, false}, {4, 7, 0, false}, {4, 0, 3, false}};
   for (const auto& [wave, waves, bosses, resumes] : cases) {
     SCOPED_TRACE(::testing::Message() << "row " << wave << " waves " << waves << " bosses " << bosses);
     ReconnectionData::Save({.ReLevel = 1,

@@ -240,7 +240,8 @@ void EnemyHpSystem::Dies(Entity entity, Vec3 at, EnemyComponent& enemy, const Sp
     if (enemy.MonsterType == EnemyComponent::kIceBurster) drops.Ice(enemy.childEnitty);
     if (enemy.MonsterType == EnemyComponent::kBurster) drops.DelayedBlast(enemy.childEnitty, enemy.Damage);
   }
-  links.MonsterGone();
+  // Elites never enter the monster count, so they must not leave it either.
+  if (!enemy.isElite) links.MonsterGone();
   commands.Destroy(entity);
 }
 
