@@ -116,6 +116,10 @@ void BuyTipPanel::Hide(int type) {
   const bool shortage = type == kShortage;
   const bool priced = type == kCoinPack || type == kGood;
   Show(text_name, !shortage);
+  // The shortage sells nothing to name: its own title stands in the ribbon instead.
+  if (text_name && text_name->object().Parent()) {
+    if (engine::Object* title = text_name->object().Parent()->FindChild("ShortageTitle")) title->SetActive(shortage);
+  }
   Show(Value, priced);
   Show(image_icon, priced);
   Show(reward, shortage || type == kCoinPack);
