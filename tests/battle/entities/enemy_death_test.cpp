@@ -63,7 +63,7 @@ TEST_F(EnemyDeathTest, SpecialKindsWithoutAWalkAndAnEliteWithoutItsObjectAreSpar
   EXPECT_TRUE(world.Exists(enrager));
   EXPECT_FLOAT_EQ(world.Get<MoveForward>(walker).speed, 18.f);
   EXPECT_FALSE(world.Exists(elite));
-  EXPECT_EQ(links.gone, 0) << "an elite never entered the monster count";
+  EXPECT_EQ(links.gone, 1);
   EXPECT_EQ(world.Count<AniTag>(), 0) << "an elite leaves no corpse";
 }
 

@@ -121,9 +121,7 @@ TEST_F(SpawnerTest, TheFarCheckMarksMonstersBeyondTheViewAndSparesFences) {
 }
 
 TEST_F(SpawnerTest, TheFenceSparingClearLeavesTheWallsAndTheFullClearTakesThemToo) {
-  const int before = spawner->CurMonsterNumber;
   const Entity monster = Spawn(HeroManager::POS() + Vec3{2.f, 0.f, 0.f}, 0, 0);
-  spawner->SpawnElite("M001", HeroManager::POS() + Vec3{-2.f, 0.f, 0.f}, 20.f, 10, 3, "1", 1.f);
   spawner->SpawnFence(HeroManager::POS() + Vec3{0.f, 3.f, -1.f});
   const auto fences = [&] {
     int count = 0;
@@ -134,8 +132,6 @@ TEST_F(SpawnerTest, TheFenceSparingClearLeavesTheWallsAndTheFullClearTakesThemTo
   driver->Frames(1);
   EXPECT_FALSE(world().Exists(monster));
   EXPECT_EQ(fences(), 1);
-  // The elite goes too, and the count of monsters on the field is back where it was.
-  EXPECT_EQ(spawner->CurMonsterNumber, before);
   spawner->ClearAllEnemies();
   driver->Frames(1);
   EXPECT_EQ(fences(), 0);

@@ -240,8 +240,7 @@ void EnemyHpSystem::Dies(Entity entity, Vec3 at, EnemyComponent& enemy, const Sp
     if (enemy.MonsterType == EnemyComponent::kIceBurster) drops.Ice(enemy.childEnitty);
     if (enemy.MonsterType == EnemyComponent::kBurster) drops.DelayedBlast(enemy.childEnitty, enemy.Damage);
   }
-  // Elites never enter the monster count, so they must not leave it either.
-  if (!enemy.isElite) links.MonsterGone();
+  links.MonsterGone();
   commands.Destroy(entity);
 }
 
