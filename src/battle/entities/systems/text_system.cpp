@@ -12,10 +12,9 @@ namespace {
 
 constexpr float kGrowth = 1.f;
 constexpr float kRise = 0.6f;
-/// A digit's full size, in units: big enough to read over a crowd at a glance.
-constexpr float kDigitSize = 0.21f;
-/// A digit reaches its full size in the time a mark takes to grow to 0.15.
-constexpr float kDigitGrowth = kGrowth * kDigitSize / 0.15f;
+/// A digit's full scale; the sheet's bold glyphs make it read over a crowd.
+constexpr float kDigitSize = 0.15f;
+constexpr float kDigitGrowth = kGrowth;
 
 }  // namespace
 

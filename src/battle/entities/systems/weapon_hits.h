@@ -92,8 +92,8 @@ class HitPass {
   void AfterContact(const WeaponComponent& weapon, engine::Vec3 at);
   void Credit(const WeaponComponent& weapon, int amount);
   static engine::Color TextColor(int weaponLv);
-  /// The step between the digits of a monster's damage number, in units: the digits' outlines just touch.
-  static constexpr float kDigitSpacing = 0.14f;
+  /// The step between the digits of a monster's damage number, in units.
+  static constexpr float kDigitSpacing = 0.1f;
   /// One digit entity per character, `spacing` apart, and a critical mark when `critTemplate` is not null.
   void ShowNumber(int value, engine::ecs::Entity digitTemplate, engine::Vec3 at, float spacing, float z,
                   engine::Color color, engine::ecs::Entity critTemplate = {});
