@@ -49,12 +49,10 @@ void TargetIconController::Setup() {
 
 void TargetIconController::TakeCorners() {
   const engine::Vec2 frame = engine::ui::Canvas::FrameSize();
-  // The interface is 1080 units across the frame.
-  const float top = frame.y - kTopBand * frame.x / 1080.f;
   lbP = {0.f, 0.f};
   rbP = {frame.x, 0.f};
-  luP = {0.f, top};
-  ruP = {frame.x, top};
+  luP = {0.f, frame.y};
+  ruP = {frame.x, frame.y};
 }
 
 void TargetIconController::OnShow() {
@@ -160,8 +158,7 @@ engine::Vec2 TargetIconController::getCrossPoint(engine::Vec3 point) const {
   }
   if (t.y < 0.f) {
     edges[count++] = {lbP, rbP};
-  } else if (t.y > luP.y) {
-    // Beyond the top edge, which runs under the head-up display's band.
+  } else if (t.y > frame.y) {
     edges[count++] = {luP, ruP};
   }
   if (count == 0) {

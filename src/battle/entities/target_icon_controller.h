@@ -19,9 +19,6 @@ class TargetIconController : public VoskSingleton<TargetIconController> {
  public:
   /// Pixels by which a marker is pulled back from the screen's edge toward its inside.
   static constexpr float backDist = 100.f;
-  /// Interface units at the top of the screen that the head-up display takes: a marker's upper edge runs this far
-  /// below the screen's, so that a marker pointing up stands under the bars, never over them.
-  static constexpr float kTopBand = 300.f;
   /// Where a marker with nothing to point at is put: outside the view.
   static constexpr engine::Vec2 kAway{9999.f, 9999.f};
   /// Distances at or beyond this are never chosen.

@@ -20,8 +20,8 @@ constexpr float kArrowY = 25.f;
 constexpr float kTrackStart = -300.f;
 constexpr float kTrackEnd = 278.f;
 constexpr float kRushMiddle = -11.f;
-/// In a boss rush the boss's health hangs this far under the progress bar, clear of the skill energy below it.
-constexpr float kRushBossBarDrop = 150.f;
+/// In a boss rush the boss's health hangs this far under the progress bar.
+constexpr float kRushBossBarDrop = 100.f;
 
 void SetX(const engine::Ref<engine::Object>& object, float x) {
   if (!object) return;

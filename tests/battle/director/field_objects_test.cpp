@@ -71,9 +71,7 @@ TEST_F(FieldObjects, EachKindsMarkerPointsFromTheScreensEdgeAtItsNearestItemOutO
   driver->Frames(2);
   const Vec2 magnet = OnScreen(hub.TargetMagnetRect);
   const Vec2 way = engine::Normalize(Vec2{-3.f, 8.f});
-  // The top edge runs under the head-up display's band.
-  const float top = frame.y - TargetIconController::kTopBand * frame.x / 1080.f;
-  EXPECT_NEAR(magnet.y, top - way.y * TargetIconController::backDist, 1.f);
+  EXPECT_NEAR(magnet.y, frame.y - way.y * TargetIconController::backDist, 1.f);
   EXPECT_GT(magnet.x, 0.f);
   EXPECT_LT(magnet.x, hero.x);
   EXPECT_NEAR(hub.TargetMagnetRect->transform().LocalRotation(), std::abs(std::atan2(way.x, way.y)) * 57.29578f, 0.01f);
