@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "foundation/state/player_data.h"
+#include "net/records/backpack.h"
 #include "server/game_server.h"
 #include "server/server_tables.h"
 
@@ -22,10 +23,9 @@ using nlohmann::json;
 constexpr int kWinSeconds = 540;
 constexpr int kWinKills = 1500;
 constexpr int kChests = 3;
-/// Backpack entry types and the status of what is worn or fielded.
-constexpr int kHeroEntry = 1;
-constexpr int kEquipmentEntry = 2;
-constexpr int kInUse = 2;
+using game::account::kBackpackEquipment;
+using game::account::kBackpackHero;
+using game::account::kBackpackInUse;
 /// Draw boxes opened with a key, and the keys' item ids.
 constexpr int kPayKey = 3;
 constexpr int kWhiteKeyItem = 12;
@@ -116,7 +116,7 @@ void WearBest(Client& client) {
   const json backpack = client.Login()["gameData"]["backpack"];
   std::vector<const json*> best;
   for (const json& entry : backpack) {
-    if (entry["type"] != kEquipmentEntry) continue;
+    if (entry["type"] != kBackpackEquipment) continue;
     const auto same =
         std::ranges::find_if(best, [&](const json* held) { return (*held)["subtype"] == entry["subtype"]; });
     const auto rank = [](const json& piece) { return std::pair{piece["quality"].get<int>(), piece["lv"].get<int>()}; };
@@ -127,7 +127,7 @@ void WearBest(Client& client) {
     }
   }
   for (const json* piece : best) {
-    if ((*piece)["status"] != kInUse) {
+    if ((*piece)["status"] != kBackpackInUse) {
       client.Game("updateGearStatus", {{"id", std::to_string((*piece)["id"].get<int>())}, {"gearStatus", "2"}});
     }
   }
@@ -155,8 +155,8 @@ std::vector<Purchase> Offers(const json& account) {
   std::vector<Purchase> offers;
   for (const json& entry : account["gameData"]["backpack"]) {
     const int type = entry["type"].get<int>();
-    if ((type != kHeroEntry && type != kEquipmentEntry) || entry["status"] != kInUse) continue;
-    if (const std::optional<int> gold = StepGold(type == kHeroEntry, entry["lv"].get<int>())) {
+    if ((type != kBackpackHero && type != kBackpackEquipment) || entry["status"] != kBackpackInUse) continue;
+    if (const std::optional<int> gold = StepGold(type == kBackpackHero, entry["lv"].get<int>())) {
       offers.push_back({*gold, "itemUpgrade", {{"id", std::to_string(entry["id"].get<int>())}, {"upgradeType", "1"}}});
     }
   }

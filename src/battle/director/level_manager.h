@@ -26,6 +26,9 @@ class LevelManager : public engine::Behaviour {
   static constexpr int kOpenMap = 1;
   /// The hero moves in a narrow vertical strip.
   static constexpr int kCorridorMap = 2;
+  /// The corridor's walls stand this far either side of x 0: the hero, its thrown weapons, the spawns and a boss's
+  /// fence all keep within them.
+  static constexpr float kCorridorHalfWidth = 3.f;
   /// Bosses killed, or rush rounds cleared, that win the battle.
   static constexpr int kBossesToWin = 3;
 

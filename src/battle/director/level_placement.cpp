@@ -35,8 +35,7 @@ constexpr float kRingNear = 4.f;
 constexpr float kRingFar = 6.f;
 /// Units the view's half-height grows with each widening of the camera.
 constexpr float kWideningStep = 2.f;
-/// A corridor's spawns: across its width, and past the screen's edge by a gap and then a random half unit more.
-constexpr float kCorridorSpawnHalfWidth = 3.f;
+/// A corridor's spawns: past the screen's edge by a gap and then a random half unit more.
 constexpr float kCorridorGap = 4.3f;
 /// A map of kind 3 spawns on a ring round the world's middle, whatever the hero's place.
 constexpr int kCentredMap = 3;
@@ -94,7 +93,7 @@ engine::Vec3 LevelManager::GetNormalPoint() {
     }
     case kCorridorMap: {
       // Corridor points keep to the corridor's own x, whatever the hero's.
-      const float x = engine::rng::Float(-kCorridorSpawnHalfWidth, kCorridorSpawnHalfWidth);
+      const float x = engine::rng::Float(-LevelManager::kCorridorHalfWidth, LevelManager::kCorridorHalfWidth);
       const float gap = kWideningStep * k + kCorridorGap;
       // Added left to right, (y + widening) + gap: the rounding of that sum is part of a replayed run.
       if (Toss() == 1)

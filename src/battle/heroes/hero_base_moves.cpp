@@ -2,6 +2,7 @@
 // drive: the fort, the walking bomb and the healing after a hit.
 #include <string>
 
+#include "battle/director/level_manager.h"
 #include "battle/entities/components/enemy_components.h"
 #include "battle/entities/components/managed_components.h"
 #include "battle/heroes/hero_base.h"
@@ -25,8 +26,7 @@ namespace {
 constexpr int kMoveSpeedArtifact = 208;
 /// Seconds standing still before the fort rises.
 constexpr float kFortDelay = 3.f;
-/// The corridor's walls and the camera's reach within it.
-constexpr float kCorridorHalfWidth = 3.f;
+/// The camera's reach within the corridor.
 constexpr float kCorridorCameraReach = 2.5f;
 /// The distance term, in speed units, a walking bomb waits for at level 1.
 constexpr int kWalkBombStretch = 500;
@@ -128,14 +128,14 @@ void HeroBase::clampToCorridor() {
     }
   };
   const float x = transform().Position().x;
-  if (x < -kCorridorHalfWidth) {
-    setHeroX(-kCorridorHalfWidth);
+  if (x < -LevelManager::kCorridorHalfWidth) {
+    setHeroX(-LevelManager::kCorridorHalfWidth);
   } else if (x < -kCorridorCameraReach) {
     setCameraX(-kCorridorCameraReach);
   }
   const float now = transform().Position().x;
-  if (now > kCorridorHalfWidth) {
-    setHeroX(kCorridorHalfWidth);
+  if (now > LevelManager::kCorridorHalfWidth) {
+    setHeroX(LevelManager::kCorridorHalfWidth);
   } else if (now > kCorridorCameraReach) {
     setCameraX(kCorridorCameraReach);
   }

@@ -40,7 +40,7 @@ constexpr float kFenceZ = -1.f;
 constexpr float kArenaHalfWidth = 5.6f;
 constexpr float kArenaHalfHeight = 4.f;
 /// A corridor's arena: the corridor's width and this far above and below the hero, fenced by this many post pairs.
-constexpr float kCorridorArenaHalf = 3.f;
+constexpr float kCorridorArenaHalfHeight = 3.f;
 constexpr int kCorridorFencePairs = 19;
 /// A boss comes in this far above the hero (or the world's middle in a rush), its entrance effect a little under it.
 constexpr float kBossAbove = 1.5f;
@@ -174,11 +174,11 @@ void UIManager::playBossAppearFx() {
   if (open) {
     FenceOpenArena();
   } else {
-    Limit1 = {-kCorridorArenaHalf, hero.y - kCorridorArenaHalf};
-    Limit2 = {kCorridorArenaHalf, hero.y + kCorridorArenaHalf};
+    Limit1 = {-LevelManager::kCorridorHalfWidth, hero.y - kCorridorArenaHalfHeight};
+    Limit2 = {LevelManager::kCorridorHalfWidth, hero.y + kCorridorArenaHalfHeight};
     // Pairs across the corridor, the top one of each first; none on the sides.
     for (int k = 0; k < kCorridorFencePairs; ++k) {
-      const float x = -kCorridorArenaHalf + static_cast<float>(k) * kFenceStep;
+      const float x = -LevelManager::kCorridorHalfWidth + static_cast<float>(k) * kFenceStep;
       Spawner::Instance->SpawnFence({x, Limit2.y, kFenceZ});
       Spawner::Instance->SpawnFence({x, Limit1.y, kFenceZ});
     }

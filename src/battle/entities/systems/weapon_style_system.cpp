@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <vector>
 
+#include "battle/director/level_manager.h"
 #include "battle/entities/systems/combat_links.h"
 #include "battle/entities/systems/combat_sounds.h"
 #include "battle/entities/systems/job_grain.h"
@@ -67,8 +68,6 @@ constexpr float kPulseDone = 2.f;
 /// Depths: thrown weapons over the ground, straight bullets over those.
 constexpr float kThrowDepth = -0.5f;
 constexpr float kStraightDepth = -1.f;
-/// A corridor's walls, on x.
-constexpr float kCorridorWall = 3.f;
 /// The orbiting blades' cycle: its steps, the blades' reach while they hold, and the hold's and the rest's seconds.
 constexpr int kBladeStart = 0;
 constexpr int kBladeGrowing = 1;
@@ -95,7 +94,8 @@ struct Motion {
   /// Turns back at the screen's edges (and a corridor's walls, with `walls`) after a move.
   void Bounce(Vec3 at, Vec3& direction, bool walls) const {
     const bool outX = at.x > screen.z || at.x < screen.x;
-    if (outX || (walls && !openMap && (at.x >= kCorridorWall || at.x <= -kCorridorWall))) {
+    if (outX || (walls && !openMap &&
+                 (at.x >= LevelManager::kCorridorHalfWidth || at.x <= -LevelManager::kCorridorHalfWidth))) {
       direction.x = -direction.x;
       direction.z = 0.f;
     }
